@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+enum class MessageKind { Error, Warning, Confirmation, Information, Plain };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+// Every modal message box goes through here, so tests answer them instead of
+// a person. The program's implementation shows a QMessageBox.
+class MessageSeam {
+public:
+    virtual ~MessageSeam() = default;
+    virtual MessageAnswer show(MessageKind kind, const QString& text, MessageButtons buttons,
+                               QWidget* parent) = 0;
+
+    MessageAnswer error(const QString& text, QWidget* parent = nullptr) {
+        return show(MessageKind::Error, text, MessageButtons::Ok, parent);
+    }
+    MessageAnswer information(const QString& text, QWidget* parent = nullptr) {
+        return show(MessageKind::Information, text, MessageButtons::Ok, parent);
+    }
+    MessageAnswer plain(const QString& text, QWidget* parent = nullptr) {
+        return show(MessageKind::Plain, text, MessageButtons::Ok, parent);
+    }
+    bool askYesNo(MessageKind kind, const QString& text, QWidget* parent = nullptr) {
+        return show(kind, text, MessageButtons::YesNo, parent) == MessageAnswer::Yes;
+    }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "common/Clock.h"
+#include "common/DataDirectory.h"
+#include "common/MessageSeam.h"
+#include "common/RegionalSettings.h"
+#include "common/ShellOpen.h"
+
+// What the windows need from outside themselves. The program fills it with
+// the real message boxes, desktop and system locale; tests with recorders.
+struct Services {
+    MessageSeam& messages;
+    ShellOpener shellOpen;
+    const Clock& clock;
+    RegionalSettings regional;
+    DataDirectory dataDir;
+};

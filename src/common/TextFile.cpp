@@ -1,0 +1,108 @@
+#include "common/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace TextFile {
+
+namespace {
+
+// Windows-1252 at 0x80..0x9F; the five unassigned bytes map to the C1 controls.
+constexpr std::array<char16_t, 32> kHighTable = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::optional<char> toCp1252(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return static_cast<char>(c);
+    }
+    for (size_t i = 0; i < kHighTable.size(); ++i) {
+        if (kHighTable[i] == c) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString decode(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString asUtf8 = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        return asUtf8;
+    }
+    QString out;
+    out.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        out += QChar(b >= 0x80 && b < 0xA0 ? kHighTable[b - 0x80] : char16_t(b));
+    }
+    return out;
+}
+
+QByteArray encode(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const auto single = toCp1252(c.unicode());
+        if (!single) {
+            return text.toUtf8();
+        }
+        out.push_back(*single);
+    }
+    return out;
+}
+
+ReadResult readLines(const QString& path) {
+    QFile file(path);
+    if (QFileInfo(path).isDir()) {
+        return {std::nullopt, QStringLiteral("Cannot open file \"%1\". It is a directory.").arg(path)};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {std::nullopt,
+                QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString())};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return {std::nullopt,
+                QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString())};
+    }
+    const QString text = decode(bytes);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast(); // the line end of the last line
+    }
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+    }
+    return {lines, QString()};
+}
+
+QString writeLinesAtomically(const QString& path, const QStringList& lines) {
+    QString joined;
+    for (const QString& line : lines) {
+        joined += line;
+        joined += QStringLiteral("\r\n");
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
+    }
+    const QByteArray bytes = encode(joined);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return QStringLiteral("Cannot write file \"%1\". %2").arg(path, reason);
+    }
+    return QString();
+}
+
+} // namespace TextFile

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The data files are single-byte text. Reading takes valid UTF-8 as UTF-8 and
+// anything else as Windows-1252; writing uses Windows-1252 when every
+// character fits and UTF-8 otherwise. Lines are written with CR LF.
+namespace TextFile {
+
+QString decode(const QByteArray& bytes);
+QByteArray encode(const QString& text);
+
+struct ReadResult {
+    std::optional<QStringList> lines; // without their line ends; no value on failure
+    QString error;                    // the reason, when lines has no value
+};
+
+// Splits on LF and drops a CR before it. A last line without a line end counts.
+ReadResult readLines(const QString& path);
+
+// Writes the lines, each ended by CR LF, atomically: the earlier file stays
+// whole until the new one is complete. Returns an error text, empty on success.
+QString writeLinesAtomically(const QString& path, const QStringList& lines);
+
+} // namespace TextFile

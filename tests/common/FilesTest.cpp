@@ -1,0 +1,100 @@
+#include "common/DataDirectory.h"
+#include "common/FieldSplit.h"
+#include "common/ShellOpen.h"
+#include "common/TextFile.h"
+#include "support/TempDataDir.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FieldSplit, FollowsTheSplittingRule) {
+    EXPECT_EQ(FieldSplit::split(QStringLiteral("C,Food,Expense,P"), 4),
+              (QStringList{"C", "Food", "Expense", "P"}));
+    // Too few commas: the missing fields are empty, the last takes the rest.
+    EXPECT_EQ(FieldSplit::split(QStringLiteral("C,Food,Expense"), 4),
+              (QStringList{"C", "Food", "", "Expense"}));
+    // Too many: the last field keeps the commas.
+    EXPECT_EQ(FieldSplit::split(QStringLiteral("W,1,http://a/?x=1,2"), 3),
+              (QStringList{"W", "1", "http://a/?x=1,2"}));
+    EXPECT_EQ(FieldSplit::split(QStringLiteral("W,1"), 3), (QStringList{"W", "", "1"}));
+    EXPECT_EQ(FieldSplit::split(QString(), 3), (QStringList{"", "", ""}));
+}
+
+TEST(DataDirectory, FindsNamesInAnyLetterCase) {
+    TempDataDir dir;
+    dir.write(QStringLiteral("fcdpregular.DPD"), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("FCDPbudget.dpd")));
+    const DataDirectory data(dir.path());
+    EXPECT_EQ(data.find(QStringLiteral("FCDPregular.dpd")),
+              QDir(dir.path()).absoluteFilePath(QStringLiteral("fcdpregular.DPD")));
+    EXPECT_FALSE(data.find(QStringLiteral("FCDPweb.dpd")).has_value());
+    // A directory is not the file.
+    EXPECT_FALSE(data.find(QStringLiteral("FCDPbudget.dpd")).has_value());
+    EXPECT_EQ(data.pathForWriting(QStringLiteral("FCDPREGULAR.dpd")),
+              QDir(dir.path()).absoluteFilePath(QStringLiteral("fcdpregular.DPD")));
+}
+
+TEST(TextFile, ReadsUtf8OrWindows1252AndAcceptsBothLineEnds) {
+    TempDataDir dir;
+    dir.write(QStringLiteral("a.txt"), "caf\xe9\r\n\x80 five\nlast");
+    auto read = TextFile::readLines(dir.filePath(QStringLiteral("a.txt")));
+    ASSERT_TRUE(read.lines.has_value());
+    EXPECT_EQ(*read.lines, (QStringList{QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac five"),
+                                        QStringLiteral("last")}));
+    dir.write(QStringLiteral("b.txt"), "caf\xc3\xa9\r\n");
+    read = TextFile::readLines(dir.filePath(QStringLiteral("b.txt")));
+    EXPECT_EQ(*read.lines, QStringList{QStringLiteral("caf\u00e9")});
+}
+
+TEST(TextFile, WritesSingleByteWhenItFitsAndUtf8Otherwise) {
+    TempDataDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.dpd"));
+    ASSERT_EQ(TextFile::writeLinesAtomically(path, {QStringLiteral("caf\u00e9 \u20ac")}), QString());
+    EXPECT_EQ(dir.read(QStringLiteral("out.dpd")), QByteArray("caf\xe9 \x80\r\n"));
+    ASSERT_EQ(TextFile::writeLinesAtomically(path, {QStringLiteral("\u0141\u00f3d\u017a")}),
+              QString());
+    EXPECT_EQ(*TextFile::readLines(path).lines, QStringList{QStringLiteral("\u0141\u00f3d\u017a")});
+}
+
+TEST(TextFile, FailedSaveKeepsTheEarlierFile) {
+    TempDataDir dir;
+    dir.write(QStringLiteral("keep.dpd"), "old\r\n");
+    // A directory where the file would go makes the save fail.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString blocked = dir.filePath(QStringLiteral("sub"));
+    EXPECT_NE(TextFile::writeLinesAtomically(blocked, {QStringLiteral("new")}), QString());
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const QString error =
+        TextFile::writeLinesAtomically(dir.filePath(QStringLiteral("keep.dpd")), {"new"});
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (geteuid() != 0) { // root writes anyway
+        EXPECT_NE(error, QString());
+        EXPECT_EQ(dir.read(QStringLiteral("keep.dpd")), QByteArray("old\r\n"));
+    }
+    const auto missing = TextFile::readLines(dir.filePath(QStringLiteral("none.dpd")));
+    EXPECT_FALSE(missing.lines.has_value());
+    EXPECT_FALSE(missing.error.isEmpty());
+    EXPECT_FALSE(TextFile::readLines(blocked).lines.has_value());
+}
+
+TEST(ShellTarget, OpensOnlyWebAddressesAndLocalFiles) {
+    TempDataDir dir;
+    const DataDirectory data(dir.path());
+    EXPECT_TRUE(ShellTarget::web(QStringLiteral("https://example.org/x")).has_value());
+    EXPECT_TRUE(ShellTarget::web(QStringLiteral("mailto:a@example.org")).has_value());
+    EXPECT_FALSE(ShellTarget::web(QStringLiteral("file:///etc/passwd")).has_value());
+    EXPECT_FALSE(ShellTarget::web(QStringLiteral("/bin/sh")).has_value());
+    EXPECT_FALSE(ShellTarget::web(QString()).has_value());
+    const auto media = ShellTarget::media(QStringLiteral("media/guide.html"), data);
+    ASSERT_TRUE(media.has_value());
+    EXPECT_TRUE(media->isLocalFile());
+    EXPECT_EQ(media->toLocalFile(), QDir(dir.path()).absoluteFilePath(QStringLiteral("media/guide.html")));
+    EXPECT_FALSE(ShellTarget::media(QStringLiteral("https://example.org"), data).has_value());
+    EXPECT_FALSE(ShellTarget::media(QString(), data).has_value());
+}
+
+} // namespace
