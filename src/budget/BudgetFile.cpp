@@ -1,0 +1,153 @@
+#include "budget/BudgetFile.h"
+
+#include "budget/CommaGuard.h"
+#include "budget/Frequency.h"
+#include "common/FieldSplit.h"
+#include "common/NumberText.h"
+#include "common/TextFile.h"
+
+namespace {
+
+using FieldSplit::cut;
+
+constexpr int kHeaderFields = 9;
+constexpr int kRowFields = 6;
+
+struct Line {
+    QStringList nonFinal;
+    QString final;
+};
+
+Line headerLine(const BudgetDetails& d) {
+    return {{QStringLiteral("H"), d.lastName, d.firstName, d.payFrequency, d.payPerPeriod,
+             QString::number(d.budgetType), d.partnerFirstName, d.partnerPayFrequency},
+            d.partnerPayPerPeriod};
+}
+
+Line rowLine(SectionId id, const Row& row) {
+    return {{QStringLiteral("R"), sectionInfo(id).word, row[Column::Description],
+             row[Column::HowOften], row[Column::Category]},
+            row[Column::Amount]};
+}
+
+QString join(const Line& line) {
+    return line.nonFinal.join(QLatin1Char(',')) + QLatin1Char(',') + line.final;
+}
+
+QString joinGuarded(const Line& line, const CommaGuard::Substitutes& subs) {
+    QString out;
+    for (const QString& field : line.nonFinal) {
+        out += CommaGuard::encode(field, false, subs);
+        out += QLatin1Char(',');
+    }
+    out += CommaGuard::encode(line.final, true, subs);
+    return out;
+}
+
+std::optional<CommaGuard::Substitutes> findMarker(const QStringList& lines) {
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1Char('Q'))) {
+            if (auto subs = CommaGuard::fromMarkerLine(line)) {
+                return subs;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Any number other than 1 selects the first choice, "Personal".
+int budgetTypeFrom(std::int32_t number) {
+    return number == 1 ? 1 : 0;
+}
+
+} // namespace
+
+QString writeBudgetFile(const QString& path, const BudgetSheet& sheet,
+                        const BudgetDetails& details) {
+    QList<Line> lines;
+    lines.append(headerLine(details));
+    for (const SectionId id : kSections) {
+        for (const Row& row : sheet.section(id).rows()) {
+            lines.append(rowLine(id, row));
+        }
+    }
+
+    bool guarded = false;
+    for (const Line& line : lines) {
+        if (CommaGuard::needed(line.nonFinal, line.final)) {
+            guarded = true;
+            break;
+        }
+    }
+
+    QStringList text;
+    text.reserve(lines.size() + 1);
+    if (!guarded) {
+        for (const Line& line : lines) {
+            text.append(join(line));
+        }
+        return TextFile::writeLinesAtomically(path, text);
+    }
+
+    QStringList allTexts;
+    for (const Line& line : lines) {
+        allTexts += line.nonFinal;
+        allTexts.append(line.final);
+    }
+    const auto subs = CommaGuard::choose(allTexts);
+    if (!subs) {
+        return QStringLiteral("Cannot write file \"%1\". The budget's texts use too many "
+                              "different characters.")
+            .arg(path);
+    }
+    text.append(CommaGuard::markerLine(*subs));
+    for (const Line& line : lines) {
+        text.append(joinGuarded(line, *subs));
+    }
+    return TextFile::writeLinesAtomically(path, text);
+}
+
+QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& details) {
+    const TextFile::ReadResult read = TextFile::readLines(path);
+    if (!read.lines) {
+        return read.error;
+    }
+    sheet.resetAll();
+    const auto subs = findMarker(*read.lines);
+    const auto field = [&subs](const QString& text) {
+        return subs ? CommaGuard::decode(text, *subs) : text;
+    };
+
+    for (const QString& line : *read.lines) {
+        if (line.startsWith(QLatin1Char('H'))) {
+            const QStringList f = FieldSplit::split(line, kHeaderFields);
+            details.lastName = field(f[1]);
+            details.firstName = field(f[2]);
+            details.payFrequency = Frequency::matchPayFrequency(field(f[3])).value_or(QString());
+            details.payPerPeriod = field(f[4]);
+            const QString typeText = field(f[5]);
+            const auto type = NumberText::readWholeNumber(typeText);
+            if (!type) {
+                return NumberText::notAWholeNumberMessage(typeText);
+            }
+            details.budgetType = budgetTypeFrom(*type);
+            details.partnerFirstName = field(f[6]);
+            details.partnerPayFrequency =
+                Frequency::matchPayFrequency(field(f[7])).value_or(QString());
+            details.partnerPayPerPeriod = field(f[8]);
+        } else if (line.startsWith(QLatin1Char('R'))) {
+            const QStringList f = FieldSplit::split(line, kRowFields);
+            const auto section = sectionFromWord(cut(f[1], 10));
+            if (!section) {
+                continue;
+            }
+            Row row;
+            row[Column::Description] = cut(field(f[2]), 60);
+            row[Column::HowOften] = cut(field(f[3]), 15);
+            row[Column::Category] = cut(field(f[4]), 15);
+            row[Column::Amount] = cut(field(f[5]), 12);
+            sheet.section(*section).place(row);
+        }
+    }
+    return QString();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "budget/BudgetDetails.h"
+#include "budget/BudgetSheet.h"
+
+#include <QString>
+
+// The saved budget: an H line of details and one R line per entry row.
+// Both return an error text, empty on success.
+
+// Atomic: a failed save leaves the earlier file whole.
+QString writeBudgetFile(const QString& path, const BudgetSheet& sheet,
+                        const BudgetDetails& details);
+
+// Resets the sections and fills them; on an error the values and rows read
+// until then stay.
+QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& details);

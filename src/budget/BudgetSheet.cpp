@@ -1,0 +1,76 @@
+#include "budget/BudgetSheet.h"
+
+namespace {
+
+SectionInfo makeInfo(const char* word, const char* tab, const char* grid, const char* amount,
+                     const char* howOften, Frequency::List list, bool picker) {
+    return SectionInfo{QString::fromLatin1(word),
+                       QString::fromLatin1(tab),
+                       QString::fromLatin1(grid),
+                       {QStringLiteral("Category"), QStringLiteral("Description"),
+                        QString::fromLatin1(amount), QString::fromLatin1(howOften)},
+                       list,
+                       picker};
+}
+
+} // namespace
+
+const SectionInfo& sectionInfo(SectionId id) {
+    using Frequency::List;
+    static const std::array<SectionInfo, 4> infos = {
+        makeInfo("Income", "Additional Income", "gridincome", "Amount", "How Often", List::All,
+                 true),
+        makeInfo("Expense", "Regular Expenses", "gridexpenses", "Amount", "How Often", List::All,
+                 true),
+        // The tab caption carries a trailing blank.
+        makeInfo("Long Term", "Long Term ", "gridlongterm", "Amount Required", "Life Span (Yrs)",
+                 List::All, false),
+        makeInfo("Savings", "Savings", "gridsavings", "Amount", "How Often", List::Pay, true),
+    };
+    return infos[static_cast<std::size_t>(id)];
+}
+
+std::optional<SectionId> sectionFromWord(const QString& word) {
+    for (const SectionId id : kSections) {
+        if (sectionInfo(id).word == word) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+BudgetSection::BudgetSection(SectionId id) : m_id(id) {
+    reset();
+}
+
+QString BudgetSection::cell(int entryIndex, int column) const {
+    return m_rows.at(entryIndex).at(static_cast<std::size_t>(column));
+}
+
+void BudgetSection::setCell(int entryIndex, int column, const QString& text) {
+    m_rows[entryIndex].at(static_cast<std::size_t>(column)) = text;
+}
+
+void BudgetSection::reset() {
+    m_rows = {Row{}};
+    m_firstPlaced = false;
+}
+
+void BudgetSection::place(const Row& row) {
+    if (!m_firstPlaced) {
+        m_rows.first() = row;
+        m_firstPlaced = true;
+        return;
+    }
+    m_rows.append(row);
+}
+
+BudgetSheet::BudgetSheet()
+    : m_sections{BudgetSection(SectionId::Income), BudgetSection(SectionId::Expense),
+                 BudgetSection(SectionId::LongTerm), BudgetSection(SectionId::Savings)} {}
+
+void BudgetSheet::resetAll() {
+    for (BudgetSection& section : m_sections) {
+        section.reset();
+    }
+}

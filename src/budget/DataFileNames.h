@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QLatin1String>
+
+// The files beside the program, looked up by name without regard to letter case.
+namespace DataFileNames {
+inline constexpr QLatin1String kCatalogue("FCDPregular.dpd");
+inline constexpr QLatin1String kLinks("FCDPweb.dpd");
+inline constexpr QLatin1String kBudget("FCDPbudget.dpd");
+inline constexpr QLatin1String kSponsorLogo("sponsorlogo.bmp");
+} // namespace DataFileNames

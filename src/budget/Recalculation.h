@@ -1,0 +1,62 @@
+#pragma once
+
+#include "budget/BudgetDetails.h"
+#include "budget/BudgetSheet.h"
+#include "common/Money.h"
+
+#include <QList>
+#include <QString>
+
+class RegionalSettings;
+
+struct YearlyTotals {
+    Money wages;
+    Money additionalIncome;
+    Money regularExpenses;
+    Money longTerm;
+    Money savings;
+
+    // A sum beyond the range of Money saturates; recalculate() reports it as
+    // an error before anyone sees such a total.
+    Money totalIncome() const;
+    Money totalExpenses() const;
+};
+
+// Expense, Long Term and Savings totals by category, in order of first
+// appearance; names compared without regard to letter case. No limit on the
+// number of categories.
+struct DissectionEntry {
+    QString category;
+    float total; // currency units
+};
+using CategoryDissection = QList<DissectionEntry>;
+
+enum class RecalcStatus {
+    Complete,
+    InvalidAmount, // message: the section's text for an amount that is not money text
+    Error          // message: a pay text or life span that cannot be read, a life span of 0,
+                   // or a figure too large to hold
+};
+
+struct RecalcResult {
+    RecalcStatus status = RecalcStatus::Complete;
+    QString message;
+    YearlyTotals totals;           // as they stood when the recalculation ended
+    CategoryDissection dissection; // likewise
+};
+
+RecalcResult recalculate(const BudgetSheet& sheet, const BudgetDetails& details,
+                         const RegionalSettings& regional);
+
+// The seven Summary labels, money display with precision 7.
+struct SummaryLabels {
+    QString wages;
+    QString additional;
+    QString income;
+    QString regulars;
+    QString longTerm;
+    QString savings;
+    QString expenses;
+};
+
+SummaryLabels summaryLabels(const YearlyTotals& totals, const RegionalSettings& regional);

@@ -1,0 +1,99 @@
+#include "budget/YearlyAmount.h"
+
+#include "common/NumberText.h"
+#include "common/RegionalSettings.h"
+
+#include <cmath>
+
+namespace YearlyAmount {
+
+namespace {
+
+Result ok(Money money) {
+    return {Status::Ok, money, QString()};
+}
+
+Result error(const QString& text) {
+    return {Status::Error, Money(), text};
+}
+
+QString tooLarge(const QString& text) {
+    return QStringLiteral("The yearly amount of '%1' is too large to be held").arg(text);
+}
+
+Result fromScaled(long double scaled, const QString& text) {
+    const auto money = Money::fromScaled(scaled);
+    return money ? ok(*money) : error(tooLarge(text));
+}
+
+} // namespace
+
+Result pay(const QString& payText, const QString& frequency, const RegionalSettings& regional) {
+    const auto factor = Frequency::factor(frequency, Frequency::List::Pay);
+    if (payText.isEmpty() || !factor) {
+        return ok(Money());
+    }
+    const auto pay = NumberText::toNumber(payText, regional);
+    if (!pay) {
+        return error(NumberText::notANumberMessage(payText));
+    }
+    return fromScaled(*pay * *factor * 10000.0L, payText);
+}
+
+Result addPartnerPay(Money wages, const QString& payText, const QString& frequency,
+                     const RegionalSettings& regional) {
+    const auto factor = Frequency::factor(frequency, Frequency::List::Pay);
+    if (payText.isEmpty() || frequency.isEmpty() || !factor) {
+        return ok(wages);
+    }
+    const auto pay = NumberText::toNumber(payText, regional);
+    if (!pay) {
+        return error(NumberText::notANumberMessage(payText));
+    }
+    // The sum is rounded as a whole, so a half of the partner's part goes to
+    // the even total, not to the even part.
+    const long double scaled =
+        static_cast<long double>(wages.tenThousandths()) + *pay * *factor * 10000.0L;
+    return fromScaled(scaled, payText);
+}
+
+Result entry(SectionId section, const Row& row, Frequency::List howOftenList,
+             const RegionalSettings& regional) {
+    const QString& amountText = row[Column::Amount];
+    const NumberText::MoneyText parsed = NumberText::parseMoney(amountText, regional);
+    if (parsed.kind == NumberText::MoneyTextKind::Empty) {
+        return ok(Money());
+    }
+    if (parsed.kind == NumberText::MoneyTextKind::Invalid) {
+        return {Status::InvalidAmount, Money(), NumberText::notANumberMessage(amountText)};
+    }
+    // Entry amounts are held in single precision before anything is computed.
+    const auto amount = static_cast<long double>(static_cast<float>(parsed.value));
+
+    if (section != SectionId::LongTerm) {
+        const auto factor = Frequency::factor(row[Column::HowOften], howOftenList);
+        if (!factor) {
+            return ok(Money());
+        }
+        return fromScaled(amount * *factor * 10000.0L, amountText);
+    }
+
+    const QString& spanText = row[Column::HowOften];
+    const auto years = NumberText::readWholeNumber(spanText);
+    if (!years) {
+        return error(NumberText::notAWholeNumberMessage(spanText));
+    }
+    if (*years == 0) {
+        return error(QStringLiteral("Division by zero: the Long Term entry of '%1' has a Life "
+                                    "Span (Yrs) of '%2'")
+                         .arg(amountText, spanText));
+    }
+    const long double perYear = std::nearbyint(amount / static_cast<long double>(*years));
+    return fromScaled(perYear * 10000.0L, amountText);
+}
+
+Frequency::List totalsList(SectionId section) {
+    return section == SectionId::Savings ? Frequency::List::Pay : Frequency::List::All;
+}
+
+} // namespace YearlyAmount
