@@ -1,0 +1,88 @@
+#include "reports/PainterCanvas.h"
+
+#include "reports/RecordedReport.h"
+#include "reports/ReportAbandoned.h"
+
+#include <QPagedPaintDevice>
+
+namespace {
+
+QString cannotPaintMessage() {
+    return QStringLiteral("The report cannot be printed: the printer or file is not available");
+}
+
+} // namespace
+
+PainterCanvas::PainterCanvas(QPagedPaintDevice& device)
+    : ReportCanvas(paperSize(device), device.logicalDpiY()), m_device(device) {}
+
+PainterCanvas::~PainterCanvas() {
+    if (m_painter.isActive()) {
+        m_painter.end();
+    }
+}
+
+QSizeF PainterCanvas::paperSize(const QPagedPaintDevice& device) {
+    const QRectF paper = device.pageLayout().fullRect(QPageLayout::Millimeter);
+    return paper.size() / 10.0;
+}
+
+void PainterCanvas::beginPage(int page) {
+    if (page == 1) {
+        if (!m_painter.begin(&m_device)) {
+            throw ReportAbandoned{cannotPaintMessage()};
+        }
+    } else {
+        m_page.reset();
+        if (!m_device.newPage()) {
+            throw ReportAbandoned{cannotPaintMessage()};
+        }
+    }
+    m_page.emplace(m_painter, m_device);
+}
+
+void PainterCanvas::finish() {
+    m_page.reset();
+    if (m_painter.isActive()) {
+        m_painter.end();
+    }
+}
+
+void PainterCanvas::putText(const QPointF& baselineLeft, const QString& text,
+                            const ReportFont& font) {
+    m_page->text(baselineLeft, text, font);
+}
+
+void PainterCanvas::putBox(const QRectF& rect) {
+    m_page->box(rect);
+}
+
+void PainterCanvas::putPicture(const QRectF& rect, const QImage& image) {
+    m_page->picture(rect, image);
+}
+
+void PainterCanvas::putChart(const QRectF& rect, const ReportChart& chart) {
+    m_page->chart(rect, chart);
+}
+
+void paintRecordedReport(const RecordedReport& report, QPagedPaintDevice& device,
+                         const std::function<void(int)>& pageStarted) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        throw ReportAbandoned{cannotPaintMessage()};
+    }
+    for (int index = 0; index < report.pageCount(); ++index) {
+        if (index > 0 && !device.newPage()) {
+            painter.end();
+            throw ReportAbandoned{cannotPaintMessage()};
+        }
+        if (pageStarted) {
+            pageStarted(index + 1);
+        }
+        PagePainter page(painter, device);
+        for (const ReportItem& item : report.pages.at(index)) {
+            page.item(item);
+        }
+    }
+    painter.end();
+}

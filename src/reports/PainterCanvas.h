@@ -1,0 +1,40 @@
+#pragma once
+
+#include "reports/PagePainter.h"
+#include "reports/ReportCanvas.h"
+
+#include <QPainter>
+#include <optional>
+
+class QPagedPaintDevice;
+struct RecordedReport;
+
+// Paints the report straight onto a printer or PDF writer, at true
+// centimetre positions on the paper the device is set to.
+class PainterCanvas final : public ReportCanvas {
+public:
+    explicit PainterCanvas(QPagedPaintDevice& device);
+    ~PainterCanvas() override;
+
+    // The paper of a device, in centimetres.
+    static QSizeF paperSize(const QPagedPaintDevice& device);
+
+protected:
+    void beginPage(int page) override;
+    void finish() override;
+    void putText(const QPointF& baselineLeft, const QString& text, const ReportFont& font) override;
+    void putBox(const QRectF& rect) override;
+    void putPicture(const QRectF& rect, const QImage& image) override;
+    void putChart(const QRectF& rect, const ReportChart& chart) override;
+
+private:
+    QPagedPaintDevice& m_device;
+    QPainter m_painter;
+    std::optional<PagePainter> m_page;
+};
+
+// Paints a recorded report onto a device, one page after the other; told
+// each page's number as it starts. Throws ReportAbandoned when the device
+// cannot be painted on.
+void paintRecordedReport(const RecordedReport& report, QPagedPaintDevice& device,
+                         const std::function<void(int)>& pageStarted = {});
