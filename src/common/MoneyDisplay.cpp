@@ -49,8 +49,8 @@ Decimal fromMoney(Money money) {
     Decimal d;
     const std::int64_t raw = money.tenThousandths();
     d.negative = raw < 0;
-    const auto magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw)
-                                   : static_cast<std::uint64_t>(raw);
+    const auto magnitude =
+        raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
     d.digits = std::to_string(magnitude);
     d.pointAt = static_cast<int>(d.digits.size()) - 4;
     trimLeadingZeros(d);
@@ -84,16 +84,34 @@ void roundTo(Decimal& d, int keep) {
     trimLeadingZeros(d);
 }
 
-QString render(Decimal d, int precision, const RegionalSettings& regional) {
+// The currency form with grouping, or plain digits with the decimal separator only.
+enum class Form { Currency, Plain };
+
+QString finish(const QString& integer, const QString& decimals, bool negative, Form form,
+               const RegionalSettings& regional) {
+    if (form == Form::Currency) {
+        return regional.currencyForm(regional.groupDigits(integer, decimals), negative);
+    }
+    QString out = negative ? QStringLiteral("-") : QString();
+    out += integer;
+    if (!decimals.isEmpty()) {
+        out += regional.decimalSeparator();
+        out += decimals;
+    }
+    return out;
+}
+
+QString render(Decimal d, int precision, int decimalPlaces, Form form,
+               const RegionalSettings& regional) {
     if (!d.digits.empty()) {
-        // Keep the digits down to whichever is coarser: P significant, or two decimals.
+        // Keep the digits down to whichever is coarser: P significant, or the decimals.
         const int keepSignificant = precision;
-        const int keepTwoDecimals = d.pointAt + 2;
-        roundTo(d, std::min(keepSignificant, keepTwoDecimals));
+        const int keepDecimals = d.pointAt + decimalPlaces;
+        roundTo(d, std::min(keepSignificant, keepDecimals));
     }
     if (d.digits.empty()) {
-        return regional.currencyForm(regional.groupDigits(QStringLiteral("0"), QStringLiteral("00")),
-                                     false);
+        return finish(QStringLiteral("0"), QString(decimalPlaces, QLatin1Char('0')), false, form,
+                      regional);
     }
     if (d.pointAt > precision) {
         QString out;
@@ -122,12 +140,12 @@ QString render(Decimal d, int precision, const RegionalSettings& regional) {
                            : QLatin1Char('0');
         }
     }
-    for (int pos = d.pointAt; pos < d.pointAt + 2; ++pos) {
+    for (int pos = d.pointAt; pos < d.pointAt + decimalPlaces; ++pos) {
         decimals += (pos >= 0 && pos < static_cast<int>(d.digits.size()))
                         ? QLatin1Char(d.digits[static_cast<size_t>(pos)])
                         : QLatin1Char('0');
     }
-    return regional.currencyForm(regional.groupDigits(integer, decimals), d.negative);
+    return finish(integer, decimals, d.negative, form, regional);
 }
 
 } // namespace
@@ -137,11 +155,19 @@ QString format(long double value, int precision, const RegionalSettings& regiona
         return std::isnan(value) ? QStringLiteral("NAN")
                                  : (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));
     }
-    return render(fromLongDouble(value), precision, regional);
+    return render(fromLongDouble(value), precision, 2, Form::Currency, regional);
 }
 
 QString format(Money money, int precision, const RegionalSettings& regional) {
-    return render(fromMoney(money), precision, regional);
+    return render(fromMoney(money), precision, 2, Form::Currency, regional);
+}
+
+QString plain(long double value, int precision, int decimals, const RegionalSettings& regional) {
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? QStringLiteral("NAN")
+                                 : (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));
+    }
+    return render(fromLongDouble(value), precision, decimals, Form::Plain, regional);
 }
 
 } // namespace MoneyDisplay

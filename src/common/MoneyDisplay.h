@@ -15,4 +15,10 @@ namespace MoneyDisplay {
 QString format(long double value, int precision, const RegionalSettings& regional);
 QString format(Money money, int precision, const RegionalSettings& regional);
 
+// The same rounding (P significant digits and `decimals` places, whichever
+// leaves fewer) in plain fixed notation: optional minus sign, digits without
+// grouping, the decimal separator, exactly `decimals` decimals; no currency
+// form. Beyond P integer digits the same scientific form as above.
+QString plain(long double value, int precision, int decimals, const RegionalSettings& regional);
+
 } // namespace MoneyDisplay

@@ -1,0 +1,176 @@
+#include "loan/OffsetLoan.h"
+
+#include "common/RegionalSettings.h"
+#include "loan/LoanFormats.h"
+#include "loan/LoanLimits.h"
+#include "loan/LoanNumbers.h"
+#include "loan/PaymentCalendar.h"
+#include "loan/SolveLoan.h"
+
+#include <cmath>
+
+const char* const offsetTooLargeMessage =
+    "The Offset Amount cannot be greater than or equal to the Loan Amount";
+
+LoanFeaturesRead readLoanFeatures(const FeatureTexts& texts, const RegionalSettings& regional) {
+    LoanFeaturesRead out;
+    const auto offset = LoanNumbers::readAmount(texts.offset, regional);
+    if (!offset.ok()) {
+        return {false, offset.kind == LoanNumbers::ReadKind::TooLarge, {}, offset.error};
+    }
+    const auto deposit = LoanNumbers::readAmount(texts.deposit, regional);
+    if (!deposit.ok()) {
+        return {false, deposit.kind == LoanNumbers::ReadKind::TooLarge, {}, deposit.error};
+    }
+    const auto extra = LoanNumbers::readAmount(texts.extra, regional);
+    if (!extra.ok()) {
+        return {false, extra.kind == LoanNumbers::ReadKind::TooLarge, {}, extra.error};
+    }
+    out.features.offsetBalance = offset.value;
+    out.features.savingsDeposit = deposit.value;
+    out.features.extraPayment = extra.value;
+    out.features.featuresInUse =
+        !texts.offset.isEmpty() || !texts.deposit.isEmpty() || !texts.extra.isEmpty();
+    out.features.depositInUse = !texts.deposit.isEmpty();
+    return out;
+}
+
+OffsetLoanStep::OffsetLoanStep(float ratePerPeriod, float payment, const LoanFeatures& features)
+    : m_rate(ratePerPeriod), m_payment(payment), m_extra(features.extraPayment),
+      m_deposit(features.depositInUse ? features.savingsDeposit : 0.0f) {}
+
+OffsetLoanStep::Period OffsetLoanStep::charge(float balance, float& savings) const {
+    Period p;
+    const float loanInterest = static_cast<float>(double(balance) * m_rate);
+    p.offsetInterest = static_cast<float>(double(savings) * m_rate);
+    p.interest = static_cast<float>(double(loanInterest) - double(p.offsetInterest));
+    savings = static_cast<float>(double(savings) + m_deposit);
+    p.principal = static_cast<float>(double(m_payment) + double(m_extra) - double(p.interest));
+    return p;
+}
+
+bool OffsetLoanStep::payOff(float& balance, float principal) {
+    if (std::fabs(balance) < std::fabs(principal)) {
+        balance = 0;
+        return true;
+    }
+    balance = static_cast<float>(double(balance) - double(principal));
+    return false;
+}
+
+namespace {
+
+QString periodsText(std::int64_t count) {
+    return QStringLiteral("%1 periods").arg(count);
+}
+
+// Without features the loan runs as calculated; say so instead of running it.
+RecalculateResult asCalculated(const LoanTerms& terms, const PaymentCalendar& calendar,
+                               const RegionalSettings& regional) {
+    RecalculateResult out;
+    out.status = RecalculateStatus::NoFeatures;
+    out.outcome.payoffPeriod = terms.paymentCount;
+    out.outcome.newFinalDate = calendar.dateOf(terms.paymentCount);
+    out.outcome.totalInterest = terms.totalInterest;
+    out.outcome.interestSaved = 0;
+    out.labels.updatedPeriod = periodsText(terms.paymentCount) + QStringLiteral(" (no features)");
+    out.labels.updatedDate = regional.shortDate(out.outcome.newFinalDate);
+    out.labels.updatedInterest = MoneyLabelFormat(std::fabs(terms.totalInterest), regional);
+    out.labels.savedInterest = MoneyLabelFormat(0, regional);
+    out.labels.offsetLabelsVisible = false;
+    return out;
+}
+
+RecalculateResult refused(RecalculateStatus status, const QString& message) {
+    RecalculateResult out;
+    out.status = status;
+    out.message = message;
+    return out;
+}
+
+} // namespace
+
+RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms& terms,
+                                      QDate firstPaymentDate, std::int32_t daysPerPeriod,
+                                      const RegionalSettings& regional) {
+    const LoanFeaturesRead read = readLoanFeatures(texts, regional);
+    if (!read.ok) {
+        return refused(read.tooLarge ? RecalculateStatus::Refused : RecalculateStatus::Error,
+                       read.error);
+    }
+    const LoanFeatures& features = read.features;
+    if (!firstPaymentDate.isValid()) {
+        return refused(RecalculateStatus::Refused, LoanLimits::badFirstDateMessage());
+    }
+    const PaymentCalendar calendar(firstPaymentDate, daysPerPeriod);
+    const std::int32_t n = terms.paymentCount;
+    if (n < 0) {
+        return refused(RecalculateStatus::Refused, QString::fromLatin1(invalidValuesMessage));
+    }
+    if (n > calendar.maxPeriods()) {
+        return refused(RecalculateStatus::Refused, LoanLimits::tooLongMessage(regional));
+    }
+    if (!features.featuresInUse) {
+        return asCalculated(terms, calendar, regional);
+    }
+    const float amount = terms.loanAmount;
+    if (features.offsetBalance >= amount) {
+        return refused(RecalculateStatus::Refused, QString::fromLatin1(offsetTooLargeMessage));
+    }
+
+    const OffsetLoanStep step(terms.ratePerPeriod, terms.payment, features);
+    float balance = amount;
+    float savings = features.offsetBalance;
+    float total = 0;
+    std::int32_t payoff = 0;
+    std::int32_t exceeds = 0;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        const float before = balance;
+        const OffsetLoanStep::Period p = step.charge(balance, savings);
+        total = static_cast<float>(double(total) + p.interest);
+        if (std::fabs(before) >= std::fabs(savings)) {
+            exceeds = k;
+        }
+        if (OffsetLoanStep::payOff(balance, p.principal)) {
+            payoff = k;
+            break;
+        }
+    }
+    if (!LoanNumbers::withinLimit(total) || !LoanNumbers::withinLimit(balance) ||
+        !LoanNumbers::withinLimit(savings)) {
+        return refused(RecalculateStatus::Refused, LoanLimits::tooLargeMessage());
+    }
+
+    RecalculateResult out;
+    FeatureOutcome& o = out.outcome;
+    o.payoffPeriod = payoff;
+    o.newFinalDate = calendar.dateOf(payoff > 0 ? payoff : n);
+    o.offsetExceedsPeriod = exceeds;
+    o.offsetExceedsDate = exceeds > 0 ? calendar.dateOf(exceeds) : QDate();
+    o.totalInterest = total;
+    o.interestSaved = std::fabs(double(terms.totalInterest)) - std::fabs(double(total));
+
+    FeatureLabels& l = out.labels;
+    if (payoff > 0) {
+        l.updatedPeriod = periodsText(payoff);
+        l.updatedDate = regional.shortDate(o.newFinalDate);
+    } else {
+        // Still owing after the loan's last period: say that, not "0 periods".
+        l.updatedPeriod = QStringLiteral("Not paid off in %1").arg(periodsText(n));
+        l.updatedDate =
+            QStringLiteral("Not paid off by %1").arg(regional.shortDate(o.newFinalDate));
+    }
+    if (exceeds > 0) {
+        l.offsetPeriod = periodsText(exceeds);
+        l.offsetDate = regional.shortDate(o.offsetExceedsDate);
+    } else if (n > 0) {
+        // The first deposit lifted the offset above the loan at once.
+        l.offsetPeriod = QStringLiteral("From the first period");
+        l.offsetDate = regional.shortDate(calendar.dateOf(1));
+    } else {
+        l.offsetPeriod = periodsText(0);
+    }
+    l.updatedInterest = MoneyLabelFormat(std::fabs(double(total)), regional);
+    l.savedInterest = MoneyLabelFormat(o.interestSaved, regional);
+    return out;
+}

@@ -1,0 +1,51 @@
+#include "loan/RateMovementTable.h"
+
+#include "loan/LoanFormats.h"
+#include "loan/LoanMath.h"
+#include "loan/LoanNumbers.h"
+
+#include <cmath>
+
+RateMovementTable::RateMovementTable() {
+    cells[0] = headers();
+}
+
+RateMovementTable::Row RateMovementTable::headers() {
+    return {QStringLiteral("New Rate"), QStringLiteral("New Payment"), QStringLiteral("Change"),
+            QStringLiteral("Total Interest")};
+}
+
+RateMovementTable buildRateMovementTable(const LoanTerms& terms, bool ratesIncreasing,
+                                         const RegionalSettings& regional) {
+    RateMovementTable table;
+    const double amount = terms.loanAmount;
+    const double payment = terms.payment;
+    const std::int32_t n = terms.paymentCount;
+    if (n <= 0) {
+        // The payment formula needs at least one payment to spread the loan over.
+        table.note = QStringLiteral("No rate movements can be shown: the loan has no whole "
+                                    "payments.");
+        return table;
+    }
+    const double perYear = double(terms.paymentsPerYear) * 100.0;
+    for (int i = 1; i < RateMovementTable::rowCount; ++i) {
+        const double step = i / 4.0;
+        const double moved = ratesIncreasing ? double(terms.annualRatePercent) + step
+                                             : double(terms.annualRatePercent) - step;
+        if (!ratesIncreasing && moved < 0) {
+            break;
+        }
+        const float movedPerPeriod = static_cast<float>(moved / perYear);
+        const float movedPayment = static_cast<float>(LoanMath::payment(amount, movedPerPeriod, n));
+        const double totalInterest = double(movedPayment) * n - amount;
+        if (!LoanNumbers::withinLimit(movedPayment) || !LoanNumbers::withinLimit(totalInterest)) {
+            table.note = QStringLiteral("Some rate movements give figures too large to show.");
+            break;
+        }
+        table.cells[static_cast<size_t>(i)] = {
+            RateTextFormat(moved, regional), MoneyLabelFormat(movedPayment, regional),
+            MoneyLabelFormat(double(movedPayment) - payment, regional),
+            MoneyLabelFormat(totalInterest, regional)};
+    }
+    return table;
+}

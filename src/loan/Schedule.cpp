@@ -1,0 +1,225 @@
+#include "loan/Schedule.h"
+
+#include "loan/LoanFormats.h"
+#include "loan/LoanLimits.h"
+#include "loan/LoanNumbers.h"
+#include "loan/SolveLoan.h"
+
+#include <cmath>
+
+namespace {
+
+float addTo(float total, double value) {
+    return static_cast<float>(double(total) + value);
+}
+
+} // namespace
+
+ScheduleRequest ScheduleRequest::fromTerms(const LoanTerms& terms, QDate firstPaymentDate) {
+    ScheduleRequest r;
+    r.firstPaymentDate = firstPaymentDate;
+    r.paymentCount = terms.paymentCount;
+    r.loanAmount = terms.loanAmount;
+    r.ratePerPeriod = terms.ratePerPeriod;
+    r.payment = terms.payment;
+    r.paymentsPerYear = terms.paymentsPerYear;
+    r.daysPerPeriod = terms.daysPerPeriod;
+    return r;
+}
+
+ScheduleRequest ScheduleRequest::withFeatures(const LoanTerms& terms, QDate firstPaymentDate,
+                                              std::int32_t paymentsPerYear,
+                                              std::int32_t daysPerPeriod,
+                                              const LoanFeatures& features) {
+    ScheduleRequest r = fromTerms(terms, firstPaymentDate);
+    r.paymentsPerYear = paymentsPerYear;
+    r.daysPerPeriod = daysPerPeriod;
+    r.offsetInUse = features.featuresInUse;
+    r.depositInUse = features.depositInUse;
+    r.offsetBalance = features.offsetBalance;
+    r.savingsDeposit = features.savingsDeposit;
+    r.extraPayment = features.extraPayment;
+    return r;
+}
+
+QStringList Schedule::headers() {
+    return {QStringLiteral("Date"),   QStringLiteral("Number"),    QStringLiteral("Payment"),
+            QStringLiteral("Offset"), QStringLiteral("Principal"), QStringLiteral("Interest"),
+            QStringLiteral("Balance")};
+}
+
+Schedule::Schedule(const ScheduleRequest& request, const RegionalSettings& regional)
+    : m_request(request), m_regional(regional),
+      m_calendar(request.firstPaymentDate, request.daysPerPeriod) {
+    m_series[StandardLoan].title = QStringLiteral("Standard Loan");
+    m_series[OffsetLoan].title = QStringLiteral("Offset Loan");
+    m_series[OffsetSavings].title = QStringLiteral("Offset Savings Balance");
+    if (!request.firstPaymentDate.isValid()) {
+        m_message = LoanLimits::badFirstDateMessage();
+    } else if (request.paymentCount < 0) {
+        m_message = QString::fromLatin1(invalidValuesMessage);
+    } else if (request.paymentCount > m_calendar.maxPeriods()) {
+        m_message = LoanLimits::tooLongMessage(regional);
+    } else {
+        build();
+    }
+}
+
+void Schedule::build() {
+    const ScheduleRequest& q = m_request;
+    const std::int32_t n = q.paymentCount;
+    const bool features = q.offsetInUse;
+    const double r = q.ratePerPeriod;
+    const double payment = q.payment;
+    const double paid = double(q.payment) + double(q.extraPayment);
+
+    Series& standard = m_series[StandardLoan];
+    Series& offsetLoan = m_series[OffsetLoan];
+    Series& savingsSeries = m_series[OffsetSavings];
+    standard.shown = true;
+    offsetLoan.shown = features;
+    savingsSeries.shown = features;
+    standard.values.reserve(size_t(n) + 1);
+    standard.values.push_back(q.loanAmount);
+
+    LoanFeatures f;
+    f.offsetBalance = q.offsetBalance;
+    f.savingsDeposit = q.savingsDeposit;
+    f.extraPayment = q.extraPayment;
+    f.depositInUse = q.depositInUse;
+    const OffsetLoanStep step(q.ratePerPeriod, q.payment, f);
+    float balance = q.loanAmount;    // the loan with features
+    float savings = q.offsetBalance; // its offset savings balance
+    if (features) {
+        offsetLoan.values.reserve(size_t(n) + 1);
+        savingsSeries.values.reserve(size_t(n) + 1);
+        offsetLoan.values.push_back(balance);
+        savingsSeries.values.push_back(savings);
+    }
+
+    m_rows.resize(size_t(n));
+    float standardBalance = q.loanAmount;
+    bool paidOff = false;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        Row& row = m_rows[size_t(k - 1)];
+        const float interest = static_cast<float>(double(standardBalance) * r);
+        const float principal = static_cast<float>(payment - interest);
+        OffsetLoanStep::Period period;
+        if (features) {
+            const float savingsBefore = savings;
+            period = step.charge(balance, savings);
+            row.offset = period.offsetInterest;
+            m_totalOffset = addTo(m_totalOffset, period.offsetInterest);
+            savingsSeries.values.push_back(savingsBefore);
+        }
+        row.paidBefore = paidOff;
+        if (!paidOff) {
+            row.payment = static_cast<float>(paid);
+            m_totalPayments = addTo(m_totalPayments, row.payment);
+            if (features) {
+                row.principal = period.principal;
+                row.interest = period.interest;
+                paidOff = OffsetLoanStep::payOff(balance, period.principal);
+            } else {
+                row.principal = principal;
+                row.interest = interest;
+            }
+            m_totalPrincipal = addTo(m_totalPrincipal, row.principal);
+            m_totalInterest = addTo(m_totalInterest, row.interest);
+        }
+        standardBalance = static_cast<float>(double(standardBalance) - principal);
+        row.balance = features ? balance : standardBalance;
+        standard.values.push_back(standardBalance);
+        if (features) {
+            offsetLoan.values.push_back(balance);
+        }
+    }
+
+    using LoanNumbers::withinLimit;
+    const bool finite = withinLimit(m_totalPayments) && withinLimit(m_totalOffset) &&
+                        withinLimit(m_totalPrincipal) && withinLimit(m_totalInterest) &&
+                        withinLimit(standardBalance) && withinLimit(balance) &&
+                        withinLimit(savings);
+    if (!finite) {
+        m_message = LoanLimits::tooLargeMessage();
+        m_rows.clear();
+        for (Series& s : m_series) {
+            s.values.clear();
+        }
+    }
+}
+
+int Schedule::rowCount() const {
+    return isValid() ? int(m_rows.size()) + 2 : 0;
+}
+
+QDate Schedule::rowDate(int row) const {
+    if (row < 0 || row > int(m_rows.size())) {
+        return QDate();
+    }
+    return row == 0 ? m_request.firstPaymentDate : m_calendar.dateOf(row);
+}
+
+QString Schedule::cellText(int row, int column) const {
+    const int last = int(m_rows.size()) + 1;
+    if (!isValid() || row < 0 || row > last || column < 0 || column >= columnCount) {
+        return QString();
+    }
+    const auto money = [this](double v) { return ScheduleMoneyFormat(v, m_regional); };
+    if (row == 0) {
+        switch (column) {
+        case 0:
+            return m_regional.shortDate(m_request.firstPaymentDate);
+        case 6:
+            return money(std::fabs(m_request.loanAmount));
+        default:
+            return QString();
+        }
+    }
+    if (row == last) {
+        switch (column) {
+        case 0:
+            return QStringLiteral("Grand Total");
+        case 2:
+            return money(std::fabs(m_totalPayments));
+        case 3:
+            return money(std::fabs(m_totalOffset));
+        case 4:
+            return money(std::fabs(m_totalPrincipal));
+        case 5:
+            return money(std::fabs(m_totalInterest));
+        default:
+            return QString();
+        }
+    }
+    const Row& r = m_rows[size_t(row - 1)];
+    switch (column) {
+    case 0:
+        return m_regional.shortDate(m_calendar.dateOf(row));
+    case 1:
+        return QString::number(row);
+    case 2:
+        return r.paidBefore ? QString() : money(std::fabs(r.payment));
+    case 3:
+        return money(std::fabs(r.offset));
+    case 4:
+        return r.paidBefore ? QString() : money(std::fabs(r.principal));
+    case 5:
+        return r.paidBefore ? QString() : money(std::fabs(r.interest));
+    default:
+        return money(r.balance);
+    }
+}
+
+std::vector<std::pair<QString, float>> Schedule::points(int seriesIndex) const {
+    std::vector<std::pair<QString, float>> out;
+    if (seriesIndex < 0 || seriesIndex >= int(m_series.size())) {
+        return out;
+    }
+    const Series& s = m_series[size_t(seriesIndex)];
+    out.reserve(s.values.size());
+    for (size_t k = 0; k < s.values.size(); ++k) {
+        out.emplace_back(pointLabel(int(k)), s.values[k]);
+    }
+    return out;
+}

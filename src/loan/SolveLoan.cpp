@@ -1,0 +1,204 @@
+#include "loan/SolveLoan.h"
+
+#include "common/RegionalSettings.h"
+#include "loan/LoanFormats.h"
+#include "loan/LoanLimits.h"
+#include "loan/LoanMath.h"
+#include "loan/LoanNumbers.h"
+#include "loan/PaymentCalendar.h"
+
+#include <cmath>
+
+const char* const invalidValuesMessage = "One or more values entered are invalid";
+
+namespace {
+
+// The field to solve: the blank one (payment before period before amount),
+// else the one solved last time. The very first calculation with every box
+// filled solves the payment, as a blank payment box would.
+SolvedField chooseField(const LoanInputs& inputs, SolvedField current) {
+    SolvedField field = current;
+    if (inputs.amountText.isEmpty()) {
+        field = SolvedField::Amount;
+    }
+    if (inputs.periodText.isEmpty()) {
+        field = SolvedField::Period;
+    }
+    if (inputs.paymentText.isEmpty()) {
+        field = SolvedField::Payment;
+    }
+    return field == SolvedField::None ? SolvedField::Payment : field;
+}
+
+bool fitsFloat(double value) {
+    return LoanNumbers::withinLimit(value);
+}
+
+SolveStatus statusOf(const LoanNumbers::FloatRead& read) {
+    return read.kind == LoanNumbers::ReadKind::TooLarge ? SolveStatus::Invalid : SolveStatus::Error;
+}
+
+SolveOutcome fail(SolveOutcome out, SolveStatus status, const QString& message) {
+    out.status = status;
+    out.message = message;
+    return out;
+}
+
+SolveOutcome invalid(SolveOutcome out) {
+    return fail(std::move(out), SolveStatus::Invalid, QString::fromLatin1(invalidValuesMessage));
+}
+
+} // namespace
+
+SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
+                       const RegionalSettings& regional) {
+    SolveOutcome out;
+    out.amountText = inputs.amountText;
+    out.periodText = inputs.periodText;
+    out.unit = inputs.unit;
+    out.paymentText = inputs.paymentText;
+
+    // 1. The field to solve; the arrow follows it even if the rest fails.
+    const SolvedField field = chooseField(inputs, terms.solvedField);
+    terms.solvedField = field;
+    out.solvedField = field;
+
+    // 2. Frequency.
+    terms.paymentsPerYear = LoanFrequency::paymentsPerYear(inputs.frequencyIndex);
+    terms.daysPerPeriod = LoanFrequency::daysPerPeriod(inputs.frequencyIndex);
+
+    // 3. The entries, each replacing the stored figure as it is read.
+    const auto amount = LoanNumbers::readAmount(inputs.amountText, regional);
+    if (!amount.ok()) {
+        return fail(out, statusOf(amount), amount.error);
+    }
+    terms.loanAmount = std::fabs(amount.value);
+    const auto rate = LoanNumbers::readAmount(inputs.rateText, regional);
+    if (!rate.ok()) {
+        return fail(out, statusOf(rate), rate.error);
+    }
+    terms.annualRatePercent = rate.value;
+    const auto period = LoanNumbers::readCount(inputs.periodText);
+    if (!period.ok) {
+        return fail(out, SolveStatus::Error, period.error);
+    }
+    terms.paymentCount = period.value;
+    const auto paymentEntry = LoanNumbers::readAmount(inputs.paymentText, regional);
+    if (!paymentEntry.ok()) {
+        return fail(out, statusOf(paymentEntry), paymentEntry.error);
+    }
+    const double entered = std::fabs(paymentEntry.value);
+    terms.ratePerPeriod =
+        static_cast<float>(double(terms.annualRatePercent) / (double(terms.paymentsPerYear) * 100));
+
+    if (!inputs.firstPaymentDate.isValid()) {
+        return fail(out, SolveStatus::Error, LoanLimits::badFirstDateMessage());
+    }
+    const PaymentCalendar calendar(inputs.firstPaymentDate, terms.daysPerPeriod);
+    const std::int64_t maxCount = calendar.maxPeriods();
+
+    // 4. Solve into locals; nothing of the result is stored until all of it holds.
+    const double r = terms.ratePerPeriod;
+    const double a = terms.loanAmount;
+    if (r <= -1) {
+        return invalid(out);
+    }
+    std::int64_t count = terms.paymentCount;
+    if (field != SolvedField::Period && inputs.unit == PeriodUnit::Years) {
+        count *= terms.paymentsPerYear;
+    }
+    float newAmount = terms.loanAmount;
+    float newPayment = 0;
+    switch (field) {
+    case SolvedField::Amount: {
+        if (count < 0) {
+            return invalid(out);
+        }
+        if (count > maxCount) {
+            return fail(out, SolveStatus::Error, LoanLimits::tooLongMessage(regional));
+        }
+        const double solved = LoanMath::presentValue(entered, r, double(count));
+        if (!fitsFloat(solved)) {
+            return invalid(out);
+        }
+        newAmount = static_cast<float>(solved);
+        newPayment = static_cast<float>(entered);
+        break;
+    }
+    case SolvedField::Period: {
+        // A payment that does not exceed one period's interest never repays the loan.
+        if (entered == 0 || (r > 0 && entered <= r * a)) {
+            return invalid(out);
+        }
+        const double periods = LoanMath::periods(a, entered, r);
+        if (std::isnan(periods) || periods < 0) {
+            return invalid(out);
+        }
+        // Only whole payments count: the part payment is dropped, never rounded up.
+        if (periods >= double(maxCount) + 1) {
+            return fail(out, SolveStatus::Error, LoanLimits::tooLongMessage(regional));
+        }
+        count = static_cast<std::int64_t>(periods);
+        newPayment = static_cast<float>(entered);
+        break;
+    }
+    case SolvedField::Payment:
+    case SolvedField::None: {
+        if (count <= 0) {
+            return invalid(out);
+        }
+        if (count > maxCount) {
+            return fail(out, SolveStatus::Error, LoanLimits::tooLongMessage(regional));
+        }
+        const double solved = LoanMath::payment(a, r, double(count));
+        if (!fitsFloat(solved)) {
+            return invalid(out);
+        }
+        newPayment = static_cast<float>(solved);
+        break;
+    }
+    }
+
+    // 5. Total interest over the whole payments.
+    const double interest = double(newPayment) * double(count) - double(newAmount);
+    if (!fitsFloat(interest)) {
+        return invalid(out);
+    }
+
+    // Settle the terms.
+    terms.loanAmount = newAmount;
+    terms.payment = newPayment;
+    terms.paymentCount = static_cast<std::int32_t>(count);
+    terms.totalInterest = static_cast<float>(interest);
+    // 6. The final payment date.
+    terms.finalPaymentDate = calendar.dateOf(count);
+
+    switch (field) {
+    case SolvedField::Amount:
+        out.amountText = BoxAmountFormat(terms.loanAmount, regional);
+        break;
+    case SolvedField::Period:
+        out.periodText = QString::number(terms.paymentCount);
+        out.unit = PeriodUnit::Payments;
+        break;
+    case SolvedField::Payment:
+    case SolvedField::None:
+        out.paymentText = BoxAmountFormat(terms.payment, regional);
+        break;
+    }
+    out.interestLabel = MoneyLabelFormat(terms.totalInterest, regional);
+
+    // 7. The rate movement table.
+    out.rateTable = buildRateMovementTable(terms, inputs.ratesIncreasing, regional);
+    out.message = out.rateTable.note;
+    return out;
+}
+
+RateStep stepRateText(const QString& rateText, bool up, const RegionalSettings& regional) {
+    const auto rate = LoanNumbers::readAmount(rateText, regional);
+    if (!rate.ok()) {
+        return {false, QString(), rate.error};
+    }
+    const float stepped = static_cast<float>(double(rate.value) + (up ? 0.25 : -0.25));
+    return {true, ShortestFloatText(stepped, regional), QString()};
+}
