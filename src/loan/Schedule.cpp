@@ -66,6 +66,7 @@ Schedule::Schedule(const ScheduleRequest& request, const RegionalSettings& regio
 }
 
 void Schedule::build() {
+    m_built = true;
     const ScheduleRequest& q = m_request;
     const std::int32_t n = q.paymentCount;
     const bool features = q.offsetInUse;
@@ -150,7 +151,7 @@ void Schedule::build() {
 }
 
 int Schedule::rowCount() const {
-    return isValid() ? int(m_rows.size()) + 2 : 0;
+    return m_built && isValid() ? int(m_rows.size()) + 2 : 0;
 }
 
 QDate Schedule::rowDate(int row) const {
@@ -162,7 +163,7 @@ QDate Schedule::rowDate(int row) const {
 
 QString Schedule::cellText(int row, int column) const {
     const int last = int(m_rows.size()) + 1;
-    if (!isValid() || row < 0 || row > last || column < 0 || column >= columnCount) {
+    if (rowCount() == 0 || row < 0 || row > last || column < 0 || column >= columnCount) {
         return QString();
     }
     const auto money = [this](double v) { return ScheduleMoneyFormat(v, m_regional); };

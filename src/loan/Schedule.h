@@ -65,7 +65,7 @@ public:
     const QString& message() const { return m_message; }
 
     const ScheduleRequest& request() const { return m_request; }
-    int rowCount() const; // n + 2, or 0 when not valid
+    int rowCount() const; // n + 2, or 0 when not valid or not built from a request
     QString cellText(int row, int column) const;
     QDate rowDate(int row) const; // invalid for the Grand Total row
 
@@ -89,6 +89,7 @@ private:
 
     ScheduleRequest m_request;
     RegionalSettings m_regional;
+    bool m_built = false; // a default schedule has no rows
     QString m_message;
     PaymentCalendar m_calendar{QDate(), LoanFrequency::calendarMonth};
     std::vector<Row> m_rows; // index k - 1 for payment k
