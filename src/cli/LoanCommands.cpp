@@ -1,22 +1,255 @@
 #include "cli/Commands.h"
+#include "cli/LoanOptions.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
+#include <charconv>
 
 namespace Cli {
 
-int loan(const QStringList&) {
-    QTextStream(stderr) << "loan: not available yet\n";
+namespace {
+
+// A stored single-precision figure as the shortest decimal that reads back to it.
+QJsonValue figure(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QByteArray(buffer, result.ptr - buffer).toDouble();
+}
+
+QJsonValue isoDate(const QDate& date) {
+    return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue();
+}
+
+QJsonValue textOrNull(const QString& text) {
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
+QString solvedName(SolvedField field) {
+    switch (field) {
+    case SolvedField::Amount:
+        return QStringLiteral("amount");
+    case SolvedField::Period:
+        return QStringLiteral("period");
+    case SolvedField::Payment:
+        return QStringLiteral("payment");
+    case SolvedField::None:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+QString statusName(SolveStatus status) {
+    switch (status) {
+    case SolveStatus::Ok:
+        return QStringLiteral("ok");
+    case SolveStatus::Invalid:
+        return QStringLiteral("invalid");
+    case SolveStatus::Error:
+        break;
+    }
+    return QStringLiteral("error");
+}
+
+QJsonObject loanObject(const Calculation& c) {
+    const SolveOutcome& out = c.outcome;
+    const LoanTerms& t = c.terms;
+    QJsonObject boxes{{QStringLiteral("amount"), out.amountText},
+                      {QStringLiteral("period"), out.periodText},
+                      {QStringLiteral("unit"), periodUnitCaption(out.unit)},
+                      {QStringLiteral("payment"), out.paymentText}};
+    QJsonObject terms{{QStringLiteral("loanAmount"), figure(t.loanAmount)},
+                      {QStringLiteral("payment"), figure(t.payment)},
+                      {QStringLiteral("totalInterest"), figure(t.totalInterest)},
+                      {QStringLiteral("annualRatePercent"), figure(t.annualRatePercent)},
+                      {QStringLiteral("ratePerPeriod"), figure(t.ratePerPeriod)},
+                      {QStringLiteral("paymentCount"), t.paymentCount},
+                      {QStringLiteral("paymentsPerYear"), t.paymentsPerYear},
+                      {QStringLiteral("daysPerPeriod"), t.daysPerPeriod}};
+    QJsonArray table;
+    for (int row = 1; row < RateMovementTable::rowCount; ++row) {
+        QJsonArray cells;
+        for (const QString& cell : out.rateTable.cells[size_t(row)]) {
+            cells.append(cell);
+        }
+        table.append(cells);
+    }
+    return {{QStringLiteral("status"), statusName(out.status)},
+            {QStringLiteral("message"), textOrNull(out.message)},
+            {QStringLiteral("solvedField"), solvedName(out.solvedField)},
+            {QStringLiteral("boxes"), boxes},
+            {QStringLiteral("interestLabel"), out.interestLabel},
+            {QStringLiteral("finalPaymentDate"), isoDate(t.finalPaymentDate)},
+            {QStringLiteral("terms"), terms},
+            {QStringLiteral("rateTable"), table}};
+}
+
+QString recalculateStatusName(RecalculateStatus status) {
+    switch (status) {
+    case RecalculateStatus::Ok:
+        return QStringLiteral("ok");
+    case RecalculateStatus::NoFeatures:
+        return QStringLiteral("no-features");
+    case RecalculateStatus::Refused:
+        return QStringLiteral("refused");
+    case RecalculateStatus::Error:
+        break;
+    }
+    return QStringLiteral("error");
+}
+
+QJsonObject outcomeObject(const RecalculateResult& r) {
+    QJsonObject o{{QStringLiteral("status"), recalculateStatusName(r.status)},
+                  {QStringLiteral("message"), textOrNull(r.message)}};
+    if (!r.showResults()) {
+        return o;
+    }
+    const FeatureOutcome& f = r.outcome;
+    const FeatureLabels& l = r.labels;
+    o.insert(QStringLiteral("payoffPeriod"), f.payoffPeriod);
+    o.insert(QStringLiteral("newFinalDate"), isoDate(f.newFinalDate));
+    o.insert(QStringLiteral("offsetExceedsPeriod"), f.offsetExceedsPeriod);
+    o.insert(QStringLiteral("offsetExceedsDate"), isoDate(f.offsetExceedsDate));
+    o.insert(QStringLiteral("totalInterest"), figure(f.totalInterest));
+    o.insert(QStringLiteral("labels"),
+             QJsonObject{{QStringLiteral("lbupdatedperiod"), l.updatedPeriod},
+                         {QStringLiteral("lbupdateddate"), l.updatedDate},
+                         {QStringLiteral("lboffsetperiod"), l.offsetPeriod},
+                         {QStringLiteral("lboffsetdate"), l.offsetDate},
+                         {QStringLiteral("lbupdatedinterest"), l.updatedInterest},
+                         {QStringLiteral("lbsavedinterest"), l.savedInterest}});
+    return o;
+}
+
+void printJson(const QJsonObject& object) {
+    QTextStream(stdout) << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
+}
+
+int unusable(const QString& command, const QString& reason) {
+    QTextStream(stderr) << command << ": " << reason << '\n';
     return 2;
 }
 
-int features(const QStringList&) {
-    QTextStream(stderr) << "features: not available yet\n";
-    return 2;
+// RFC 4180: a field holding a comma, quote or line break is quoted, quotes doubled.
+QString csvField(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        return text;
+    }
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-int schedule(const QStringList&) {
-    QTextStream(stderr) << "schedule: not available yet\n";
-    return 2;
+void printCsv(const Schedule& schedule) {
+    QTextStream out(stdout);
+    const auto line = [&out](const QStringList& cells) {
+        QStringList fields;
+        for (const QString& cell : cells) {
+            fields << csvField(cell);
+        }
+        out << fields.join(QLatin1Char(',')) << "\r\n";
+    };
+    line(Schedule::headers());
+    for (int row = 0; row < schedule.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < Schedule::columnCount; ++column) {
+            cells << schedule.cellText(row, column);
+        }
+        line(cells);
+    }
+}
+
+void printScheduleJson(const Schedule& schedule) {
+    QJsonArray rows;
+    rows.append(QJsonArray::fromStringList(Schedule::headers()));
+    for (int row = 0; row < schedule.rowCount(); ++row) {
+        QJsonArray cells;
+        for (int column = 0; column < Schedule::columnCount; ++column) {
+            cells.append(schedule.cellText(row, column));
+        }
+        rows.append(cells);
+    }
+    QJsonArray series;
+    for (int index = 0; index < int(schedule.series().size()); ++index) {
+        const Schedule::Series& s = schedule.series()[size_t(index)];
+        QJsonArray points;
+        for (const auto& [label, value] : schedule.points(index)) {
+            points.append(QJsonObject{{QStringLiteral("label"), label},
+                                      {QStringLiteral("value"), figure(value)}});
+        }
+        series.append(QJsonObject{{QStringLiteral("title"), s.title},
+                                  {QStringLiteral("shown"), s.shown},
+                                  {QStringLiteral("points"), points}});
+    }
+    printJson({{QStringLiteral("rows"), rows}, {QStringLiteral("series"), series}});
+}
+
+} // namespace
+
+int loan(const QStringList& args) {
+    const ParsedOptions parsed = parseLoanOptions(args, {});
+    if (!parsed.options) {
+        return unusable(QStringLiteral("loan"), parsed.error);
+    }
+    printJson(loanObject(calculate(*parsed.options)));
+    return 0;
+}
+
+int features(const QStringList& args) {
+    const ParsedOptions parsed = parseLoanOptions(args, {true, {}, {}});
+    if (!parsed.options) {
+        return unusable(QStringLiteral("features"), parsed.error);
+    }
+    const LoanOptions& o = *parsed.options;
+    const Calculation c = calculate(o);
+    QJsonObject object = loanObject(c);
+    // The features window opens only after a successful calculation.
+    if (c.outcome.ok()) {
+        const RecalculateResult r = recalculateFeatures(
+            o.features, c.terms, o.inputs.firstPaymentDate, c.terms.daysPerPeriod, o.regional);
+        object.insert(QStringLiteral("outcome"), outcomeObject(r));
+    } else {
+        object.insert(QStringLiteral("outcome"), QJsonValue());
+    }
+    printJson(object);
+    return 0;
+}
+
+int schedule(const QStringList& args) {
+    const ParsedOptions parsed = parseLoanOptions(args, {true, {QStringLiteral("--format")}, {}});
+    if (!parsed.options) {
+        return unusable(QStringLiteral("schedule"), parsed.error);
+    }
+    const QString format = parsed.extra.value(QStringLiteral("--format"), QStringLiteral("csv"));
+    if (format != QLatin1String("csv") && format != QLatin1String("json")) {
+        return unusable(QStringLiteral("schedule"), QStringLiteral("--format must be csv or json"));
+    }
+    const LoanOptions& o = *parsed.options;
+    const Calculation c = calculate(o);
+    // The Loan Report window opens only after a successful calculation.
+    if (!c.outcome.ok()) {
+        QTextStream(stderr) << "schedule: " << c.outcome.message << '\n';
+        return 1;
+    }
+    QString error;
+    const ScheduleRequest request = scheduleRequest(o, c.terms, error);
+    if (!error.isEmpty()) {
+        QTextStream(stderr) << "schedule: " << error << '\n';
+        return 1;
+    }
+    const Schedule built(request, o.regional);
+    if (!built.isValid()) {
+        QTextStream(stderr) << "schedule: " << built.message() << '\n';
+        return 1;
+    }
+    if (format == QLatin1String("json")) {
+        printScheduleJson(built);
+    } else {
+        printCsv(built);
+    }
+    return 0;
 }
 
 } // namespace Cli

@@ -2,6 +2,7 @@
 
 #include "common/RegionalSettings.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -36,8 +37,17 @@ Decimal fromLongDouble(long double value) {
     char buffer[96];
     // 40 significant digits, correctly rounded by the C library: far beyond
     // the precisions shown, so ties are judged on the true binary value.
-    const int len = std::snprintf(buffer, sizeof buffer, "%.39Le", std::fabs(value));
-    const std::string text(buffer, static_cast<size_t>(len));
+    size_t len = 0;
+    const double asDouble = static_cast<double>(value);
+    if (static_cast<long double>(asDouble) == value) {
+        // The same digits, several times faster, for values a double holds exactly.
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(asDouble),
+                                          std::chars_format::scientific, 39);
+        len = static_cast<size_t>(result.ptr - buffer);
+    } else {
+        len = static_cast<size_t>(std::snprintf(buffer, sizeof buffer, "%.39Le", std::fabs(value)));
+    }
+    const std::string text(buffer, len);
     const size_t e = text.find('e');
     d.digits = text.substr(0, 1) + text.substr(2, e - 2);
     d.pointAt = std::stoi(text.substr(e + 1)) + 1;

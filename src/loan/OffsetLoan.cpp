@@ -3,6 +3,7 @@
 #include "common/RegionalSettings.h"
 #include "loan/LoanFormats.h"
 #include "loan/LoanLimits.h"
+#include "loan/LoanMath.h"
 #include "loan/LoanNumbers.h"
 #include "loan/PaymentCalendar.h"
 #include "loan/SolveLoan.h"
@@ -41,11 +42,11 @@ OffsetLoanStep::OffsetLoanStep(float ratePerPeriod, float payment, const LoanFea
 
 OffsetLoanStep::Period OffsetLoanStep::charge(float balance, float& savings) const {
     Period p;
-    const float loanInterest = static_cast<float>(double(balance) * m_rate);
-    p.offsetInterest = static_cast<float>(double(savings) * m_rate);
-    p.interest = static_cast<float>(double(loanInterest) - double(p.offsetInterest));
-    savings = static_cast<float>(double(savings) + m_deposit);
-    p.principal = static_cast<float>(double(m_payment) + double(m_extra) - double(p.interest));
+    const float loanInterest = LoanMath::single(double(balance) * m_rate);
+    p.offsetInterest = LoanMath::single(double(savings) * m_rate);
+    p.interest = LoanMath::single(double(loanInterest) - double(p.offsetInterest));
+    savings = LoanMath::single(double(savings) + m_deposit);
+    p.principal = LoanMath::single(double(m_payment) + double(m_extra) - double(p.interest));
     return p;
 }
 
@@ -54,7 +55,7 @@ bool OffsetLoanStep::payOff(float& balance, float principal) {
         balance = 0;
         return true;
     }
-    balance = static_cast<float>(double(balance) - double(principal));
+    balance = LoanMath::single(double(balance) - double(principal));
     return false;
 }
 
@@ -127,7 +128,7 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
     for (std::int32_t k = 1; k <= n; ++k) {
         const float before = balance;
         const OffsetLoanStep::Period p = step.charge(balance, savings);
-        total = static_cast<float>(double(total) + p.interest);
+        total = LoanMath::single(double(total) + p.interest);
         if (std::fabs(before) >= std::fabs(savings)) {
             exceeds = k;
         }

@@ -35,8 +35,8 @@ RateMovementTable buildRateMovementTable(const LoanTerms& terms, bool ratesIncre
         if (!ratesIncreasing && moved < 0) {
             break;
         }
-        const float movedPerPeriod = static_cast<float>(moved / perYear);
-        const float movedPayment = static_cast<float>(LoanMath::payment(amount, movedPerPeriod, n));
+        const float movedPerPeriod = LoanMath::single(moved / perYear);
+        const float movedPayment = LoanMath::single(LoanMath::payment(amount, movedPerPeriod, n));
         const double totalInterest = double(movedPayment) * n - amount;
         if (!LoanNumbers::withinLimit(movedPayment) || !LoanNumbers::withinLimit(totalInterest)) {
             table.note = QStringLiteral("Some rate movements give figures too large to show.");

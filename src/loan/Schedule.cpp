@@ -2,6 +2,7 @@
 
 #include "loan/LoanFormats.h"
 #include "loan/LoanLimits.h"
+#include "loan/LoanMath.h"
 #include "loan/LoanNumbers.h"
 #include "loan/SolveLoan.h"
 
@@ -10,7 +11,7 @@
 namespace {
 
 float addTo(float total, double value) {
-    return static_cast<float>(double(total) + value);
+    return LoanMath::single(double(total) + value);
 }
 
 } // namespace
@@ -103,8 +104,8 @@ void Schedule::build() {
     bool paidOff = false;
     for (std::int32_t k = 1; k <= n; ++k) {
         Row& row = m_rows[size_t(k - 1)];
-        const float interest = static_cast<float>(double(standardBalance) * r);
-        const float principal = static_cast<float>(payment - interest);
+        const float interest = LoanMath::single(double(standardBalance) * r);
+        const float principal = LoanMath::single(payment - interest);
         OffsetLoanStep::Period period;
         if (features) {
             const float savingsBefore = savings;
@@ -115,7 +116,7 @@ void Schedule::build() {
         }
         row.paidBefore = paidOff;
         if (!paidOff) {
-            row.payment = static_cast<float>(paid);
+            row.payment = LoanMath::single(paid);
             m_totalPayments = addTo(m_totalPayments, row.payment);
             if (features) {
                 row.principal = period.principal;
@@ -128,7 +129,7 @@ void Schedule::build() {
             m_totalPrincipal = addTo(m_totalPrincipal, row.principal);
             m_totalInterest = addTo(m_totalInterest, row.interest);
         }
-        standardBalance = static_cast<float>(double(standardBalance) - principal);
+        standardBalance = LoanMath::single(double(standardBalance) - principal);
         row.balance = features ? balance : standardBalance;
         standard.values.push_back(standardBalance);
         if (features) {

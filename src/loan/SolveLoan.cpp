@@ -89,7 +89,7 @@ SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
     }
     const double entered = std::fabs(paymentEntry.value);
     terms.ratePerPeriod =
-        static_cast<float>(double(terms.annualRatePercent) / (double(terms.paymentsPerYear) * 100));
+        LoanMath::single(double(terms.annualRatePercent) / (double(terms.paymentsPerYear) * 100));
 
     if (!inputs.firstPaymentDate.isValid()) {
         return fail(out, SolveStatus::Error, LoanLimits::badFirstDateMessage());
@@ -121,8 +121,8 @@ SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
         if (!fitsFloat(solved)) {
             return invalid(out);
         }
-        newAmount = static_cast<float>(solved);
-        newPayment = static_cast<float>(entered);
+        newAmount = LoanMath::single(solved);
+        newPayment = LoanMath::single(entered);
         break;
     }
     case SolvedField::Period: {
@@ -139,7 +139,7 @@ SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
             return fail(out, SolveStatus::Error, LoanLimits::tooLongMessage(regional));
         }
         count = static_cast<std::int64_t>(periods);
-        newPayment = static_cast<float>(entered);
+        newPayment = LoanMath::single(entered);
         break;
     }
     case SolvedField::Payment:
@@ -154,7 +154,7 @@ SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
         if (!fitsFloat(solved)) {
             return invalid(out);
         }
-        newPayment = static_cast<float>(solved);
+        newPayment = LoanMath::single(solved);
         break;
     }
     }
@@ -169,7 +169,7 @@ SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
     terms.loanAmount = newAmount;
     terms.payment = newPayment;
     terms.paymentCount = static_cast<std::int32_t>(count);
-    terms.totalInterest = static_cast<float>(interest);
+    terms.totalInterest = LoanMath::single(interest);
     // 6. The final payment date.
     terms.finalPaymentDate = calendar.dateOf(count);
 
@@ -199,6 +199,6 @@ RateStep stepRateText(const QString& rateText, bool up, const RegionalSettings& 
     if (!rate.ok()) {
         return {false, QString(), rate.error};
     }
-    const float stepped = static_cast<float>(double(rate.value) + (up ? 0.25 : -0.25));
+    const float stepped = LoanMath::single(double(rate.value) + (up ? 0.25 : -0.25));
     return {true, ShortestFloatText(stepped, regional), QString()};
 }

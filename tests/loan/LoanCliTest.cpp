@@ -1,0 +1,137 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun runCli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(DAWNPATH_CLI), args);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QStringList loanArgs(const char* command, const char* amount, const char* rate, const char* period,
+                     const char* unit, const char* payment) {
+    return {
+        QString::fromLatin1(command),  QStringLiteral("--amount"),     QString::fromLatin1(amount),
+        QStringLiteral("--rate"),      QString::fromLatin1(rate),      QStringLiteral("--period"),
+        QString::fromLatin1(period),   QStringLiteral("--unit"),       QString::fromLatin1(unit),
+        QStringLiteral("--frequency"), QStringLiteral("monthly"),      QStringLiteral("--payment"),
+        QString::fromLatin1(payment),  QStringLiteral("--first-date"), QStringLiteral("2024-01-15"),
+        QStringLiteral("--locale"),    QStringLiteral("en_AU")};
+}
+
+QJsonObject json(const CliRun& run) {
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+TEST(LoanCli, LoanPrintsTheCalculation) {
+    const QJsonObject o = json(runCli(loanArgs("loan", "200000", "7.5", "25", "years", "")));
+    EXPECT_EQ(o[QStringLiteral("status")].toString(), QStringLiteral("ok"));
+    EXPECT_TRUE(o[QStringLiteral("message")].isNull());
+    EXPECT_EQ(o[QStringLiteral("solvedField")].toString(), QStringLiteral("payment"));
+    const QJsonObject boxes = o[QStringLiteral("boxes")].toObject();
+    EXPECT_EQ(boxes[QStringLiteral("payment")].toString(), QStringLiteral("1477.98"));
+    EXPECT_EQ(boxes[QStringLiteral("unit")].toString(), QStringLiteral("Years"));
+    EXPECT_EQ(o[QStringLiteral("interestLabel")].toString(), QStringLiteral("$243,394.70"));
+    EXPECT_EQ(o[QStringLiteral("finalPaymentDate")].toString(), QStringLiteral("2049-01-15"));
+    const QJsonObject terms = o[QStringLiteral("terms")].toObject();
+    // Figures read back to the stored single-precision values.
+    EXPECT_EQ(float(terms[QStringLiteral("totalInterest")].toDouble()), 243394.72f);
+    EXPECT_EQ(float(terms[QStringLiteral("ratePerPeriod")].toDouble()), 0.00625f);
+    EXPECT_EQ(terms[QStringLiteral("paymentCount")].toInt(), 300);
+    EXPECT_EQ(terms[QStringLiteral("daysPerPeriod")].toInt(), -1);
+    const QJsonArray table = o[QStringLiteral("rateTable")].toArray();
+    ASSERT_EQ(table.size(), 20);
+    EXPECT_EQ(table[0].toArray()[0].toString(), QStringLiteral("7.750%"));
+    EXPECT_EQ(table[19].toArray()[3].toString(), QStringLiteral("$454,212.50"));
+}
+
+TEST(LoanCli, RefusalsAreReportedInTheObject) {
+    const QJsonObject invalid = json(runCli(loanArgs("loan", "100000", "6", "", "years", "400")));
+    EXPECT_EQ(invalid[QStringLiteral("status")].toString(), QStringLiteral("invalid"));
+    EXPECT_EQ(invalid[QStringLiteral("message")].toString(),
+              QStringLiteral("One or more values entered are invalid"));
+    EXPECT_EQ(invalid[QStringLiteral("solvedField")].toString(), QStringLiteral("period"));
+    const QJsonObject error = json(runCli(loanArgs("loan", "1,000", "6", "", "years", "400")));
+    EXPECT_EQ(error[QStringLiteral("status")].toString(), QStringLiteral("error"));
+    EXPECT_EQ(error[QStringLiteral("message")].toString(),
+              QStringLiteral("'1,000' is not a valid floating point value"));
+    EXPECT_EQ(error[QStringLiteral("rateTable")].toArray().size(), 20);
+}
+
+TEST(LoanCli, FeaturesAddTheOutcome) {
+    QStringList args = loanArgs("features", "200000", "7.5", "25", "years", "");
+    args << QStringLiteral("--offset") << QStringLiteral("20000") << QStringLiteral("--deposit")
+         << QStringLiteral("200") << QStringLiteral("--extra") << QStringLiteral("100");
+    const QJsonObject outcome = json(runCli(args))[QStringLiteral("outcome")].toObject();
+    EXPECT_EQ(outcome[QStringLiteral("payoffPeriod")].toInt(), 191);
+    EXPECT_EQ(outcome[QStringLiteral("newFinalDate")].toString(), QStringLiteral("2039-12-15"));
+    EXPECT_EQ(outcome[QStringLiteral("offsetExceedsPeriod")].toInt(), 161);
+    EXPECT_EQ(outcome[QStringLiteral("offsetExceedsDate")].toString(),
+              QStringLiteral("2037-06-15"));
+    const QJsonObject labels = outcome[QStringLiteral("labels")].toObject();
+    EXPECT_EQ(labels[QStringLiteral("lbupdatedperiod")].toString(), QStringLiteral("191 periods"));
+    EXPECT_EQ(labels[QStringLiteral("lbupdatedinterest")].toString(),
+              QStringLiteral("$100,634.90"));
+    EXPECT_EQ(labels[QStringLiteral("lbsavedinterest")].toString(), QStringLiteral("$142,759.80"));
+}
+
+TEST(LoanCli, ScheduleAsCsvQuotesMoneyWithSeparators) {
+    QStringList args = loanArgs("schedule", "1000", "12", "3", "payments", "");
+    args << QStringLiteral("--offset") << QStringLiteral("200");
+    const CliRun run = runCli(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[0], QByteArray("Date,Number,Payment,Offset,Principal,Interest,Balance\r"));
+    EXPECT_EQ(lines[1], QByteArray("15/1/2024,,,,,,\"$1,000.00\"\r"));
+    EXPECT_EQ(lines[2], QByteArray("15/2/2024,1,$340.02,$2.00,$332.02,$8.00,$667.98\r"));
+    EXPECT_EQ(lines[5], QByteArray("Grand Total,,\"$1,020.07\",$6.00,\"$1,006.06\",$14.01,\r"));
+}
+
+TEST(LoanCli, ScheduleAsJson) {
+    QStringList args = loanArgs("schedule", "1000", "12", "3", "payments", "");
+    args << QStringLiteral("--format") << QStringLiteral("json");
+    const QJsonObject o = json(runCli(args));
+    const QJsonArray rows = o[QStringLiteral("rows")].toArray();
+    ASSERT_EQ(rows.size(), 6); // headers, opening row, three payments, Grand Total
+    EXPECT_EQ(rows[2].toArray()[5].toString(), QStringLiteral("$10.00"));
+    const QJsonArray series = o[QStringLiteral("series")].toArray();
+    ASSERT_EQ(series.size(), 3);
+    EXPECT_EQ(series[0].toObject()[QStringLiteral("title")].toString(),
+              QStringLiteral("Standard Loan"));
+    EXPECT_TRUE(series[0].toObject()[QStringLiteral("shown")].toBool());
+    EXPECT_FALSE(series[1].toObject()[QStringLiteral("shown")].toBool());
+    const QJsonArray points = series[0].toObject()[QStringLiteral("points")].toArray();
+    ASSERT_EQ(points.size(), 4);
+    EXPECT_EQ(points[1].toObject()[QStringLiteral("label")].toString(),
+              QStringLiteral("15/2/2024"));
+}
+
+TEST(LoanCli, UnusableArgumentsExitWithTwo) {
+    QStringList missingDate = loanArgs("loan", "1", "1", "1", "years", "");
+    missingDate.removeAt(missingDate.indexOf(QStringLiteral("--first-date")) + 1);
+    missingDate.removeAll(QStringLiteral("--first-date"));
+    for (const QStringList& args : {missingDate, loanArgs("loan", "1", "1", "1", "decades", ""),
+                                    loanArgs("loan", "1", "1", "1", "years", "")
+                                        << QStringLiteral("--offset") << QStringLiteral("5"),
+                                    loanArgs("schedule", "1", "1", "1", "years", "")
+                                        << QStringLiteral("--format") << QStringLiteral("xml")}) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+}
+
+} // namespace
