@@ -50,6 +50,7 @@ void PagePainter::picture(const QRectF& rect, const QImage& image) {
 
 void PagePainter::chart(const QRectF& rect, const ReportChart& chart) {
     m_painter.save();
+    m_painter.setFont(QFont()); // the report's fonts are not the chart's
     chart.render(m_painter, toDevice(rect));
     m_painter.restore();
     m_fontSet = false; // the chart may leave another font behind
