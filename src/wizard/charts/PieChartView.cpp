@@ -1,0 +1,134 @@
+#include "wizard/charts/PieChartView.h"
+
+#include "common/RegionalSettings.h"
+
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLinearGradient>
+#include <QPieSeries>
+#include <QPieSlice>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Colours for slices that bring none of their own, in the order they are used.
+const std::array<QColor, 12> palette{
+    QColor(255, 0, 0),   QColor(0, 128, 0),     QColor(255, 255, 0), QColor(0, 0, 255),
+    QColor(255, 0, 255), QColor(0, 255, 255),   QColor(128, 0, 0),   QColor(128, 128, 0),
+    QColor(0, 0, 128),   QColor(128, 0, 128),   QColor(255, 128, 0), QColor(128, 128, 128)};
+
+QFont titleFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    return font;
+}
+
+QString htmlLine(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("&nbsp;") : text.toHtmlEscaped();
+}
+
+} // namespace
+
+PieChartView::PieChartView(const Look& look, const RegionalSettings& regional, QWidget* parent)
+    : QChartView(parent), m_regional(regional), m_series(new QPieSeries),
+      m_heading(look.heading), m_nameLine(QStringLiteral("For:")) {
+    setObjectName(look.objectName);
+    setFixedSize(look.size);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setBackgroundBrush(Qt::white);
+    setRenderHint(QPainter::Antialiasing);
+    setRubberBand(QChartView::NoRubberBand);
+    setInteractive(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    QChart* pie = chart();
+    pie->setMargins(QMargins(2, 0, 2, 2));
+    pie->layout()->setContentsMargins(0, 0, 0, 0);
+    pie->setBackgroundRoundness(0);
+    pie->setBackgroundPen(Qt::NoPen);
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, look.gradientTop);
+    gradient.setColorAt(1, Qt::white);
+    pie->setBackgroundBrush(gradient);
+    pie->setTitleFont(titleFont());
+    pie->setTitleBrush(Qt::black);
+    pie->setAnimationOptions(QChart::NoAnimation);
+
+    QLegend* legend = pie->legend();
+    legend->setAlignment(look.legendAlignment);
+    legend->setFont(titleFont());
+    legend->setLabelColor(Qt::black);
+    legend->setShowToolTips(true);
+
+    m_series->setPieStartAngle(0);
+    m_series->setPieEndAngle(360);
+    m_series->setPieSize(0.9);
+    pie->addSeries(m_series);
+    updateTitle();
+}
+
+PieChartView::Look PieChartView::incomeLook() {
+    // Until the first recalculation names the view, the heading is the design's own.
+    return Look{QStringLiteral("incomechart"), QSize(259, 145), QColor(255, 255, 210),
+                Qt::AlignBottom, QStringLiteral("Income vs Expenses")};
+}
+
+PieChartView::Look PieChartView::summaryLook() {
+    return Look{QStringLiteral("summarychart"), QSize(609, 146), QColor(255, 255, 204),
+                Qt::AlignRight, QStringLiteral("Expense Summary")};
+}
+
+void PieChartView::setSlices(const QList<PieSlices::Slice>& slices) {
+    m_slices = slices;
+    m_series->clear();
+    QList<QPieSlice*> drawn;
+    drawn.reserve(slices.size());
+    for (qsizetype i = 0; i < slices.size(); ++i) {
+        const PieSlices::Slice& s = slices.at(i);
+        // A pie shares out magnitudes; what cannot be drawn takes no room.
+        const double size = std::isfinite(s.value) ? std::abs(s.value) : 0.0;
+        auto* slice = new QPieSlice(PieSlices::legendText(s, m_regional), size);
+        slice->setColor(s.colour.isValid() ? s.colour : palette.at(i % palette.size()));
+        slice->setBorderColor(Qt::black);
+        slice->setBorderWidth(1);
+        slice->setLabelVisible(false);
+        drawn.append(slice);
+    }
+    m_series->append(drawn);
+}
+
+void PieChartView::setHeading(const QString& heading) {
+    if (heading != m_heading) {
+        m_heading = heading;
+        updateTitle();
+    }
+}
+
+void PieChartView::setNameLine(const QString& nameLine) {
+    if (nameLine != m_nameLine) {
+        m_nameLine = nameLine;
+        updateTitle();
+    }
+}
+
+QStringList PieChartView::titleLines() const { return {m_heading, m_nameLine, QString()}; }
+
+QStringList PieChartView::legendTexts() const {
+    QStringList texts;
+    const QList<QLegendMarker*> markers = chart()->legend()->markers(m_series);
+    for (const QLegendMarker* marker : markers) {
+        texts.append(marker->label());
+    }
+    return texts;
+}
+
+void PieChartView::updateTitle() {
+    // The title is rich text: each line escaped, the empty ones kept open.
+    chart()->setTitle(htmlLine(m_heading) + QStringLiteral("<br>") + htmlLine(m_nameLine) +
+                      QStringLiteral("<br>&nbsp;"));
+}

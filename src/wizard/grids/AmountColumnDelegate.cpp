@@ -1,0 +1,22 @@
+#include "wizard/grids/AmountColumnDelegate.h"
+
+#include "budget/BudgetSheet.h"
+#include "wizard/grids/GridLook.h"
+
+#include <QPainter>
+
+void AmountColumnDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    if (index.column() != Column::Amount) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    painter->save();
+    painter->fillRect(option.rect, GridLook::amountDataColour());
+    painter->setPen(Qt::black);
+    painter->setFont(option.font);
+    painter->drawText(option.rect.adjusted(2, 2, 0, 0),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QComboBox>
+
+// A drop-down list laid over a grid cell: the user can only choose. It tells
+// when the user chose an item and when it lost the keyboard focus.
+class CellPicker : public QComboBox {
+    Q_OBJECT
+public:
+    CellPicker(const QString& name, const QStringList& items, QWidget* parent = nullptr);
+
+    // Selects the first item equal to text without regard to letter case, or none.
+    void selectMatching(const QString& text);
+
+signals:
+    void chosen();
+    void left();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "budget/BudgetSheet.h"
+
+#include <QPersistentModelIndex>
+#include <QTableView>
+
+class CellPicker;
+class SectionModel;
+
+// One section's entry grid. Every cell the user makes current, by mouse or by
+// keyboard, is a cell selection: the pickers of this grid are hidden, the
+// one of the new cell's column (0 or 3) is laid over the cell, and
+// cellSelected() asks the window to recalculate.
+class EntryGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit EntryGrid(BudgetSection& section, QWidget* parent = nullptr);
+
+    SectionModel* sectionModel() const { return m_model; }
+    CellPicker* categoryPicker() const { return m_categoryPicker; }
+    CellPicker* frequencyPicker() const { return m_frequencyPicker; }
+
+    // The category picker's items, in the catalogue's order.
+    void setCategories(const QStringList& names);
+    // Call after the section's rows were laid out afresh; hides the pickers.
+    void reload();
+
+signals:
+    void cellSelected(int row, int column);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
+private:
+    void selectCell(const QModelIndex& index);
+    void place(CellPicker* picker, const QModelIndex& index);
+    void hidePickers();
+    void followCells();
+    void writeIntoCurrentCell(const CellPicker* picker);
+
+    SectionModel* m_model;
+    CellPicker* m_categoryPicker = nullptr;
+    CellPicker* m_frequencyPicker = nullptr;
+    QPersistentModelIndex m_categoryCell;
+    QPersistentModelIndex m_frequencyCell;
+};

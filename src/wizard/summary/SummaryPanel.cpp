@@ -1,0 +1,117 @@
+#include "wizard/summary/SummaryPanel.h"
+
+#include "budget/Recalculation.h"
+#include "wizard/charts/PieChartView.h"
+#include "wizard/grids/GridLook.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor tan(243, 218, 194);
+const QColor green(0, 128, 0);
+const QColor maroon(128, 0, 0);
+
+QLabel* caption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(GridLook::font());
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(colours);
+    return label;
+}
+
+QLabel* value(const QString& name, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(GridLook::font());
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(110);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
+    return label;
+}
+
+} // namespace
+
+SummaryPanel::SummaryPanel(const RegionalSettings& regional, QWidget* parent)
+    : QWidget(parent), m_chart(new PieChartView(PieChartView::summaryLook(), regional, this)),
+      m_wages(value(QStringLiteral("lbtotalwages"), green, this)),
+      m_additional(value(QStringLiteral("lbtotaladditional"), green, this)),
+      m_income(value(QStringLiteral("lbtotalincome"), green, this)),
+      m_regulars(value(QStringLiteral("lbtotalregulars"), maroon, this)),
+      m_longTermCaption(caption(QStringLiteral("Long Term Expenses per Year:"), this)),
+      m_longTerm(value(QStringLiteral("lbtotallongterm"), maroon, this)),
+      m_savingsCaption(caption(QStringLiteral("Savings per Year:"), this)),
+      m_savings(value(QStringLiteral("lbtotalsavings"), maroon, this)),
+      m_expenses(value(QStringLiteral("lbtotalexpenses"), maroon, this)) {
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, tan);
+    setPalette(colours);
+
+    m_longTermCaption->setObjectName(QStringLiteral("lblongterm"));
+    m_savingsCaption->setObjectName(QStringLiteral("lbsavings"));
+    QFont underlined = m_expenses->font();
+    underlined.setUnderline(true);
+    m_expenses->setFont(underlined);
+
+    auto* totals = new QGridLayout;
+    totals->setContentsMargins(8, 4, 8, 0);
+    totals->setHorizontalSpacing(6);
+    totals->setVerticalSpacing(2);
+    totals->addWidget(caption(QStringLiteral("Wages per Year:"), this), 0, 0);
+    totals->addWidget(m_wages, 0, 1);
+    totals->addWidget(caption(QStringLiteral("Additional Income per Year:"), this), 1, 0);
+    totals->addWidget(m_additional, 1, 1);
+    totals->addWidget(caption(QStringLiteral("Total Income per Year:"), this), 2, 0);
+    totals->addWidget(m_income, 2, 1);
+    totals->setColumnMinimumWidth(2, 24);
+    totals->addWidget(caption(QStringLiteral("Regular Expenses per Year:"), this), 0, 3);
+    totals->addWidget(m_regulars, 0, 4);
+    totals->addWidget(m_longTermCaption, 1, 3);
+    totals->addWidget(m_longTerm, 1, 4);
+    totals->addWidget(m_savingsCaption, 2, 3);
+    totals->addWidget(m_savings, 2, 4);
+    totals->addWidget(caption(QStringLiteral("Total Expenses per Year:"), this), 3, 3);
+    totals->addWidget(m_expenses, 3, 4);
+    totals->setColumnStretch(2, 1);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->setSpacing(0);
+    page->addWidget(m_chart, 0, Qt::AlignHCenter);
+    page->addLayout(totals);
+    page->addStretch(1);
+
+    for (QLabel* hidden : {m_longTermCaption, m_longTerm, m_savingsCaption, m_savings}) {
+        // Hidden lines keep their place, so the lines below do not move up.
+        QSizePolicy policy = hidden->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        hidden->setSizePolicy(policy);
+        hidden->hide();
+    }
+}
+
+void SummaryPanel::showTotals(const SummaryLabels& labels) {
+    m_wages->setText(labels.wages);
+    m_additional->setText(labels.additional);
+    m_income->setText(labels.income);
+    m_regulars->setText(labels.regulars);
+    m_longTerm->setText(labels.longTerm);
+    m_savings->setText(labels.savings);
+    m_expenses->setText(labels.expenses);
+}
+
+void SummaryPanel::showLongTermLine() {
+    m_longTermCaption->show();
+    m_longTerm->show();
+}
+
+void SummaryPanel::showSavingsLine() {
+    m_savingsCaption->show();
+    m_savings->show();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class PieChartView;
+class QLabel;
+class RegionalSettings;
+struct SummaryLabels;
+
+// The Summary page: the expense summary chart above the seven yearly totals.
+// The long-term and savings lines stay hidden until their pages are visited.
+class SummaryPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit SummaryPanel(const RegionalSettings& regional, QWidget* parent = nullptr);
+
+    PieChartView* chart() const { return m_chart; }
+
+    void showTotals(const SummaryLabels& labels);
+    void showLongTermLine();
+    void showSavingsLine();
+
+private:
+    PieChartView* m_chart;
+    QLabel* m_wages;
+    QLabel* m_additional;
+    QLabel* m_income;
+    QLabel* m_regulars;
+    QLabel* m_longTermCaption;
+    QLabel* m_longTerm;
+    QLabel* m_savingsCaption;
+    QLabel* m_savings;
+    QLabel* m_expenses;
+};

@@ -1,0 +1,348 @@
+#include "budget/BudgetSheet.h"
+#include "budget/Frequency.h"
+#include "wizard/grids/CellPicker.h"
+#include "wizard/grids/EntryGrid.h"
+#include "wizard/grids/GridLook.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QStringList expenseCategories{"Home", "Food", "Car", "Insurance"};
+
+// One grid on a page of its own, shown and active, with a few rows.
+class EntryGridTest : public ::testing::Test {
+protected:
+    void open(SectionId id, int rows = 6) {
+        BudgetSection& section = sheet.section(id);
+        section.reset();
+        section.place({"food", "Groceries", "120", "weekly"});
+        section.place({"Fod", "Typed by hand", "", "Annually"});
+        for (int i = 2; i < rows; ++i) {
+            section.place({"Car", QString("Row %1").arg(i), "", "Monthly"});
+        }
+        page = std::make_unique<QWidget>();
+        page->resize(620, 219);
+        grid = new EntryGrid(section, page.get());
+        grid->setGeometry(0, 0, 620, 219);
+        grid->setCategories(expenseCategories);
+        selections = std::make_unique<QSignalSpy>(grid, &EntryGrid::cellSelected);
+        page->show();
+        QApplication::setActiveWindow(page.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        grid->setFocus();
+    }
+
+    QModelIndex cell(int row, int column) const { return grid->model()->index(row, column); }
+    QString text(int row, int column) const { return cell(row, column).data().toString(); }
+
+    void click(int row, int column) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(cell(row, column)).center());
+    }
+
+    QList<QPair<int, int>> selected() const {
+        QList<QPair<int, int>> out;
+        for (const QList<QVariant>& args : *selections) {
+            out.append({args.at(0).toInt(), args.at(1).toInt()});
+        }
+        return out;
+    }
+
+    CellPicker* picker(const char* name) const { return page->findChild<CellPicker*>(name); }
+
+    BudgetSheet sheet;
+    std::unique_ptr<QWidget> page;
+    EntryGrid* grid = nullptr;
+    std::unique_ptr<QSignalSpy> selections;
+};
+
+TEST_F(EntryGridTest, MouseAndKeyboardSelectionsAreReported) {
+    open(SectionId::Expense);
+    click(2, 1);
+    click(2, 1); // the current cell again
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QTest::keyClick(grid, Qt::Key_Backtab);
+    QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    EXPECT_EQ(selected(), (QList<QPair<int, int>>{{2, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 1}, {3, 0},
+                                                 {5, 0}}));
+}
+
+TEST_F(EntryGridTest, NothingIsReportedWithoutTheUser) {
+    open(SectionId::Expense);
+    QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(grid->columnViewportPosition(1) + 20, 8));
+    grid->setCurrentIndex(cell(3, 3));
+    // A key that moves nothing is no selection either.
+    grid->setCurrentIndex(cell(0, 0));
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_TRUE(selected().isEmpty());
+    EXPECT_FALSE(picker("expensecategory")->isVisible());
+    EXPECT_FALSE(picker("expensefrequency")->isVisible());
+}
+
+TEST_F(EntryGridTest, TabLeavesACellBeingTypedAndSelectsTheNext) {
+    open(SectionId::Expense);
+    click(1, 1);
+    QTest::keyClicks(grid, "Gym");
+    QLineEdit* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(sheet.section(SectionId::Expense).cell(1, 1), "Gym");
+    EXPECT_EQ(grid->currentIndex(), cell(1, 2));
+    EXPECT_EQ(selected().last(), (QPair<int, int>{1, 2}));
+}
+
+TEST_F(EntryGridTest, PickersLieOnTheCurrentCellAcrossTheWholeColumn) {
+    open(SectionId::Expense);
+    CellPicker* category = picker("expensecategory");
+    CellPicker* frequency = picker("expensefrequency");
+
+    click(2, 0);
+    ASSERT_TRUE(category->isVisible());
+    EXPECT_FALSE(frequency->isVisible());
+    EXPECT_EQ(category->pos(), grid->visualRect(cell(2, 0)).topLeft());
+    EXPECT_EQ(category->width(), 109);
+    EXPECT_FALSE(category->hasFocus());
+    EXPECT_TRUE(grid->hasFocus());
+
+    QTest::keyClick(grid, Qt::Key_End); // the last column, by keyboard
+    ASSERT_EQ(grid->currentIndex().column(), 3);
+    EXPECT_FALSE(category->isVisible());
+    ASSERT_TRUE(frequency->isVisible());
+    EXPECT_EQ(frequency->pos(), grid->visualRect(grid->currentIndex()).topLeft());
+    EXPECT_EQ(frequency->width(), 92);
+
+    click(3, 2);
+    EXPECT_FALSE(category->isVisible());
+    EXPECT_FALSE(frequency->isVisible());
+}
+
+TEST_F(EntryGridTest, PickersSelectTheFirstMatchWithoutRegardToCaseOrShowAnEmptyBox) {
+    open(SectionId::Expense);
+    CellPicker* category = picker("expensecategory");
+    CellPicker* frequency = picker("expensefrequency");
+
+    click(0, 0); // "food"
+    EXPECT_EQ(category->currentText(), "Food");
+    EXPECT_EQ(text(0, 0), "food"); // the cell keeps its own letter case
+    click(0, 3); // "weekly"
+    EXPECT_EQ(frequency->currentText(), "Weekly");
+    click(1, 0); // "Fod"
+    EXPECT_EQ(category->currentIndex(), -1);
+    EXPECT_EQ(category->currentText(), "");
+}
+
+TEST_F(EntryGridTest, ChoosingWritesTheItemIntoTheCell) {
+    open(SectionId::Income);
+    CellPicker* frequency = picker("incomefrequency");
+    click(2, 3); // "Monthly"
+    frequency->setFocus();
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(frequency, Qt::Key_Down);
+    }
+    EXPECT_EQ(text(2, 3), "Annually");
+    EXPECT_EQ(sheet.section(SectionId::Income).cell(2, 3), "Annually");
+    // Choosing neither hides the picker nor counts as a selection.
+    EXPECT_TRUE(frequency->isVisible());
+    EXPECT_EQ(selections->count(), 1);
+}
+
+TEST_F(EntryGridTest, LeavingThePickerWritesItsTextEvenWhenEmpty) {
+    open(SectionId::Expense);
+    CellPicker* category = picker("expensecategory");
+    click(1, 0); // "Fod": no match, empty box
+    category->setFocus();
+    ASSERT_TRUE(category->hasFocus());
+    // Pressing another cell: the picker is left while its cell is still current.
+    click(3, 1);
+    EXPECT_EQ(text(1, 0), "");
+    EXPECT_EQ(text(3, 1), "Row 3");
+    EXPECT_FALSE(category->isVisible());
+
+    click(0, 0); // "food" shows as "Food"
+    category->setFocus();
+    grid->setFocus();
+    EXPECT_EQ(text(0, 0), "Food");
+}
+
+TEST_F(EntryGridTest, APickerFollowsItsCellWhenTheGridScrolls) {
+    open(SectionId::Expense, 40);
+    CellPicker* category = picker("expensecategory");
+    click(3, 0);
+    const QPoint before = category->pos();
+    grid->verticalScrollBar()->setValue(2);
+    EXPECT_EQ(category->pos(), grid->visualRect(cell(3, 0)).topLeft());
+    EXPECT_EQ(category->pos().y(), before.y() - 2 * GridLook::rowHeight);
+    // It still writes into the current cell.
+    category->setFocus();
+    QTest::keyClick(category, Qt::Key_Home);
+    EXPECT_EQ(text(3, 0), "Home");
+}
+
+TEST_F(EntryGridTest, PickerStaysUntilTheNextSelectionInItsGridAndGoesOnReload) {
+    open(SectionId::Savings);
+    CellPicker* frequency = picker("savingsfrequency");
+    click(0, 3);
+    page->hide();
+    page->show();
+    EXPECT_TRUE(frequency->isVisible());
+    grid->reload();
+    EXPECT_FALSE(frequency->isVisible());
+}
+
+struct GridCase {
+    SectionId id;
+    const char* grid;
+    const char* categoryPicker;
+    const char* frequencyPicker; // "" when column 3 is typed
+    std::array<int, 4> widths;
+    QStringList frequencies;
+};
+
+class GridSettingsTest : public EntryGridTest, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(GridSettingsTest, NamesWidthsAndChoices) {
+    const GridCase& c = GetParam();
+    open(c.id);
+    EXPECT_EQ(grid->objectName(), c.grid);
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(grid->columnWidth(column), c.widths.at(static_cast<std::size_t>(column)));
+    }
+    EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 19);
+    EXPECT_EQ(grid->rowHeight(3), 19);
+    EXPECT_EQ(grid->horizontalHeader()->height(), 19);
+    EXPECT_TRUE(grid->showGrid());
+    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(grid->tabKeyNavigation());
+    EXPECT_TRUE(grid->font().bold());
+    EXPECT_EQ(grid->font().pixelSize(), 11);
+
+    ASSERT_NE(picker(c.categoryPicker), nullptr);
+    EXPECT_EQ(picker(c.categoryPicker)->count(), expenseCategories.size());
+    EXPECT_FALSE(picker(c.categoryPicker)->isEditable());
+    if (QString(c.frequencyPicker).isEmpty()) {
+        EXPECT_EQ(grid->frequencyPicker(), nullptr);
+        click(1, 3);
+        for (const CellPicker* any : page->findChildren<CellPicker*>()) {
+            EXPECT_FALSE(any->isVisible()) << any->objectName().toStdString();
+        }
+        // Column 3 is typed instead.
+        QTest::keyClicks(grid, "7");
+        QTest::keyClick(grid->viewport()->findChild<QLineEdit*>(), Qt::Key_Return);
+        EXPECT_EQ(text(1, 3), "7");
+    } else {
+        CellPicker* frequency = picker(c.frequencyPicker);
+        ASSERT_NE(frequency, nullptr);
+        QStringList items;
+        for (int i = 0; i < frequency->count(); ++i) {
+            items.append(frequency->itemText(i));
+        }
+        EXPECT_EQ(items, c.frequencies);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FourGrids, GridSettingsTest,
+    ::testing::Values(GridCase{SectionId::Income, "gridincome", "incomecategory", "incomefrequency",
+                               {109, 311, 75, 92}, Frequency::allNames()},
+                      GridCase{SectionId::Expense, "gridexpenses", "expensecategory",
+                               "expensefrequency", {109, 311, 75, 92}, Frequency::allNames()},
+                      GridCase{SectionId::LongTerm, "gridlongterm", "longtermcategory", "",
+                               {109, 282, 106, 90}, {}},
+                      GridCase{SectionId::Savings, "gridsavings", "savingscategory",
+                               "savingsfrequency", {109, 311, 75, 92}, Frequency::payNames()}),
+    [](const auto& info) { return std::string(info.param.grid); });
+
+TEST_F(EntryGridTest, SavingsOffersOnlyThePayFrequencies) {
+    open(SectionId::Savings);
+    click(1, 3); // "Annually" is not a Savings choice
+    EXPECT_EQ(picker("savingsfrequency")->currentText(), "");
+    EXPECT_EQ(picker("savingsfrequency")->count(), 4);
+}
+
+// Colours at a point of the grid as drawn.
+class PaintedGridTest : public EntryGridTest {
+protected:
+    QImage drawn() const { return grid->grab().toImage(); }
+    QPoint inGrid(const QRect& viewportRect, int dx, int dy) const {
+        return grid->viewport()->mapTo(grid, viewportRect.topLeft() + QPoint(dx, dy));
+    }
+    static bool dark(QRgb pixel) { return qGray(pixel) < 100; }
+};
+
+TEST_F(PaintedGridTest, AmountColumnAndHeadersHaveTheirOwnColours) {
+    open(SectionId::Expense);
+    click(0, 2); // the amount cell is current and selected
+    const QImage image = drawn();
+    const QHeaderView* header = grid->horizontalHeader();
+    const auto headerPoint = [&](int column) {
+        return header->mapTo(grid, QPoint(header->sectionViewportPosition(column) +
+                                              header->sectionSize(column) - 6,
+                                          header->height() - 4));
+    };
+    EXPECT_EQ(QColor(image.pixel(headerPoint(0))), GridLook::headerColour());
+    EXPECT_EQ(QColor(image.pixel(headerPoint(2))), GridLook::amountHeaderColour());
+    EXPECT_EQ(QColor(image.pixel(headerPoint(3))), GridLook::headerColour());
+
+    const QRect amount = grid->visualRect(cell(0, 2));
+    EXPECT_EQ(QColor(image.pixel(inGrid(amount, amount.width() - 3, amount.height() - 3))),
+              GridLook::amountDataColour());
+    const QRect other = grid->visualRect(cell(1, 1));
+    EXPECT_EQ(QColor(image.pixel(inGrid(other, other.width() - 3, other.height() - 3))),
+              GridLook::dataColour());
+
+    // The amount header's text is white, never black.
+    bool white = false;
+    const int left = header->sectionViewportPosition(2);
+    for (int x = left + 2; x < left + 40; ++x) {
+        for (int y = 2; y < header->height() - 2; ++y) {
+            const QRgb pixel = image.pixel(header->mapTo(grid, QPoint(x, y)));
+            white = white || qGray(pixel) > 230;
+            EXPECT_FALSE(dark(pixel)) << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(white);
+}
+
+TEST_F(PaintedGridTest, AmountTextStartsTwoPixelsInExactlyAsTyped) {
+    open(SectionId::Expense);
+    sheet.section(SectionId::Expense).setCell(1, 2, "|$1,2");
+    grid->viewport()->update();
+    const QImage image = drawn();
+    const QRect amount = grid->visualRect(cell(1, 2));
+    int firstX = -1;
+    int firstY = -1;
+    for (int x = 0; x < 20 && firstX < 0; ++x) {
+        for (int y = 0; y < amount.height() - 1; ++y) {
+            if (dark(image.pixel(inGrid(amount, x, y)))) {
+                firstX = x;
+                break;
+            }
+        }
+    }
+    for (int y = 0; y < amount.height() - 1 && firstY < 0; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            if (dark(image.pixel(inGrid(amount, x, y)))) {
+                firstY = y;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(firstX, 2);
+    EXPECT_LE(firstX, 4);
+    EXPECT_GE(firstY, 2);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "common/RegionalSettings.h"
+#include "wizard/charts/PieChartView.h"
+
+#include <QLegend>
+#include <QPieSeries>
+#include <QPieSlice>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PieChartViewTest : public ::testing::Test {
+protected:
+    RegionalSettings regional = RegionalSettings::fromName("en_AU");
+
+    static QPieSeries* series(const PieChartView& view) {
+        return qobject_cast<QPieSeries*>(view.chart()->series().value(0));
+    }
+};
+
+TEST_F(PieChartViewTest, LooksOfTheTwoCharts) {
+    const PieChartView income(PieChartView::incomeLook(), regional);
+    EXPECT_EQ(income.objectName(), "incomechart");
+    EXPECT_EQ(income.size(), QSize(259, 145));
+    EXPECT_EQ(income.chart()->legend()->alignment(), Qt::AlignBottom);
+    EXPECT_EQ(income.titleLines(), (QStringList{"Income vs Expenses", "For:", ""}));
+
+    const PieChartView summary(PieChartView::summaryLook(), regional);
+    EXPECT_EQ(summary.objectName(), "summarychart");
+    EXPECT_EQ(summary.size(), QSize(609, 146));
+    EXPECT_EQ(summary.chart()->legend()->alignment(), Qt::AlignRight);
+    EXPECT_EQ(summary.titleLines(), (QStringList{"Expense Summary", "For:", ""}));
+
+    for (const PieChartView* view : {&income, &summary}) {
+        EXPECT_EQ(view->chart()->titleFont().family(), "Arial");
+        EXPECT_EQ(view->chart()->titleFont().pixelSize(), 11);
+        EXPECT_EQ(view->chart()->titleBrush().color(), QColor(Qt::black));
+        EXPECT_EQ(view->rubberBand(), QChartView::NoRubberBand);
+        EXPECT_EQ(view->frameShape(), QFrame::Box);
+        EXPECT_EQ(view->lineWidth(), 1);
+        const QGradient* gradient = view->chart()->backgroundBrush().gradient();
+        ASSERT_NE(gradient, nullptr);
+        EXPECT_EQ(gradient->stops().last().second, QColor(Qt::white));
+    }
+    EXPECT_EQ(income.chart()->backgroundBrush().gradient()->stops().first().second,
+              QColor(255, 255, 210));
+    EXPECT_EQ(summary.chart()->backgroundBrush().gradient()->stops().first().second,
+              QColor(255, 255, 204));
+}
+
+TEST_F(PieChartViewTest, SlicesAreReplacedInOrderWithTheirColoursAndLegend) {
+    PieChartView view(PieChartView::incomeLook(), regional);
+    view.setSlices({{"Income", 1500, QColor(0, 128, 0)}, {"Expenses", 1234.5, QColor(255, 0, 0)}});
+    view.setSlices({{"Overspent", 4000, QColor(128, 0, 0)}, {"Expenses", 30000, QColor(255, 0, 0)}});
+
+    const QList<QPieSlice*> drawn = series(view)->slices();
+    ASSERT_EQ(drawn.size(), 2);
+    EXPECT_EQ(drawn.at(0)->color(), QColor(128, 0, 0));
+    EXPECT_EQ(drawn.at(1)->color(), QColor(255, 0, 0));
+    EXPECT_DOUBLE_EQ(drawn.at(0)->value(), 4000);
+    EXPECT_FALSE(drawn.at(0)->isLabelVisible());
+    EXPECT_EQ(view.legendTexts(), (QStringList{"4,000 Overspent", "30,000 Expenses"}));
+
+    view.setSlices({});
+    EXPECT_TRUE(series(view)->slices().isEmpty());
+    EXPECT_TRUE(view.legendTexts().isEmpty());
+}
+
+TEST_F(PieChartViewTest, PaletteColoursSlicesWithoutTheirOwnAndNegativesTakeTheirSize) {
+    PieChartView view(PieChartView::summaryLook(), regional);
+    view.setSlices({{"Food", 50, QColor()}, {"Refund", -40, QColor()}});
+    const QList<QPieSlice*> drawn = series(view)->slices();
+    ASSERT_EQ(drawn.size(), 2);
+    EXPECT_NE(drawn.at(0)->color(), drawn.at(1)->color());
+    EXPECT_DOUBLE_EQ(drawn.at(1)->value(), 40);
+    EXPECT_EQ(view.legendTexts(), (QStringList{"50 Food", "-40 Refund"}));
+}
+
+TEST_F(PieChartViewTest, HeadingAndNameLineAreTheFirstTwoTitleLines) {
+    PieChartView view(PieChartView::incomeLook(), regional);
+    view.setHeading("Income Remaining");
+    view.setNameLine("For: Ann and <Bob>");
+    EXPECT_EQ(view.titleLines(), (QStringList{"Income Remaining", "For: Ann and <Bob>", ""}));
+    // The chart's rich-text title keeps a name with markup characters as typed.
+    EXPECT_TRUE(view.chart()->title().contains("For: Ann and &lt;Bob&gt;"));
+}
+
+} // namespace
