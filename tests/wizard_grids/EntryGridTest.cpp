@@ -1,7 +1,8 @@
+#include "wizard/grids/EntryGrid.h"
+
 #include "budget/BudgetSheet.h"
 #include "budget/Frequency.h"
 #include "wizard/grids/CellPicker.h"
-#include "wizard/grids/EntryGrid.h"
 #include "wizard/grids/GridLook.h"
 
 #include <QApplication>
@@ -11,9 +12,14 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <gtest/gtest.h>
 #include <memory>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace {
 
@@ -50,6 +56,16 @@ protected:
                           grid->visualRect(cell(row, column)).center());
     }
 
+    // Keys go where the user's keys would go: to the focus widget.
+    static void type(const QString& keys) {
+        for (const QChar key : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        }
+    }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
     QList<QPair<int, int>> selected() const {
         QList<QPair<int, int>> out;
         for (const QList<QVariant>& args : *selections) {
@@ -75,8 +91,8 @@ TEST_F(EntryGridTest, MouseAndKeyboardSelectionsAreReported) {
     QTest::keyClick(grid, Qt::Key_Backtab);
     QTest::keyClick(grid, Qt::Key_Left);
     QTest::keyClick(grid, Qt::Key_PageDown);
-    EXPECT_EQ(selected(), (QList<QPair<int, int>>{{2, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 1}, {3, 0},
-                                                 {5, 0}}));
+    EXPECT_EQ(selected(),
+              (QList<QPair<int, int>>{{2, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 1}, {3, 0}, {5, 0}}));
 }
 
 TEST_F(EntryGridTest, NothingIsReportedWithoutTheUser) {
@@ -95,10 +111,9 @@ TEST_F(EntryGridTest, NothingIsReportedWithoutTheUser) {
 TEST_F(EntryGridTest, TabLeavesACellBeingTypedAndSelectsTheNext) {
     open(SectionId::Expense);
     click(1, 1);
-    QTest::keyClicks(grid, "Gym");
-    QLineEdit* editor = grid->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_Tab);
+    type("Gym");
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    press(Qt::Key_Tab);
     EXPECT_EQ(sheet.section(SectionId::Expense).cell(1, 1), "Gym");
     EXPECT_EQ(grid->currentIndex(), cell(1, 2));
     EXPECT_EQ(selected().last(), (QPair<int, int>{1, 2}));
@@ -137,7 +152,7 @@ TEST_F(EntryGridTest, PickersSelectTheFirstMatchWithoutRegardToCaseOrShowAnEmpty
     click(0, 0); // "food"
     EXPECT_EQ(category->currentText(), "Food");
     EXPECT_EQ(text(0, 0), "food"); // the cell keeps its own letter case
-    click(0, 3); // "weekly"
+    click(0, 3);                   // "weekly"
     EXPECT_EQ(frequency->currentText(), "Weekly");
     click(1, 0); // "Fod"
     EXPECT_EQ(category->currentIndex(), -1);
@@ -239,8 +254,9 @@ TEST_P(GridSettingsTest, NamesWidthsAndChoices) {
             EXPECT_FALSE(any->isVisible()) << any->objectName().toStdString();
         }
         // Column 3 is typed instead.
-        QTest::keyClicks(grid, "7");
-        QTest::keyClick(grid->viewport()->findChild<QLineEdit*>(), Qt::Key_Return);
+        type("7");
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents(); // Return commits once the editor had its say
         EXPECT_EQ(text(1, 3), "7");
     } else {
         CellPicker* frequency = picker(c.frequencyPicker);
@@ -253,17 +269,32 @@ TEST_P(GridSettingsTest, NamesWidthsAndChoices) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FourGrids, GridSettingsTest,
-    ::testing::Values(GridCase{SectionId::Income, "gridincome", "incomecategory", "incomefrequency",
-                               {109, 311, 75, 92}, Frequency::allNames()},
-                      GridCase{SectionId::Expense, "gridexpenses", "expensecategory",
-                               "expensefrequency", {109, 311, 75, 92}, Frequency::allNames()},
-                      GridCase{SectionId::LongTerm, "gridlongterm", "longtermcategory", "",
-                               {109, 282, 106, 90}, {}},
-                      GridCase{SectionId::Savings, "gridsavings", "savingscategory",
-                               "savingsfrequency", {109, 311, 75, 92}, Frequency::payNames()}),
-    [](const auto& info) { return std::string(info.param.grid); });
+INSTANTIATE_TEST_SUITE_P(FourGrids, GridSettingsTest,
+                         ::testing::Values(GridCase{SectionId::Income,
+                                                    "gridincome",
+                                                    "incomecategory",
+                                                    "incomefrequency",
+                                                    {109, 311, 75, 92},
+                                                    Frequency::allNames()},
+                                           GridCase{SectionId::Expense,
+                                                    "gridexpenses",
+                                                    "expensecategory",
+                                                    "expensefrequency",
+                                                    {109, 311, 75, 92},
+                                                    Frequency::allNames()},
+                                           GridCase{SectionId::LongTerm,
+                                                    "gridlongterm",
+                                                    "longtermcategory",
+                                                    "",
+                                                    {109, 282, 106, 90},
+                                                    {}},
+                                           GridCase{SectionId::Savings,
+                                                    "gridsavings",
+                                                    "savingscategory",
+                                                    "savingsfrequency",
+                                                    {109, 311, 75, 92},
+                                                    Frequency::payNames()}),
+                         [](const auto& info) { return std::string(info.param.grid); });
 
 TEST_F(EntryGridTest, SavingsOffersOnlyThePayFrequencies) {
     open(SectionId::Savings);
@@ -288,9 +319,9 @@ TEST_F(PaintedGridTest, AmountColumnAndHeadersHaveTheirOwnColours) {
     const QImage image = drawn();
     const QHeaderView* header = grid->horizontalHeader();
     const auto headerPoint = [&](int column) {
-        return header->mapTo(grid, QPoint(header->sectionViewportPosition(column) +
-                                              header->sectionSize(column) - 6,
-                                          header->height() - 4));
+        return header->mapTo(
+            grid, QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) - 6,
+                         header->height() - 4));
     };
     EXPECT_EQ(QColor(image.pixel(headerPoint(0))), GridLook::headerColour());
     EXPECT_EQ(QColor(image.pixel(headerPoint(2))), GridLook::amountHeaderColour());

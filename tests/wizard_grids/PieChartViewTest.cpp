@@ -1,10 +1,10 @@
-#include "common/RegionalSettings.h"
 #include "wizard/charts/PieChartView.h"
 
-#include <QLegend>
+#include "common/RegionalSettings.h"
+
+#include <QCoreApplication>
 #include <QPieSeries>
 #include <QPieSlice>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,13 +22,13 @@ TEST_F(PieChartViewTest, LooksOfTheTwoCharts) {
     const PieChartView income(PieChartView::incomeLook(), regional);
     EXPECT_EQ(income.objectName(), "incomechart");
     EXPECT_EQ(income.size(), QSize(259, 145));
-    EXPECT_EQ(income.chart()->legend()->alignment(), Qt::AlignBottom);
+    EXPECT_EQ(income.look().legendSide, PieLegend::Side::Bottom);
     EXPECT_EQ(income.titleLines(), (QStringList{"Income vs Expenses", "For:", ""}));
 
     const PieChartView summary(PieChartView::summaryLook(), regional);
     EXPECT_EQ(summary.objectName(), "summarychart");
     EXPECT_EQ(summary.size(), QSize(609, 146));
-    EXPECT_EQ(summary.chart()->legend()->alignment(), Qt::AlignRight);
+    EXPECT_EQ(summary.look().legendSide, PieLegend::Side::Right);
     EXPECT_EQ(summary.titleLines(), (QStringList{"Expense Summary", "For:", ""}));
 
     for (const PieChartView* view : {&income, &summary}) {
@@ -51,7 +51,8 @@ TEST_F(PieChartViewTest, LooksOfTheTwoCharts) {
 TEST_F(PieChartViewTest, SlicesAreReplacedInOrderWithTheirColoursAndLegend) {
     PieChartView view(PieChartView::incomeLook(), regional);
     view.setSlices({{"Income", 1500, QColor(0, 128, 0)}, {"Expenses", 1234.5, QColor(255, 0, 0)}});
-    view.setSlices({{"Overspent", 4000, QColor(128, 0, 0)}, {"Expenses", 30000, QColor(255, 0, 0)}});
+    view.setSlices(
+        {{"Overspent", 4000, QColor(128, 0, 0)}, {"Expenses", 30000, QColor(255, 0, 0)}});
 
     const QList<QPieSlice*> drawn = series(view)->slices();
     ASSERT_EQ(drawn.size(), 2);
@@ -74,6 +75,35 @@ TEST_F(PieChartViewTest, PaletteColoursSlicesWithoutTheirOwnAndNegativesTakeThei
     EXPECT_NE(drawn.at(0)->color(), drawn.at(1)->color());
     EXPECT_DOUBLE_EQ(drawn.at(1)->value(), 40);
     EXPECT_EQ(view.legendTexts(), (QStringList{"50 Food", "-40 Refund"}));
+}
+
+TEST_F(PieChartViewTest, EveryLegendEntryIsDrawnInsideTheChartAndOffThePie) {
+    // The income chart's widest case against a long list of categories.
+    QList<PieSlices::Slice> categories;
+    for (int i = 0; i < 30; ++i) {
+        categories.append({QString("Category %1").arg(i), 1000.0 * (30 - i), QColor()});
+    }
+    const QList<QPair<PieChartView::Look, QList<PieSlices::Slice>>> cases{
+        {PieChartView::incomeLook(),
+         {{"Overspent", 2e9, QColor(128, 0, 0)}, {"Expenses", 3e9, QColor(255, 0, 0)}}},
+        {PieChartView::summaryLook(), categories}};
+    for (const auto& [look, slices] : cases) {
+        PieChartView view(look, regional);
+        view.setSlices(slices);
+        view.show();
+        QCoreApplication::processEvents();
+        const QRectF chartArea(QPointF(0, 0), QSizeF(look.size));
+        const QList<QRectF> rects = view.legendRects();
+        ASSERT_EQ(rects.size(), slices.size());
+        for (qsizetype i = 0; i < rects.size(); ++i) {
+            EXPECT_TRUE(chartArea.contains(rects.at(i))) << look.objectName.toStdString() << i;
+            EXPECT_FALSE(rects.at(i).intersects(view.chart()->plotArea()))
+                << look.objectName.toStdString() << i;
+            for (qsizetype j = 0; j < i; ++j) {
+                EXPECT_FALSE(rects.at(i).intersects(rects.at(j))) << i << " overlaps " << j;
+            }
+        }
+    }
 }
 
 TEST_F(PieChartViewTest, HeadingAndNameLineAreTheFirstTwoTitleLines) {

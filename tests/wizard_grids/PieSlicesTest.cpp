@@ -1,9 +1,9 @@
-#include "common/RegionalSettings.h"
 #include "wizard/charts/PieSlices.h"
+
+#include "common/RegionalSettings.h"
 
 #include <gtest/gtest.h>
 
-using PieSlices::CategoryTotal;
 using PieSlices::IncomeView;
 using PieSlices::Slice;
 
@@ -13,7 +13,9 @@ const QColor maroon(128, 0, 0);
 const QColor green(0, 128, 0);
 const QColor red(255, 0, 0);
 
-Money units(long double value) { return *Money::fromReal(value); }
+Money units(long double value) {
+    return *Money::fromReal(value);
+}
 
 struct IncomeCase {
     const char* name;
@@ -33,26 +35,52 @@ TEST_P(IncomeSlicesTest, SlicesFollowTheSituationAndView) {
 INSTANTIATE_TEST_SUITE_P(
     Situations, IncomeSlicesTest,
     ::testing::Values(
-        IncomeCase{"NoExpensesRemaining", 26000, 0, IncomeView::Remaining, {{"Remaining", 26000, green}}},
-        IncomeCase{"NoExpensesComparison", 26000, 0, IncomeView::Comparison, {{"Income", 26000, green}}},
-        IncomeCase{"OverspentRemaining", 26000, 30000, IncomeView::Remaining,
+        IncomeCase{
+            "NoExpensesRemaining", 26000, 0, IncomeView::Remaining, {{"Remaining", 26000, green}}},
+        IncomeCase{
+            "NoExpensesComparison", 26000, 0, IncomeView::Comparison, {{"Income", 26000, green}}},
+        IncomeCase{"OverspentRemaining",
+                   26000,
+                   30000,
+                   IncomeView::Remaining,
                    {{"Overspent", 4000, maroon}, {"Expenses", 30000, red}}},
-        IncomeCase{"OverspentComparison", 26000, 30000, IncomeView::Comparison,
+        IncomeCase{"OverspentComparison",
+                   26000,
+                   30000,
+                   IncomeView::Comparison,
                    {{"Income", 26000, maroon}, {"Expenses", 30000, red}}},
-        IncomeCase{"AboveRemaining", 52000, 30000.5, IncomeView::Remaining,
+        IncomeCase{"AboveRemaining",
+                   52000,
+                   30000.5,
+                   IncomeView::Remaining,
                    {{"Remaining", 21999.5, green}, {"Expenses", 30000.5, red}}},
-        IncomeCase{"AboveComparison", 52000, 30000.5, IncomeView::Comparison,
+        IncomeCase{"AboveComparison",
+                   52000,
+                   30000.5,
+                   IncomeView::Comparison,
                    {{"Income", 52000, green}, {"Expenses", 30000.5, red}}},
-        IncomeCase{"EqualRemaining", 30000, 30000, IncomeView::Remaining,
+        IncomeCase{"EqualRemaining",
+                   30000,
+                   30000,
+                   IncomeView::Remaining,
                    {{"Remaining", 0, green}, {"Expenses", 30000, red}}},
-        IncomeCase{"EqualComparison", 30000, 30000, IncomeView::Comparison,
+        IncomeCase{"EqualComparison",
+                   30000,
+                   30000,
+                   IncomeView::Comparison,
                    {{"Income", 30000, green}, {"Expenses", 30000, red}}},
         IncomeCase{"NoIncomeRemaining", 0, 500, IncomeView::Remaining, {}},
         IncomeCase{"NoIncomeComparison", 0, 500, IncomeView::Comparison, {}},
         IncomeCase{"NegativeIncome", -10, 0, IncomeView::Remaining, {}},
-        IncomeCase{"SmallestIncomeCounts", 0.0001L, 0, IncomeView::Comparison,
+        IncomeCase{"SmallestIncomeCounts",
+                   0.0001L,
+                   0,
+                   IncomeView::Comparison,
                    {{"Income", 0.0001, green}}},
-        IncomeCase{"NegativeExpensesAddNoSlice", 100, -50, IncomeView::Remaining,
+        IncomeCase{"NegativeExpensesAddNoSlice",
+                   100,
+                   -50,
+                   IncomeView::Remaining,
                    {{"Remaining", 150, green}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -71,8 +99,8 @@ QStringList labels(const QList<Slice>& slices) {
 
 TEST(SummarySlices, SmallCategoriesMergeIntoAllOthersAfterTheSortedRest) {
     // Ten categories, 1,000 in all: Gifts (20) and Pets (25) are under 3 percent.
-    const QList<CategoryTotal> dissection{
-        {"Home", 300}, {"Gifts", 20},     {"Food", 150}, {"Car", 100}, {"Pets", 25},
+    const CategoryDissection dissection{
+        {"Home", 300}, {"Gifts", 20},      {"Food", 150}, {"Car", 100},   {"Pets", 25},
         {"Power", 80}, {"Insurance", 100}, {"Phone", 30}, {"Health", 95}, {"Fun", 100}};
     const QList<Slice> slices = PieSlices::summarySlices(dissection);
     ASSERT_EQ(slices.size(), 9);

@@ -1,9 +1,9 @@
-#include "budget/BudgetSheet.h"
 #include "wizard/grids/SectionModel.h"
+
+#include "budget/BudgetSheet.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,23 +1,22 @@
 #include "wizard/charts/PieChartView.h"
 
 #include "common/RegionalSettings.h"
+#include "wizard/charts/PieLegend.h"
 
-#include <QLegend>
-#include <QLegendMarker>
+#include <QGraphicsLayout>
 #include <QLinearGradient>
 #include <QPieSeries>
 #include <QPieSlice>
-
 #include <array>
 #include <cmath>
 
 namespace {
 
 // Colours for slices that bring none of their own, in the order they are used.
-const std::array<QColor, 12> palette{
-    QColor(255, 0, 0),   QColor(0, 128, 0),     QColor(255, 255, 0), QColor(0, 0, 255),
-    QColor(255, 0, 255), QColor(0, 255, 255),   QColor(128, 0, 0),   QColor(128, 128, 0),
-    QColor(0, 0, 128),   QColor(128, 0, 128),   QColor(255, 128, 0), QColor(128, 128, 128)};
+const std::array<QColor, 12> autoColours{
+    QColor(255, 0, 0),   QColor(0, 128, 0),   QColor(255, 255, 0), QColor(0, 0, 255),
+    QColor(255, 0, 255), QColor(0, 255, 255), QColor(128, 0, 0),   QColor(128, 128, 0),
+    QColor(0, 0, 128),   QColor(128, 0, 128), QColor(255, 128, 0), QColor(128, 128, 128)};
 
 QFont titleFont() {
     QFont font(QStringLiteral("Arial"));
@@ -32,7 +31,7 @@ QString htmlLine(const QString& text) {
 } // namespace
 
 PieChartView::PieChartView(const Look& look, const RegionalSettings& regional, QWidget* parent)
-    : QChartView(parent), m_regional(regional), m_series(new QPieSeries),
+    : QChartView(parent), m_look(look), m_regional(regional), m_series(new QPieSeries),
       m_heading(look.heading), m_nameLine(QStringLiteral("For:")) {
     setObjectName(look.objectName);
     setFixedSize(look.size);
@@ -46,7 +45,6 @@ PieChartView::PieChartView(const Look& look, const RegionalSettings& regional, Q
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     QChart* pie = chart();
-    pie->setMargins(QMargins(2, 0, 2, 2));
     pie->layout()->setContentsMargins(0, 0, 0, 0);
     pie->setBackgroundRoundness(0);
     pie->setBackgroundPen(Qt::NoPen);
@@ -59,11 +57,8 @@ PieChartView::PieChartView(const Look& look, const RegionalSettings& regional, Q
     pie->setTitleBrush(Qt::black);
     pie->setAnimationOptions(QChart::NoAnimation);
 
-    QLegend* legend = pie->legend();
-    legend->setAlignment(look.legendAlignment);
-    legend->setFont(titleFont());
-    legend->setLabelColor(Qt::black);
-    legend->setShowToolTips(true);
+    m_legend = std::make_unique<PieLegend>(pie, QSizeF(look.size), look.legendSide, titleFont(),
+                                           QMargins(2, 0, 2, 2));
 
     m_series->setPieStartAngle(0);
     m_series->setPieEndAngle(360);
@@ -75,31 +70,41 @@ PieChartView::PieChartView(const Look& look, const RegionalSettings& regional, Q
 PieChartView::Look PieChartView::incomeLook() {
     // Until the first recalculation names the view, the heading is the design's own.
     return Look{QStringLiteral("incomechart"), QSize(259, 145), QColor(255, 255, 210),
-                Qt::AlignBottom, QStringLiteral("Income vs Expenses")};
+                PieLegend::Side::Bottom, QStringLiteral("Income vs Expenses")};
 }
 
 PieChartView::Look PieChartView::summaryLook() {
     return Look{QStringLiteral("summarychart"), QSize(609, 146), QColor(255, 255, 204),
-                Qt::AlignRight, QStringLiteral("Expense Summary")};
+                PieLegend::Side::Right, QStringLiteral("Expense Summary")};
 }
+
+PieChartView::~PieChartView() = default;
 
 void PieChartView::setSlices(const QList<PieSlices::Slice>& slices) {
     m_slices = slices;
     m_series->clear();
     QList<QPieSlice*> drawn;
     drawn.reserve(slices.size());
+    QList<PieLegend::Entry> entries;
+    entries.reserve(slices.size());
     for (qsizetype i = 0; i < slices.size(); ++i) {
         const PieSlices::Slice& s = slices.at(i);
         // A pie shares out magnitudes; what cannot be drawn takes no room.
         const double size = std::isfinite(s.value) ? std::abs(s.value) : 0.0;
-        auto* slice = new QPieSlice(PieSlices::legendText(s, m_regional), size);
-        slice->setColor(s.colour.isValid() ? s.colour : palette.at(i % palette.size()));
+        const QString text = PieSlices::legendText(s, m_regional);
+        const QColor colour =
+            s.colour.isValid() ? s.colour
+                               : autoColours.at(static_cast<std::size_t>(i) % autoColours.size());
+        auto* slice = new QPieSlice(text, size);
+        slice->setColor(colour);
         slice->setBorderColor(Qt::black);
         slice->setBorderWidth(1);
         slice->setLabelVisible(false);
         drawn.append(slice);
+        entries.append({text, colour});
     }
     m_series->append(drawn);
+    m_legend->setEntries(entries);
 }
 
 void PieChartView::setHeading(const QString& heading) {
@@ -116,15 +121,20 @@ void PieChartView::setNameLine(const QString& nameLine) {
     }
 }
 
-QStringList PieChartView::titleLines() const { return {m_heading, m_nameLine, QString()}; }
+QStringList PieChartView::titleLines() const {
+    return {m_heading, m_nameLine, QString()};
+}
 
 QStringList PieChartView::legendTexts() const {
     QStringList texts;
-    const QList<QLegendMarker*> markers = chart()->legend()->markers(m_series);
-    for (const QLegendMarker* marker : markers) {
-        texts.append(marker->label());
+    for (const PieLegend::Entry& entry : m_legend->entries()) {
+        texts.append(entry.text);
     }
     return texts;
+}
+
+QList<QRectF> PieChartView::legendRects() const {
+    return m_legend->entryRects();
 }
 
 void PieChartView::updateTitle() {

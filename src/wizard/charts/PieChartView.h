@@ -1,9 +1,11 @@
 #pragma once
 
+#include "wizard/charts/PieLegend.h"
 #include "wizard/charts/PieSlices.h"
 
 #include <QChartView>
 #include <QStringList>
+#include <memory>
 
 class QPieSeries;
 class RegionalSettings;
@@ -18,11 +20,16 @@ public:
         QString objectName;
         QSize size;
         QColor gradientTop;
-        Qt::Alignment legendAlignment;
+        PieLegend::Side legendSide;
         QString heading;
     };
 
     PieChartView(const Look& look, const RegionalSettings& regional, QWidget* parent = nullptr);
+    ~PieChartView() override;
+
+    const Look& look() const { return m_look; }
+    // Where each legend entry is drawn, in the chart's coordinates.
+    QList<QRectF> legendRects() const;
 
     static Look incomeLook();
     static Look summaryLook();
@@ -40,8 +47,10 @@ public:
 private:
     void updateTitle();
 
+    const Look m_look;
     const RegionalSettings& m_regional;
     QPieSeries* m_series;
+    std::unique_ptr<PieLegend> m_legend;
     QList<PieSlices::Slice> m_slices;
     QString m_heading;
     QString m_nameLine;

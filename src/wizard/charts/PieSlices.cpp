@@ -33,13 +33,13 @@ QList<Slice> incomeSlices(Money income, Money expenses, IncomeView view) {
     const long double out = expenses.units();
     const bool comparison = view == IncomeView::Comparison;
     if (income.tenThousandths() < expenses.tenThousandths()) {
-        slices.append(comparison
-                          ? Slice{QStringLiteral("Income"), static_cast<double>(in), maroon}
-                          : Slice{QStringLiteral("Overspent"), static_cast<double>(out - in), maroon});
+        slices.append(
+            comparison ? Slice{QStringLiteral("Income"), static_cast<double>(in), maroon}
+                       : Slice{QStringLiteral("Overspent"), static_cast<double>(out - in), maroon});
     } else {
-        slices.append(comparison
-                          ? Slice{QStringLiteral("Income"), static_cast<double>(in), green}
-                          : Slice{QStringLiteral("Remaining"), static_cast<double>(in - out), green});
+        slices.append(
+            comparison ? Slice{QStringLiteral("Income"), static_cast<double>(in), green}
+                       : Slice{QStringLiteral("Remaining"), static_cast<double>(in - out), green});
     }
     if (expenses.tenThousandths() > 0) {
         slices.append(Slice{QStringLiteral("Expenses"), static_cast<double>(out), red});
@@ -47,21 +47,21 @@ QList<Slice> incomeSlices(Money income, Money expenses, IncomeView view) {
     return slices;
 }
 
-QList<Slice> summarySlices(const QList<CategoryTotal>& categories) {
+QList<Slice> summarySlices(const CategoryDissection& dissection) {
     // A pie shares out magnitudes, so a negative total takes its size.
     double whole = 0;
-    for (const CategoryTotal& c : categories) {
-        whole += std::abs(c.total);
+    for (const DissectionEntry& c : dissection) {
+        whole += std::abs(static_cast<double>(c.total));
     }
     QList<Slice> slices;
     double others = 0;
     bool anyOthers = false;
-    for (const CategoryTotal& c : categories) {
-        if (std::abs(c.total) * 100.0 < smallSlicePercent * whole) {
+    for (const DissectionEntry& c : dissection) {
+        if (std::abs(static_cast<double>(c.total)) * 100.0 < smallSlicePercent * whole) {
             others += c.total;
             anyOthers = true;
         } else {
-            slices.append(Slice{c.category, c.total, QColor()});
+            slices.append(Slice{c.category, static_cast<double>(c.total), QColor()});
         }
     }
     std::stable_sort(slices.begin(), slices.end(),

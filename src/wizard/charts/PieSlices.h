@@ -1,5 +1,6 @@
 #pragma once
 
+#include "budget/Recalculation.h"
 #include "common/Money.h"
 
 #include <QColor>
@@ -20,12 +21,6 @@ struct Slice {
     friend bool operator==(const Slice&, const Slice&) = default;
 };
 
-// One category and its yearly total in currency units, in dissection order.
-struct CategoryTotal {
-    QString category;
-    double total = 0;
-};
-
 enum class IncomeView { Comparison, Remaining };
 
 // The income chart's heading for the view chosen under it.
@@ -36,7 +31,7 @@ QList<Slice> incomeSlices(Money income, Money expenses, IncomeView view);
 
 // One slice per category, largest first; categories under 3 percent of the
 // whole are merged into a last slice "All Others".
-QList<Slice> summarySlices(const QList<CategoryTotal>& categories);
+QList<Slice> summarySlices(const CategoryDissection& dissection);
 
 // A value as whole units with the regional group separator ("#,##0").
 QString wholeUnits(double value, const RegionalSettings& regional);

@@ -11,8 +11,7 @@
 namespace {
 
 QStringList frequencyItems(const SectionInfo& info) {
-    return info.frequencies == Frequency::List::Pay ? Frequency::payNames()
-                                                    : Frequency::allNames();
+    return info.frequencies == Frequency::List::Pay ? Frequency::payNames() : Frequency::allNames();
 }
 
 } // namespace
@@ -59,8 +58,10 @@ EntryGrid::EntryGrid(BudgetSection& section, QWidget* parent)
     }
     for (CellPicker* picker : {m_categoryPicker, m_frequencyPicker}) {
         if (picker) {
-            connect(picker, &CellPicker::chosen, this, [this, picker] { writeIntoCurrentCell(picker); });
-            connect(picker, &CellPicker::left, this, [this, picker] { writeIntoCurrentCell(picker); });
+            connect(picker, &CellPicker::chosen, this,
+                    [this, picker] { writeIntoCurrentCell(picker); });
+            connect(picker, &CellPicker::left, this,
+                    [this, picker] { writeIntoCurrentCell(picker); });
         }
     }
 }

@@ -29,9 +29,9 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
 
     painter->setPen(amount ? QColor(Qt::white) : palette().color(QPalette::WindowText));
     painter->setFont(font());
-    const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString()
-                                 : QString();
-    painter->drawText(rect.adjusted(2, 2, -1, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                      text);
+    const QString text =
+        model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+    painter->drawText(rect.adjusted(2, 2, -1, -1),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     painter->restore();
 }

@@ -2,10 +2,18 @@
 
 namespace GridLook {
 
-QColor headerColour() { return QColor(0xE2, 0xA8, 0x6D); }
-QColor dataColour() { return QColor(0xF3, 0xDA, 0xC2); }
-QColor amountHeaderColour() { return QColor(0x60, 0x7C, 0xB0); }
-QColor amountDataColour() { return QColor(0xDE, 0xE4, 0xEF); }
+QColor headerColour() {
+    return QColor(0xE2, 0xA8, 0x6D);
+}
+QColor dataColour() {
+    return QColor(0xF3, 0xDA, 0xC2);
+}
+QColor amountHeaderColour() {
+    return QColor(0x60, 0x7C, 0xB0);
+}
+QColor amountDataColour() {
+    return QColor(0xDE, 0xE4, 0xEF);
+}
 
 QFont font() {
     // Where "MS Sans Serif" is missing, Arial's metrics are the closest kin;

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-
 #include <array>
 
 // How the four entry grids look and what their pickers are called.

@@ -14,7 +14,9 @@ int SectionModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_section.rowCount();
 }
 
-int SectionModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+int SectionModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 4;
+}
 
 QVariant SectionModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) ||

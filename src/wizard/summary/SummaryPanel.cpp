@@ -10,7 +10,7 @@
 
 namespace {
 
-const QColor tan(243, 218, 194);
+const QColor pageColour(243, 218, 194);
 const QColor green(0, 128, 0);
 const QColor maroon(128, 0, 0);
 
@@ -50,7 +50,7 @@ SummaryPanel::SummaryPanel(const RegionalSettings& regional, QWidget* parent)
       m_expenses(value(QStringLiteral("lbtotalexpenses"), maroon, this)) {
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, tan);
+    colours.setColor(QPalette::Window, pageColour);
     setPalette(colours);
 
     m_longTermCaption->setObjectName(QStringLiteral("lblongterm"));
