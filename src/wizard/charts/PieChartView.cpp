@@ -82,28 +82,39 @@ PieChartView::~PieChartView() = default;
 
 void PieChartView::setSlices(const QList<PieSlices::Slice>& slices) {
     m_slices = slices;
-    m_series->clear();
-    QList<QPieSlice*> drawn;
-    drawn.reserve(slices.size());
+    // The slices already drawn are refilled rather than replaced: a new figure
+    // then costs no new drawing items, which a selection in a grid would feel.
+    const QList<QPieSlice*> existing = m_series->slices();
+    for (qsizetype i = slices.size(); i < existing.size(); ++i) {
+        m_series->remove(existing.at(i));
+    }
+    QList<QPieSlice*> added;
+    for (qsizetype i = existing.size(); i < slices.size(); ++i) {
+        auto* slice = new QPieSlice;
+        slice->setBorderColor(Qt::black);
+        slice->setBorderWidth(1);
+        slice->setLabelVisible(false);
+        added.append(slice);
+    }
+    if (!added.isEmpty()) {
+        m_series->append(added);
+    }
+
+    const QList<QPieSlice*> drawn = m_series->slices();
     QList<PieLegend::Entry> entries;
     entries.reserve(slices.size());
     for (qsizetype i = 0; i < slices.size(); ++i) {
         const PieSlices::Slice& s = slices.at(i);
-        // A pie shares out magnitudes; what cannot be drawn takes no room.
-        const double size = std::isfinite(s.value) ? std::abs(s.value) : 0.0;
         const QString text = PieSlices::legendText(s, m_regional);
         const QColor colour =
             s.colour.isValid() ? s.colour
                                : autoColours.at(static_cast<std::size_t>(i) % autoColours.size());
-        auto* slice = new QPieSlice(text, size);
-        slice->setColor(colour);
-        slice->setBorderColor(Qt::black);
-        slice->setBorderWidth(1);
-        slice->setLabelVisible(false);
-        drawn.append(slice);
+        // A pie shares out magnitudes; what cannot be drawn takes no room.
+        drawn.at(i)->setValue(std::isfinite(s.value) ? std::abs(s.value) : 0.0);
+        drawn.at(i)->setLabel(text);
+        drawn.at(i)->setColor(colour);
         entries.append({text, colour});
     }
-    m_series->append(drawn);
     m_legend->setEntries(entries);
 }
 

@@ -30,18 +30,26 @@ PieLegend::~PieLegend() {
 
 void PieLegend::setEntries(const QList<Entry>& entries) {
     m_entries = entries;
-    clearItems();
-    for (const Entry& entry : m_entries) {
+    // Items are kept from one refill to the next; only the difference in
+    // number is made or removed.
+    while (m_texts.size() > m_entries.size()) {
+        delete m_marks.takeLast();
+        delete m_texts.takeLast();
+    }
+    while (m_texts.size() < m_entries.size()) {
         auto* mark = new QGraphicsRectItem(0, 0, markSize, markSize, m_chart);
-        mark->setBrush(entry.colour);
         mark->setPen(QPen(Qt::black, 0));
         mark->setZValue(10);
-        auto* text = new QGraphicsSimpleTextItem(entry.text, m_chart);
+        auto* text = new QGraphicsSimpleTextItem(m_chart);
         text->setFont(m_font);
         text->setBrush(Qt::black);
         text->setZValue(10);
         m_marks.append(mark);
         m_texts.append(text);
+    }
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        m_marks.at(i)->setBrush(m_entries.at(i).colour);
+        m_texts.at(i)->setText(m_entries.at(i).text);
     }
     QMargins margins = m_baseMargins;
     if (m_side == Side::Right) {
@@ -49,7 +57,9 @@ void PieLegend::setEntries(const QList<Entry>& entries) {
     } else {
         margins.setBottom(margins.bottom() + static_cast<int>(std::ceil(layOutBottom())));
     }
-    m_chart->setMargins(margins);
+    if (margins != m_chart->margins()) {
+        m_chart->setMargins(margins);
+    }
 }
 
 QList<QRectF> PieLegend::entryRects() const {
