@@ -65,6 +65,26 @@ TEST_F(PieChartViewTest, SlicesAreReplacedInOrderWithTheirColoursAndLegend) {
     view.setSlices({});
     EXPECT_TRUE(series(view)->slices().isEmpty());
     EXPECT_TRUE(view.legendTexts().isEmpty());
+    EXPECT_TRUE(view.legendRects().isEmpty());
+}
+
+TEST_F(PieChartViewTest, RefillsGrowAndShrinkThePie) {
+    PieChartView view(PieChartView::summaryLook(), regional);
+    const QList<QList<PieSlices::Slice>> refills{
+        {{"Home", 300, QColor()}},
+        {{"Home", 300, QColor()}, {"Food", 150, QColor()}, {"Car", 100, QColor()}},
+        {{"Food", 10, QColor()}, {"All Others", 5, QColor()}}};
+    for (const QList<PieSlices::Slice>& slices : refills) {
+        view.setSlices(slices);
+        const QList<QPieSlice*> drawn = series(view)->slices();
+        ASSERT_EQ(drawn.size(), slices.size());
+        ASSERT_EQ(view.legendRects().size(), slices.size());
+        for (qsizetype i = 0; i < slices.size(); ++i) {
+            EXPECT_EQ(drawn.at(i)->label(), view.legendTexts().at(i));
+            EXPECT_DOUBLE_EQ(drawn.at(i)->value(), slices.at(i).value);
+        }
+    }
+    EXPECT_EQ(view.legendTexts(), (QStringList{"10 Food", "5 All Others"}));
 }
 
 TEST_F(PieChartViewTest, PaletteColoursSlicesWithoutTheirOwnAndNegativesTakeTheirSize) {
