@@ -8,6 +8,8 @@
 #include "loan/PaymentCalendar.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 const char* const invalidValuesMessage = "One or more values entered are invalid";
 
@@ -97,15 +99,21 @@ SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
     const PaymentCalendar calendar(inputs.firstPaymentDate, terms.daysPerPeriod);
     const std::int64_t maxCount = calendar.maxPeriods();
 
-    // 4. Solve into locals; nothing of the result is stored until all of it holds.
+    // 4. Solve. The amount and payment solves count the payments first (stored
+    // at once, as a failed solve leaves them); the rest is stored only once all
+    // of it holds.
     const double r = terms.ratePerPeriod;
     const double a = terms.loanAmount;
-    if (r <= -1) {
-        return invalid(out);
-    }
     std::int64_t count = terms.paymentCount;
     if (field != SolvedField::Period && inputs.unit == PeriodUnit::Years) {
         count *= terms.paymentsPerYear;
+        if (count >= std::numeric_limits<std::int32_t>::min() &&
+            count <= std::numeric_limits<std::int32_t>::max()) {
+            terms.paymentCount = static_cast<std::int32_t>(count);
+        }
+    }
+    if (r <= -1) {
+        return invalid(out);
     }
     float newAmount = terms.loanAmount;
     float newPayment = 0;

@@ -242,7 +242,7 @@ TEST_F(SolveLoanTest, FailedAmountSolveFromABlankBoxLeavesAnAmountOfZero) {
     EXPECT_EQ(out.status, SolveStatus::Invalid);
     EXPECT_EQ(out.solvedField, SolvedField::Amount);
     EXPECT_EQ(terms.loanAmount, 0.0f);
-    EXPECT_EQ(terms.paymentCount, 25); // read, not yet turned into payments
+    EXPECT_EQ(terms.paymentCount, 300); // 25 years counted as payments before the solve failed
 }
 
 TEST_F(SolveLoanTest, ConversionErrorStopsWhereTheTextIs) {
