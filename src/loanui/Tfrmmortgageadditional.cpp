@@ -1,9 +1,312 @@
 #include "loanui/Tfrmmortgageadditional.h"
 
 #include "common/Services.h"
+#include "loan/OffsetLoan.h"
+#include "loan/Schedule.h"
+#include "loanui/LoanStyle.h"
+#include "loanui/Tfrmmortgageamortisation.h"
 
-Tfrmmortgageadditional::Tfrmmortgageadditional(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kBoxWidth = 81;
+constexpr int kBoxHeight = 21;
+
+QLineEdit* featureBox(const QString& name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFixedSize(kBoxWidth, kBoxHeight);
+    return box;
+}
+
+// Adds a "caption: value" row to a group and returns the value label.
+QLabel* addValueRow(QGridLayout* rows, const QString& captionText, const QString& valueName,
+                    QWidget* parent, QLabel** captionOut = nullptr) {
+    const int r = rows->rowCount();
+    QLabel* captionLabel = LoanStyle::makeCaption(captionText, parent);
+    QLabel* value = LoanStyle::makeValueLabel(valueName, parent);
+    rows->addWidget(captionLabel, r, 0);
+    rows->addWidget(value, r, 1);
+    if (captionOut != nullptr) {
+        *captionOut = captionLabel;
+    }
+    return value;
+}
+
+} // namespace
+
+Tfrmmortgageadditional::Tfrmmortgageadditional(Services& services, QWidget* parent)
+    : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("mortgageadditional"));
     setWindowTitle(QStringLiteral("Additional Loan Features"));
-    resize(629, 460);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(LoanStyle::formFont());
+    setFixedSize(629, 460);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildTopPanel());
+    layout->addWidget(buildFeaturesPanel(), 1);
+    layout->addWidget(buildFooter());
+    QWidget::setTabOrder(m_edoffset, m_edoffsetsavings);
+    QWidget::setTabOrder(m_edoffsetsavings, m_edamount);
+    showOffsetLabels(false);
+}
+
+QWidget* Tfrmmortgageadditional::buildTopPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFixedHeight(92);
+    LoanStyle::paintBackground(panel, LoanStyle::kTopPanel);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(6, 4, 4, 2);
+    layout->addWidget(LoanStyle::makeIntroMemo(
+        QStringLiteral("memo1"),
+        {QStringLiteral("If you have a 100% Offset Account enter the current account balance. You "
+                        "can additionally enter a "),
+         QStringLiteral("Regular Savings Deposit amount that will increase the balance of the "
+                        "Offset Account each period."),
+         QString(),
+         QStringLiteral("Enter an additional payment amount that will be made directly to the "
+                        "loan account each period."),
+         QString(),
+         QStringLiteral(
+             "Click on the Recalculate button. You can then display the updated Loan Report.")},
+        panel));
+    return panel;
+}
+
+QWidget* Tfrmmortgageadditional::buildFeaturesPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("locpanel"));
+    LoanStyle::paintBackground(panel, LoanStyle::kPagePanel);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildOriginalGroup(panel));
+    left->addStretch(1);
+    layout->addLayout(left, 0);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(5);
+    right->addWidget(buildOffsetGroup(panel));
+    right->addWidget(buildExtraGroup(panel));
+    m_pbpayment = new QPushButton(QStringLiteral("Recalculate"), panel);
+    m_pbpayment->setObjectName(QStringLiteral("pbpayment"));
+    m_pbpayment->setFont(LoanStyle::formFont(true));
+    m_pbpayment->setFocusPolicy(Qt::NoFocus);
+    m_pbpayment->setDefault(true);
+    connect(m_pbpayment, &QPushButton::clicked, this, &Tfrmmortgageadditional::pbpaymentClick);
+    right->addWidget(m_pbpayment);
+    right->addWidget(buildUpdatedGroup(panel));
+    right->addStretch(1);
+    layout->addLayout(right, 1);
+    return panel;
+}
+
+QWidget* Tfrmmortgageadditional::buildOriginalGroup(QWidget* parent) {
+    QGridLayout* rows = nullptr;
+    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Original Loan Details"), parent, rows);
+    rows->setVerticalSpacing(6);
+    m_lboriginalamount =
+        addValueRow(rows, QStringLiteral("Loan Amount:"), QStringLiteral("lboriginalamount"), group);
+    m_lboriginalrate = addValueRow(rows, QStringLiteral("Annual Interest Rate:"),
+                                   QStringLiteral("lboriginalrate"), group);
+    m_lboriginalperiod = addValueRow(rows, QStringLiteral("Loan Period:"),
+                                     QStringLiteral("lboriginalperiod"), group);
+    m_lboriginalfrequency = addValueRow(rows, QStringLiteral("Payment Frequency:"),
+                                        QStringLiteral("lboriginalfrequency"), group);
+    m_lboriginalpayment = addValueRow(rows, QStringLiteral("Payment Amount (P+I):"),
+                                      QStringLiteral("lboriginalpayment"), group);
+    m_lboriginalinterest = addValueRow(rows, QStringLiteral("Total interest:"),
+                                       QStringLiteral("lboriginalinterest"), group);
+    m_lbfinaldate = addValueRow(rows, QStringLiteral("Final Payment Date:"),
+                                QStringLiteral("lbfinaldate"), group);
+    rows->setColumnMinimumWidth(1, 96);
+    return group;
+}
+
+QWidget* Tfrmmortgageadditional::buildOffsetGroup(QWidget* parent) {
+    QGridLayout* rows = nullptr;
+    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Offset Account"), parent, rows);
+    m_edoffset = featureBox(QStringLiteral("edoffset"), group);
+    m_edoffsetsavings = featureBox(QStringLiteral("edoffsetsavings"), group);
+    rows->addWidget(LoanStyle::makeCaption(QStringLiteral("100% Offset Account Balance:"), group), 0,
+                    0);
+    rows->addWidget(m_edoffset, 0, 1);
+    rows->addWidget(LoanStyle::makeCaption(QStringLiteral("Regular Savings Deposit:"), group), 1, 0);
+    rows->addWidget(m_edoffsetsavings, 1, 1);
+    // The tall brace that ties the savings deposit to the offset balance.
+    auto* brace = LoanStyle::makeCaption(QStringLiteral("}"), group);
+    QFont braceFont = brace->font();
+    braceFont.setBold(false);
+    braceFont.setPixelSize(2 * kBoxHeight + 2);
+    brace->setFont(braceFont);
+    brace->setAlignment(Qt::AlignCenter);
+    brace->setFixedWidth(12);
+    rows->addWidget(brace, 0, 2, 2, 1);
+    rows->setColumnStretch(0, 1);
+    return group;
+}
+
+QWidget* Tfrmmortgageadditional::buildExtraGroup(QWidget* parent) {
+    QGridLayout* rows = nullptr;
+    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Extra Payments"), parent, rows);
+    m_edamount = featureBox(QStringLiteral("edamount"), group);
+    rows->addWidget(LoanStyle::makeCaption(QStringLiteral("Additional Payment per Period:"), group),
+                    0, 0);
+    rows->addWidget(m_edamount, 0, 1);
+    rows->setColumnMinimumWidth(2, 12);
+    rows->setColumnStretch(0, 1);
+    return group;
+}
+
+QWidget* Tfrmmortgageadditional::buildUpdatedGroup(QWidget* parent) {
+    QGridLayout* rows = nullptr;
+    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Updated Loan Details"), parent, rows);
+    m_lbupdatedperiod = addValueRow(rows, QStringLiteral("New Loan Period:"),
+                                    QStringLiteral("lbupdatedperiod"), group);
+    m_lbupdateddate = addValueRow(rows, QStringLiteral("New Final Payment Date:"),
+                                  QStringLiteral("lbupdateddate"), group);
+    m_lboffsetperiod = addValueRow(rows, QStringLiteral("Period Offset exceeds Loan:"),
+                                   QStringLiteral("lboffsetperiod"), group, &m_lboffsetperiodlabel);
+    m_lboffsetperiodlabel->setObjectName(QStringLiteral("lboffsetperiodlabel"));
+    m_lboffsetdate = addValueRow(rows, QStringLiteral("Date Offset exceeds Loan:"),
+                                 QStringLiteral("lboffsetdate"), group, &m_lboffsetdatelabel);
+    m_lboffsetdatelabel->setObjectName(QStringLiteral("lboffsetdatelabel"));
+    m_lbupdatedinterest = addValueRow(rows, QStringLiteral("Total interest:"),
+                                      QStringLiteral("lbupdatedinterest"), group);
+    m_lbsavedinterest = addValueRow(rows, QStringLiteral("Interest Saved:"),
+                                    QStringLiteral("lbsavedinterest"), group);
+    rows->setColumnStretch(1, 1);
+    // Hidden captions keep their rows, so the labels below do not jump.
+    for (QLabel* label :
+         {m_lboffsetperiodlabel, m_lboffsetperiod, m_lboffsetdatelabel, m_lboffsetdate}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+    }
+    return group;
+}
+
+QWidget* Tfrmmortgageadditional::buildFooter() {
+    auto* footer = new QWidget(this);
+    footer->setObjectName(QStringLiteral("panelfooter"));
+    footer->setFixedHeight(28);
+    LoanStyle::paintBackground(footer, LoanStyle::kButtonStrip);
+    m_pbexit = LoanStyle::makeFooterButton(QStringLiteral("pbexit"), QStringLiteral("<< Back"),
+                                           QStringLiteral("Save and Exit"), footer);
+    m_pbamortise = LoanStyle::makeFooterButton(QStringLiteral("pbamortise"),
+                                               QStringLiteral("Loan Report"),
+                                               QStringLiteral("Display amortisation of loan"), footer);
+    m_pbamortise->hide();
+    m_pbclear = LoanStyle::makeFooterButton(QStringLiteral("pbclear"), QStringLiteral("Clear Values"),
+                                            QStringLiteral("Clear all values"), footer);
+    m_pbclear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    auto* layout = new QHBoxLayout(footer);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(m_pbexit);
+    layout->addStretch(1);
+    layout->addWidget(m_pbamortise);
+    layout->addWidget(m_pbclear);
+    connect(m_pbexit, &QPushButton::clicked, this, &Tfrmmortgageadditional::pbexitClick);
+    connect(m_pbamortise, &QPushButton::clicked, this, &Tfrmmortgageadditional::pbamortiseClick);
+    connect(m_pbclear, &QPushButton::clicked, this, &Tfrmmortgageadditional::pbclearClick);
+    return footer;
+}
+
+void Tfrmmortgageadditional::setLoan(const OriginalLoan& original, const LoanTerms& terms,
+                                     QDate firstPaymentDate) {
+    m_terms = &terms;
+    m_handed = {terms.paymentsPerYear, terms.daysPerPeriod, firstPaymentDate};
+    m_lboriginalamount->setText(original.amount);
+    m_lboriginalrate->setText(original.rate);
+    m_lboriginalperiod->setText(original.period);
+    m_lboriginalfrequency->setText(original.frequency);
+    m_lboriginalpayment->setText(original.payment);
+    m_lboriginalinterest->setText(original.interest);
+    m_lbfinaldate->setText(original.finalDate);
+}
+
+void Tfrmmortgageadditional::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void Tfrmmortgageadditional::FormShow() { m_edoffset->setFocus(); }
+
+void Tfrmmortgageadditional::pbpaymentClick() {
+    if (m_terms == nullptr) {
+        return;
+    }
+    const FeatureTexts texts{m_edoffset->text(), m_edoffsetsavings->text(), m_edamount->text()};
+    const RecalculateResult result =
+        recalculateFeatures(texts, *m_terms, m_handed.firstPaymentDate, m_handed.daysPerPeriod,
+                            m_services.regional);
+    if (!result.showResults()) {
+        m_services.messages.error(result.message, this);
+        return;
+    }
+    m_lbupdatedperiod->setText(result.labels.updatedPeriod);
+    m_lbupdateddate->setText(result.labels.updatedDate);
+    m_lboffsetperiod->setText(result.labels.offsetPeriod);
+    m_lboffsetdate->setText(result.labels.offsetDate);
+    m_lbupdatedinterest->setText(result.labels.updatedInterest);
+    m_lbsavedinterest->setText(result.labels.savedInterest);
+    showOffsetLabels(result.labels.offsetLabelsVisible);
+    m_pbamortise->show();
+}
+
+void Tfrmmortgageadditional::pbclearClick() {
+    for (QLineEdit* box : {m_edoffset, m_edoffsetsavings, m_edamount}) {
+        box->clear();
+    }
+    for (QLabel* label : {m_lbupdatedperiod, m_lbupdateddate, m_lboffsetperiod, m_lboffsetdate,
+                          m_lbupdatedinterest, m_lbsavedinterest}) {
+        label->clear();
+    }
+    showOffsetLabels(false);
+    m_pbamortise->hide();
+    m_edamount->setFocus();
+}
+
+void Tfrmmortgageadditional::pbamortiseClick() {
+    if (m_terms == nullptr || m_report == nullptr) {
+        return;
+    }
+    // The boxes as they stand now, not the figures of the last Recalculate.
+    const FeatureTexts texts{m_edoffset->text(), m_edoffsetsavings->text(), m_edamount->text()};
+    const LoanFeaturesRead read = readLoanFeatures(texts, m_services.regional);
+    if (!read.ok) {
+        m_services.messages.error(read.error, this);
+        return;
+    }
+    m_report->setRequest(ScheduleRequest::withFeatures(*m_terms, m_handed.firstPaymentDate,
+                                                       m_handed.paymentsPerYear,
+                                                       m_handed.daysPerPeriod, read.features));
+    m_report->exec();
+}
+
+void Tfrmmortgageadditional::pbexitClick() { close(); }
+
+void Tfrmmortgageadditional::showOffsetLabels(bool visible) {
+    for (QLabel* label :
+         {m_lboffsetperiodlabel, m_lboffsetperiod, m_lboffsetdatelabel, m_lboffsetdate}) {
+        label->setVisible(visible);
+    }
 }

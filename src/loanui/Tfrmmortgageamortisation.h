@@ -1,15 +1,62 @@
 #pragma once
 
-#include <QDialog>
+#include "loan/Schedule.h"
 
+#include <QDialog>
+#include <functional>
+
+class QChart;
+class QChartView;
+class QLineSeries;
+class QPushButton;
+class QTableView;
+class QValueAxis;
+class ScheduleModel;
 struct Services;
 
-// The "Loan Report" window: created once at start-up, shown modally.
+// The "Loan Report" window: created once at start-up, shown modally by the
+// calculator or the features window, each of which hands it a request first.
+// The schedule is rebuilt into the grid and the chart at every showing.
 class Tfrmmortgageamortisation : public QDialog {
     Q_OBJECT
 public:
     explicit Tfrmmortgageamortisation(Services& services, QWidget* parent = nullptr);
 
+    void setRequest(const ScheduleRequest& request) { m_request = request; }
+    const ScheduleRequest& request() const { return m_request; }
+
+    // What "Print Report" does; the report dialog reads the grid and chart below.
+    using PrintAction = std::function<void(Tfrmmortgageamortisation&)>;
+    void setPrintAction(PrintAction action) { m_printAction = std::move(action); }
+
+    QDate firstPaymentDate() const { return m_request.firstPaymentDate; }
+    const ScheduleModel* scheduleModel() const { return m_model; }
+    QChartView* chartView() const { return m_chartView; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void FormShow();
+    void pbpreviousClick();
+    void pbprintClick();
+
 private:
+    QWidget* buildChartPanel();
+    QWidget* buildSchedulePanel();
+    void showSeries(const Schedule& schedule);
+
     Services& m_services;
+    ScheduleRequest m_request;
+    PrintAction m_printAction;
+
+    QChartView* m_chartView = nullptr;
+    QChart* m_chart = nullptr;
+    QList<QLineSeries*> m_series;
+    QValueAxis* m_axisX = nullptr;
+    QValueAxis* m_axisY = nullptr;
+    QTableView* m_grid = nullptr;
+    ScheduleModel* m_model = nullptr;
+    QPushButton* m_pbprevious = nullptr;
+    QPushButton* m_pbprint = nullptr;
 };

@@ -1,9 +1,411 @@
 #include "loanui/Tfrmmortgagecalculator.h"
 
 #include "common/Services.h"
+#include "loan/LoanFormats.h"
+#include "loan/Schedule.h"
+#include "loan/SolveLoan.h"
+#include "loanui/AmountValidator.h"
+#include "loanui/LoanGrid.h"
+#include "loanui/LoanStyle.h"
+#include "loanui/RateTableModel.h"
+#include "loanui/Tfrmmortgageadditional.h"
+#include "loanui/Tfrmmortgageamortisation.h"
+#include "loanui/UpDownControl.h"
 
-Tfrmmortgagecalculator::Tfrmmortgagecalculator(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kWideBox = 113;
+constexpr int kNarrowBox = 49;
+constexpr int kBoxHeight = 21;
+
+QLineEdit* entryBox(const QString& name, int width, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFixedSize(width, kBoxHeight);
+    return box;
+}
+
+QComboBox* dropDownList(const QString& name, const QStringList& items, int width, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->addItems(items);
+    list->setFixedSize(width, kBoxHeight);
+    return list;
+}
+
+// A row of controls that sit side by side in one cell of the entry grid.
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    for (QWidget* widget : widgets) {
+        layout->addWidget(widget);
+    }
+    layout->addStretch(1);
+    return layout;
+}
+
+} // namespace
+
+Tfrmmortgagecalculator::Tfrmmortgagecalculator(Services& services, QWidget* parent)
+    : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("mortgagecalculator"));
     setWindowTitle(QStringLiteral("Loan / Mortgage Analysis"));
-    resize(376, 480);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(LoanStyle::formFont());
+    setFixedSize(376, 480);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildTopPanel());
+    layout->addWidget(buildLoanPanel(), 1);
+    layout->addWidget(buildFooter());
+    setTabOrder();
+}
+
+void Tfrmmortgagecalculator::setLoanWindows(Tfrmmortgageadditional* additional,
+                                            Tfrmmortgageamortisation* report) {
+    m_additional = additional;
+    m_report = report;
+    if (m_additional != nullptr) {
+        m_additional->setReportWindow(report);
+    }
+}
+
+QWidget* Tfrmmortgagecalculator::buildTopPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFixedHeight(73);
+    LoanStyle::paintBackground(panel, LoanStyle::kTopPanel);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(6, 4, 4, 2);
+    layout->addWidget(LoanStyle::makeIntroMemo(
+        QStringLiteral("memo1"),
+        {QStringLiteral("Enter the Interest Rate along with the Loan Period, Loan "),
+         QStringLiteral("and Payment Amounts for your current or future loan."), QString(),
+         QStringLiteral("Leave the required field blank and then click on the "),
+         QStringLiteral("Calculate button.")},
+        panel));
+    return panel;
+}
+
+QWidget* Tfrmmortgagecalculator::buildLoanPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("locpanel"));
+    LoanStyle::paintBackground(panel, LoanStyle::kPagePanel);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 6, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(buildEntryRows(panel));
+    layout->addStretch(1);
+    layout->addWidget(buildTablePanel(panel));
+    return panel;
+}
+
+QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
+    auto* area = new QWidget(parent);
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(10, 0, 8, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(2, 1);
+
+    m_firstdate = new QDateEdit(area);
+    m_firstdate->setObjectName(QStringLiteral("firstdate"));
+    m_firstdate->setCalendarPopup(true);
+    m_firstdate->setDisplayFormat(m_services.regional.shortDateFormat());
+    m_firstdate->setFixedSize(kWideBox, kBoxHeight);
+
+    m_edamount = entryBox(QStringLiteral("edamount"), kWideBox, area);
+    m_edpayment = entryBox(QStringLiteral("edpayment"), kWideBox, area);
+    for (QLineEdit* box : {m_edamount, m_edpayment}) {
+        box->setValidator(new AmountValidator(m_services.regional.decimalSeparator(), box));
+    }
+    m_edinterestrate = entryBox(QStringLiteral("edinterestrate"), kNarrowBox, area);
+    m_udrate = new UpDownControl(area);
+    m_udrate->setObjectName(QStringLiteral("udrate"));
+    m_udrate->setRange(0, 100);
+    m_udrate->setFixedHeight(kBoxHeight);
+    connect(m_udrate, &UpDownControl::stepped, this, &Tfrmmortgagecalculator::udrateClick);
+    m_edloanperiod = entryBox(QStringLiteral("edloanperiod"), kNarrowBox, area);
+    m_cbloanperiod = dropDownList(
+        QStringLiteral("cbloanperiod"),
+        {periodUnitCaption(PeriodUnit::Years), periodUnitCaption(PeriodUnit::Payments)}, 81, area);
+    connect(m_cbloanperiod, &QComboBox::currentIndexChanged, this,
+            &Tfrmmortgagecalculator::cbloanperiodChange);
+    m_cbfrequency =
+        dropDownList(QStringLiteral("cbfrequency"), LoanFrequency::captions(), kWideBox, area);
+    m_cbfrequency->setCurrentIndex(LoanFrequency::monthlyIndex);
+    connect(m_cbfrequency, &QComboBox::currentIndexChanged, this,
+            &Tfrmmortgagecalculator::cbfrequencyChange);
+    m_arrowa = LoanStyle::makeArrow(QStringLiteral("arrowa"), area);
+    m_arrowt = LoanStyle::makeArrow(QStringLiteral("arrowt"), area);
+    m_arrowp = LoanStyle::makeArrow(QStringLiteral("arrowp"), area);
+
+    int r = 0;
+    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("First Payment Date:"), area), r, 0);
+    grid->addLayout(row({m_firstdate}), r++, 1, 1, 2);
+    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Loan Amount:"), area), r, 0);
+    grid->addLayout(row({m_edamount, m_arrowa}), r++, 1, 1, 2);
+    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Annual Interest Rate:"), area), r, 0);
+    grid->addLayout(row({m_edinterestrate, m_udrate, LoanStyle::makeCaption(QStringLiteral("%"), area)}), r++, 1,
+                    1, 2);
+    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Loan Period:"), area), r, 0);
+    grid->addLayout(row({m_edloanperiod, m_cbloanperiod, m_arrowt}), r++, 1, 1, 2);
+    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Payment Frequency:"), area), r, 0);
+    grid->addLayout(row({m_cbfrequency}), r++, 1, 1, 2);
+    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Payment Amount (P+I):"), area), r, 0);
+    grid->addLayout(row({m_edpayment, m_arrowp}), r++, 1, 1, 2);
+
+    m_pbadditional = new QPushButton(QStringLiteral("Additional Loan Features"), area);
+    m_pbadditional->setObjectName(QStringLiteral("pbadditional"));
+    m_pbadditional->hide();
+    m_pbpayment = new QPushButton(QStringLiteral("Calculate"), area);
+    m_pbpayment->setObjectName(QStringLiteral("pbpayment"));
+    m_pbpayment->setDefault(true);
+    for (QPushButton* button : {m_pbadditional, m_pbpayment}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFont(LoanStyle::formFont(true));
+    }
+    m_pbpayment->setFixedWidth(kWideBox);
+    connect(m_pbadditional, &QPushButton::clicked, this,
+            &Tfrmmortgagecalculator::pbadditionalClick);
+    connect(m_pbpayment, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbpaymentClick);
+    grid->addWidget(m_pbadditional, r, 0);
+    grid->addLayout(row({m_pbpayment}), r++, 1, 1, 2);
+
+    m_lbinterest = LoanStyle::makeValueLabel(QStringLiteral("lbinterest"), area);
+    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Total interest:"), area), r, 0);
+    grid->addWidget(m_lbinterest, r++, 1, 1, 2);
+
+    auto* movement = new QGroupBox(QStringLiteral(" Future Interest Rate Movements "), area);
+    movement->setObjectName(QStringLiteral("rgmovement"));
+    movement->setFont(LoanStyle::formFont(true));
+    auto* increasing = new QRadioButton(QStringLiteral("Rates Increasing"), movement);
+    increasing->setObjectName(QStringLiteral("rgmovementincreasing"));
+    auto* decreasing = new QRadioButton(QStringLiteral("Rates Decreasing"), movement);
+    decreasing->setObjectName(QStringLiteral("rgmovementdecreasing"));
+    m_rgmovement = new QButtonGroup(movement);
+    m_rgmovement->addButton(increasing, 0);
+    m_rgmovement->addButton(decreasing, 1);
+    increasing->setChecked(true);
+    auto* movementLayout = new QHBoxLayout(movement);
+    movementLayout->setContentsMargins(8, 2, 8, 4);
+    movementLayout->addWidget(increasing, 1);
+    movementLayout->addWidget(decreasing, 1);
+    m_rgmovementBox = movement;
+    grid->addWidget(movement, r++, 0, 1, 3);
+    return area;
+}
+
+QWidget* Tfrmmortgagecalculator::buildTablePanel(QWidget* parent) {
+    m_loanpanel = new QWidget(parent);
+    m_loanpanel->setObjectName(QStringLiteral("loanpanel"));
+    auto* layout = new QVBoxLayout(m_loanpanel);
+    layout->setContentsMargins(4, 0, 4, 2);
+    layout->setSpacing(0);
+    layout->addWidget(LoanStyle::makeHeading(
+        QStringLiteral("lbmovements"), QStringLiteral("Loan Repayments after Interest Rate Movements"),
+        m_loanpanel));
+    m_gridloan = new QTableView(m_loanpanel);
+    m_gridloan->setObjectName(QStringLiteral("gridloan"));
+    m_rateModel = new RateTableModel(this);
+    m_gridloan->setModel(m_rateModel);
+    LoanGrid::setUp(m_gridloan, {{69, 96, 77, 93}, {1}});
+    layout->addWidget(m_gridloan);
+    m_loanpanel->setFixedHeight(132);
+    m_loanpanel->hide();
+    // Hiding the table leaves its space empty rather than moving the boxes.
+    QSizePolicy policy = m_loanpanel->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_loanpanel->setSizePolicy(policy);
+    return m_loanpanel;
+}
+
+QWidget* Tfrmmortgagecalculator::buildFooter() {
+    auto* footer = new QWidget(this);
+    footer->setObjectName(QStringLiteral("panelfooter"));
+    footer->setFixedHeight(28);
+    LoanStyle::paintBackground(footer, LoanStyle::kButtonStrip);
+    m_pbexit = LoanStyle::makeFooterButton(QStringLiteral("pbexit"), QStringLiteral("Exit"),
+                                           QStringLiteral("Save and Exit"), footer);
+    m_pbexit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    m_pbamortise = LoanStyle::makeFooterButton(QStringLiteral("pbamortise"),
+                                               QStringLiteral("Loan Report"),
+                                               QStringLiteral("Display amortisation of loan"), footer);
+    m_pbamortise->hide();
+    m_pbclear = LoanStyle::makeFooterButton(QStringLiteral("pbclear"), QStringLiteral("Clear Values"),
+                                            QStringLiteral("Clear all values"), footer);
+    m_pbclear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    auto* layout = new QHBoxLayout(footer);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(m_pbexit);
+    layout->addStretch(1);
+    layout->addWidget(m_pbamortise);
+    layout->addWidget(m_pbclear);
+    connect(m_pbexit, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbexitClick);
+    connect(m_pbamortise, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbamortiseClick);
+    connect(m_pbclear, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbclearClick);
+    return footer;
+}
+
+void Tfrmmortgagecalculator::setTabOrder() {
+    const QList<QWidget*> order{m_edamount,    m_edinterestrate, m_udrate,
+                                m_edloanperiod, m_cbloanperiod,  m_cbfrequency,
+                                m_edpayment,   m_rgmovement->button(0), m_rgmovement->button(1),
+                                m_gridloan,    m_firstdate};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    }
+}
+
+void Tfrmmortgagecalculator::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void Tfrmmortgagecalculator::FormShow() {
+    m_firstdate->setDate(m_services.clock.today());
+    m_rgmovement->button(0)->setChecked(true);
+    pbclearClick();
+}
+
+void Tfrmmortgagecalculator::pbclearClick() {
+    m_edamount->clear();
+    m_edinterestrate->clear();
+    m_edloanperiod->clear();
+    setPeriodUnitQuietly(PeriodUnit::Years);
+    setFrequencyQuietly(LoanFrequency::monthlyIndex);
+    m_edamount->setFocus();
+    m_edpayment->clear();
+    m_lbinterest->clear();
+    m_rateModel->setTable(RateMovementTable());
+    m_pbamortise->hide();
+    m_pbadditional->hide();
+    m_loanpanel->hide();
+}
+
+void Tfrmmortgagecalculator::pbpaymentClick() {
+    LoanInputs inputs;
+    inputs.amountText = m_edamount->text();
+    inputs.rateText = m_edinterestrate->text();
+    inputs.periodText = m_edloanperiod->text();
+    inputs.paymentText = m_edpayment->text();
+    inputs.unit = m_periodUnit;
+    inputs.frequencyIndex = m_cbfrequency->currentIndex();
+    inputs.firstPaymentDate = m_firstdate->date();
+    inputs.ratesIncreasing = m_rgmovement->checkedId() != 1;
+
+    const SolveOutcome outcome = solveLoan(inputs, m_terms, m_services.regional);
+    showArrow(outcome.solvedField);
+    if (!outcome.ok()) {
+        m_services.messages.error(outcome.message, this);
+        return;
+    }
+    m_edamount->setText(outcome.amountText);
+    m_edloanperiod->setText(outcome.periodText);
+    setPeriodUnitQuietly(outcome.unit);
+    m_edpayment->setText(outcome.paymentText);
+    m_lbinterest->setText(outcome.interestLabel);
+    m_rateModel->setTable(outcome.rateTable);
+    m_gridloan->scrollToTop();
+    m_pbadditional->show();
+    m_pbamortise->show();
+    m_loanpanel->show();
+    if (!outcome.message.isEmpty()) {
+        m_services.messages.information(outcome.message, this);
+    }
+}
+
+void Tfrmmortgagecalculator::cbfrequencyChange() {
+    // A change after a successful calculation recalculates at once.
+    if (!m_pbadditional->isHidden()) {
+        pbpaymentClick();
+    }
+}
+
+void Tfrmmortgagecalculator::cbloanperiodChange() {
+    const auto to = static_cast<PeriodUnit>(m_cbloanperiod->currentIndex());
+    const PeriodText converted = convertPeriodText(m_edloanperiod->text(), m_periodUnit, to,
+                                                   m_cbfrequency->currentIndex());
+    m_periodUnit = to;
+    if (!converted.ok) {
+        m_services.messages.error(converted.error, this);
+        return;
+    }
+    m_edloanperiod->setText(converted.text);
+}
+
+void Tfrmmortgagecalculator::udrateClick(bool up) {
+    const RateStep step = stepRateText(m_edinterestrate->text(), up, m_services.regional);
+    if (!step.ok) {
+        m_services.messages.error(step.error, this);
+        return;
+    }
+    m_edinterestrate->setText(step.text);
+}
+
+void Tfrmmortgagecalculator::pbadditionalClick() {
+    if (m_additional == nullptr) {
+        return;
+    }
+    const RegionalSettings& regional = m_services.regional;
+    Tfrmmortgageadditional::OriginalLoan original;
+    original.amount = MoneyLabelFormat(m_terms.loanAmount, regional);
+    original.rate = RateTextFormat(m_terms.annualRatePercent, regional);
+    original.period = m_edloanperiod->text() + QLatin1Char(' ') + m_cbloanperiod->currentText();
+    original.frequency = m_cbfrequency->currentText();
+    original.payment = MoneyLabelFormat(m_terms.payment, regional);
+    original.interest = m_lbinterest->text();
+    original.finalDate = regional.shortDate(m_terms.finalPaymentDate);
+    m_additional->setLoan(original, m_terms, m_firstdate->date());
+    m_additional->exec();
+}
+
+void Tfrmmortgagecalculator::pbamortiseClick() {
+    if (m_report == nullptr) {
+        return;
+    }
+    m_report->setRequest(ScheduleRequest::fromTerms(m_terms, m_firstdate->date()));
+    m_report->exec();
+}
+
+void Tfrmmortgagecalculator::pbexitClick() { close(); }
+
+void Tfrmmortgagecalculator::showArrow(SolvedField field) {
+    m_arrowa->setVisible(field == SolvedField::Amount);
+    m_arrowt->setVisible(field == SolvedField::Period);
+    m_arrowp->setVisible(field == SolvedField::Payment);
+}
+
+void Tfrmmortgagecalculator::setPeriodUnitQuietly(PeriodUnit unit) {
+    // The window's own switches of the unit leave the period box's number alone.
+    const QSignalBlocker blocker(m_cbloanperiod);
+    m_cbloanperiod->setCurrentIndex(static_cast<int>(unit));
+    m_periodUnit = unit;
+}
+
+void Tfrmmortgagecalculator::setFrequencyQuietly(int index) {
+    const QSignalBlocker blocker(m_cbfrequency);
+    m_cbfrequency->setCurrentIndex(index);
 }

@@ -1,15 +1,90 @@
 #pragma once
 
+#include "loan/LoanTypes.h"
+
 #include <QDialog>
 
+class QButtonGroup;
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QWidget;
+class RateTableModel;
+class Tfrmmortgageadditional;
+class Tfrmmortgageamortisation;
+class UpDownControl;
 struct Services;
 
-// The "Loan / Mortgage Analysis" window: created once at start-up, shown modally.
+// The "Loan / Mortgage Analysis" window: created once at start-up, shown
+// modally. It owns the loan terms for the whole run; the boxes are cleared at
+// every showing, the terms, the solved field's arrow and the rate spinner's
+// count are kept.
 class Tfrmmortgagecalculator : public QDialog {
     Q_OBJECT
 public:
     explicit Tfrmmortgagecalculator(Services& services, QWidget* parent = nullptr);
 
+    // The two windows this one opens; the start-up hands them over once.
+    void setLoanWindows(Tfrmmortgageadditional* additional, Tfrmmortgageamortisation* report);
+
+    const LoanTerms& loanTerms() const { return m_terms; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void FormShow();
+    void pbclearClick();
+    void pbpaymentClick();
+    void cbfrequencyChange();
+    void cbloanperiodChange();
+    void udrateClick(bool up);
+    void pbadditionalClick();
+    void pbamortiseClick();
+    void pbexitClick();
+
 private:
+    QWidget* buildTopPanel();
+    QWidget* buildLoanPanel();
+    QWidget* buildEntryRows(QWidget* parent);
+    QWidget* buildTablePanel(QWidget* parent);
+    QWidget* buildFooter();
+    void setTabOrder();
+    void showArrow(SolvedField field);
+    void setPeriodUnitQuietly(PeriodUnit unit);
+    void setFrequencyQuietly(int index);
+
     Services& m_services;
+    LoanTerms m_terms;
+    Tfrmmortgageadditional* m_additional = nullptr;
+    Tfrmmortgageamortisation* m_report = nullptr;
+    // The unit the period box holds, so a change by the user knows where it comes from.
+    PeriodUnit m_periodUnit = PeriodUnit::Years;
+
+    QDateEdit* m_firstdate = nullptr;
+    QLineEdit* m_edamount = nullptr;
+    QLineEdit* m_edinterestrate = nullptr;
+    UpDownControl* m_udrate = nullptr;
+    QLineEdit* m_edloanperiod = nullptr;
+    QComboBox* m_cbloanperiod = nullptr;
+    QComboBox* m_cbfrequency = nullptr;
+    QLineEdit* m_edpayment = nullptr;
+    QLabel* m_arrowa = nullptr;
+    QLabel* m_arrowt = nullptr;
+    QLabel* m_arrowp = nullptr;
+    QPushButton* m_pbadditional = nullptr;
+    QPushButton* m_pbpayment = nullptr;
+    QLabel* m_lbinterest = nullptr;
+    QButtonGroup* m_rgmovement = nullptr;
+    QWidget* m_rgmovementBox = nullptr;
+    QWidget* m_loanpanel = nullptr;
+    QTableView* m_gridloan = nullptr;
+    RateTableModel* m_rateModel = nullptr;
+    QPushButton* m_pbexit = nullptr;
+    QPushButton* m_pbamortise = nullptr;
+    QPushButton* m_pbclear = nullptr;
 };

@@ -1,0 +1,88 @@
+#include "common/Clock.h"
+#include "common/Services.h"
+#include "loan/Schedule.h"
+#include "loanui/Tfrmmortgageamortisation.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentMessages final : public MessageSeam {
+public:
+    MessageAnswer show(MessageKind, const QString&, MessageButtons, QWidget*) override {
+        return MessageAnswer::Ok;
+    }
+};
+
+ScheduleRequest weeklyWithFeatures() {
+    ScheduleRequest request;
+    request.firstPaymentDate = QDate(2024, 1, 15);
+    request.paymentCount = 1300;
+    request.loanAmount = 200000;
+    request.ratePerPeriod = static_cast<float>(7.5 / 5200);
+    request.payment = 340.79f;
+    request.paymentsPerYear = 52;
+    request.daysPerPeriod = 7;
+    request.offsetInUse = true;
+    request.depositInUse = true;
+    request.offsetBalance = 20000;
+    request.savingsDeposit = 50;
+    request.extraPayment = 25;
+    return request;
+}
+
+ScheduleRequest hundredThousandPayments() {
+    ScheduleRequest request;
+    request.firstPaymentDate = QDate(2024, 1, 15);
+    request.paymentCount = 100000;
+    request.loanAmount = 200000;
+    request.ratePerPeriod = 0.0001f;
+    request.payment = 25;
+    request.paymentsPerYear = 52;
+    request.daysPerPeriod = 7;
+    return request;
+}
+
+// Shows the window offscreen and forces its first paint, as a person opening it would see it.
+void openReport(benchmark::State& state, const ScheduleRequest& request) {
+    SilentMessages messages;
+    Clock clock;
+    Services services{messages, ShellOpener{}, clock,
+                      RegionalSettings::fromName(QStringLiteral("en_AU")), DataDirectory()};
+    Tfrmmortgageamortisation window(services);
+    window.setRequest(request);
+    for (auto _ : state) {
+        window.show();
+        QPixmap painted = window.grab();
+        benchmark::DoNotOptimize(painted);
+        state.PauseTiming();
+        window.hide();
+        state.ResumeTiming();
+    }
+}
+
+void BM_OpenReport_1300WeeklyWithFeatures(benchmark::State& state) {
+    openReport(state, weeklyWithFeatures());
+}
+BENCHMARK(BM_OpenReport_1300WeeklyWithFeatures)->Unit(benchmark::kMillisecond);
+
+void BM_OpenReport_100000Payments(benchmark::State& state) {
+    openReport(state, hundredThousandPayments());
+}
+BENCHMARK(BM_OpenReport_100000Payments)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

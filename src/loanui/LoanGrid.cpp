@@ -1,0 +1,98 @@
+#include "loanui/LoanGrid.h"
+
+#include "loanui/LoanStyle.h"
+
+#include <QPainter>
+#include <QTableView>
+
+namespace {
+
+constexpr int kRowHeight = 19;
+constexpr int kTextInset = 2;
+
+void drawCellText(QPainter* painter, const QRect& rect, const QString& text, const QColor& pen) {
+    painter->save();
+    painter->setClipRect(rect);
+    painter->setPen(pen);
+    const QRect textRect = rect.adjusted(kTextInset, kTextInset, 0, 0);
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter->restore();
+}
+
+} // namespace
+
+namespace LoanGrid {
+
+void setUp(QTableView* grid, const Columns& columns) {
+    grid->setFont(LoanStyle::formFont(true));
+    auto* header = new LoanGridHeader(columns.painted, grid);
+    grid->setHorizontalHeader(header);
+    header->setFixedHeight(kRowHeight + 1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setStretchLastSection(false);
+    header->setHighlightSections(false);
+    for (qsizetype c = 0; c < columns.widths.size(); ++c) {
+        header->resizeSection(static_cast<int>(c), columns.widths.at(c));
+    }
+    QHeaderView* rows = grid->verticalHeader();
+    rows->hide();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(kRowHeight + 1);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    grid->setItemDelegate(new LoanGridDelegate(columns.painted, grid));
+    grid->setShowGrid(true);
+    grid->setWordWrap(false);
+    grid->setCornerButtonEnabled(false);
+    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setTabKeyNavigation(true);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, LoanStyle::kPagePanel);
+    palette.setColor(QPalette::Window, LoanStyle::kPagePanel);
+    grid->setPalette(palette);
+}
+
+} // namespace LoanGrid
+
+LoanGridHeader::LoanGridHeader(QList<int> painted, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), m_painted(std::move(painted)) {
+    setFont(LoanStyle::formFont(true));
+    setSectionsClickable(false);
+}
+
+void LoanGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    const bool painted = m_painted.contains(logicalIndex);
+    painter->fillRect(rect, painted ? LoanStyle::kButtonStrip : LoanStyle::kHeaderRow);
+    painter->save();
+    painter->setPen(QColor(128, 128, 128));
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter->restore();
+    const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString()
+                                 : QString();
+    drawCellText(painter, rect.adjusted(0, 0, -1, -1), text,
+                 painted ? QColor(Qt::white) : QColor(Qt::black));
+}
+
+LoanGridDelegate::LoanGridDelegate(QList<int> painted, QObject* parent)
+    : QStyledItemDelegate(parent), m_painted(std::move(painted)) {}
+
+void LoanGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (m_painted.contains(index.column())) {
+        // The painted columns keep their colours, selected or not.
+        painter->fillRect(option.rect, LoanStyle::kPaintedCell);
+        drawCellText(painter, option.rect, text, Qt::black);
+        return;
+    }
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->fillRect(option.rect,
+                      selected ? option.palette.brush(QPalette::Highlight) : LoanStyle::kPagePanel);
+    drawCellText(painter, option.rect, text,
+                 selected ? option.palette.color(QPalette::HighlightedText) : QColor(Qt::black));
+}

@@ -1,0 +1,123 @@
+#include "loanui/LoanStyle.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace LoanStyle {
+
+QFont formFont(bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    font.setBold(bold);
+    return font;
+}
+
+void paintBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QWidget* makeIntroMemo(const QString& objectName, const QStringList& lines, QWidget* parent) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(objectName);
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setTextInteractionFlags(Qt::NoTextInteraction);
+    memo->setFont(formFont(true));
+    memo->document()->setDocumentMargin(2);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, kTopPanel);
+    palette.setColor(QPalette::Text, Qt::yellow);
+    memo->setPalette(palette);
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    return memo;
+}
+
+QLabel* makeHeading(const QString& objectName, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(formFont(true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    paintBackground(label, kHeadingBand);
+    label->setContentsMargins(0, 1, 0, 1);
+    return label;
+}
+
+QLabel* makeCaption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(formFont(true));
+    return label;
+}
+
+QFrame* makeGroup(const QString& heading, QWidget* parent, QGridLayout*& rows) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(1, 1, 1, 3);
+    layout->setSpacing(3);
+    layout->addWidget(makeHeading(QString(), heading, frame));
+    rows = new QGridLayout;
+    rows->setContentsMargins(6, 0, 6, 0);
+    rows->setHorizontalSpacing(6);
+    rows->setVerticalSpacing(2);
+    layout->addLayout(rows);
+    return frame;
+}
+
+QLabel* makeValueLabel(const QString& objectName, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setFont(formFont(true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kValueText);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton* makeFooterButton(const QString& objectName, const QString& caption,
+                              const QString& hint, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setToolTip(hint);
+    button->setFont(formFont(true));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
+    return button;
+}
+
+QLabel* makeArrow(const QString& objectName, QWidget* parent) {
+    auto* arrow = new QLabel(QStringLiteral("<"), parent);
+    arrow->setObjectName(objectName);
+    QFont font = formFont(true);
+    font.setPixelSize(16);
+    arrow->setFont(font);
+    QPalette palette = arrow->palette();
+    palette.setColor(QPalette::WindowText, kArrow);
+    arrow->setPalette(palette);
+    arrow->setFixedWidth(14);
+    // Keeps its place while hidden, so the boxes do not move when it appears.
+    QSizePolicy policy = arrow->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    arrow->setSizePolicy(policy);
+    arrow->hide();
+    return arrow;
+}
+
+} // namespace LoanStyle

@@ -1,0 +1,33 @@
+#include "loanui/RateTableModel.h"
+
+RateTableModel::RateTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void RateTableModel::setTable(const RateMovementTable& table) {
+    beginResetModel();
+    m_table = table;
+    endResetModel();
+}
+
+int RateTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : RateMovementTable::rowCount - 1;
+}
+
+int RateTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : RateMovementTable::columnCount;
+}
+
+QVariant RateTableModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() + 1 >= RateMovementTable::rowCount ||
+        index.column() >= RateMovementTable::columnCount) {
+        return {};
+    }
+    return m_table.cells[index.row() + 1][index.column()];
+}
+
+QVariant RateTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+        section >= RateMovementTable::columnCount) {
+        return {};
+    }
+    return m_table.cells[0][section];
+}

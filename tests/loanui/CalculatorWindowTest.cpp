@@ -1,0 +1,321 @@
+#include "LoanWindowsFixture.h"
+
+#include "loanui/UpDownControl.h"
+
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString kInvalid = QStringLiteral("One or more values entered are invalid");
+
+} // namespace
+
+class CalculatorWindow : public LoanWindows {
+protected:
+    QString arrowShown() {
+        QStringList shown;
+        for (const char* name : {"arrowa", "arrowt", "arrowp"}) {
+            if (!label(calculator, name)->isHidden()) {
+                shown << QString::fromLatin1(name);
+            }
+        }
+        return shown.join(QLatin1Char(','));
+    }
+    bool resultsShown() {
+        const bool table = !in<QWidget>(calculator, "loanpanel")->isHidden();
+        EXPECT_EQ(table, !button(calculator, "pbadditional")->isHidden());
+        EXPECT_EQ(table, !button(calculator, "pbamortise")->isHidden());
+        return table;
+    }
+    QTableView* gridloan() { return in<QTableView>(calculator, "gridloan"); }
+    QString text(const char* name) { return box(calculator, name)->text(); }
+};
+
+TEST_F(CalculatorWindow, SolvesTheBlankFieldAndShowsItsArrow) {
+    struct Case {
+        LoanEntry loan;
+        const char* solvedBox;
+        QString solvedText;
+        QString unit;
+        QString interest;
+        const char* arrow;
+    };
+    const QList<Case> cases{
+        {{"200000", "7.5", "25", 0, 3, ""}, "edpayment", "1477.98", "Years", "$243,394.70",
+         "arrowp"},
+        {{"100000", "6", "", 0, 3, "600"}, "edloanperiod", "359", "Payments", "$115,400.00",
+         "arrowt"},
+        {{"", "5", "20", 0, 3, "1000"}, "edamount", "151525.30", "Years", "$88,474.69", "arrowa"},
+        {{"100000", "6", "", 0, 3, "500"}, "edloanperiod", "3532", "Payments", QString(),
+         "arrowt"},
+        // A blank rate: the payment is the amount shared over the payments.
+        {{"1200", "", "1", 0, 3, ""}, "edpayment", "100.00", "Years", "$0.00", "arrowp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.solvedBox);
+        calculate(c.loan);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+        EXPECT_EQ(text(c.solvedBox), c.solvedText);
+        EXPECT_EQ(list("cbloanperiod")->currentText(), c.unit);
+        if (!c.interest.isEmpty()) {
+            EXPECT_EQ(label(calculator, "lbinterest")->text(), c.interest);
+        }
+        EXPECT_EQ(arrowShown(), QString::fromLatin1(c.arrow));
+        EXPECT_TRUE(resultsShown());
+    }
+}
+
+TEST_F(CalculatorWindow, RefusedLoanShowsTheArrowButNoResults) {
+    const QList<LoanEntry> refused{
+        {"100000", "6", "", 0, 3, "400"}, // the payment does not cover the interest
+        {"100000", "6", "0", 0, 3, ""},   // no payments to share the loan over
+    };
+    for (const LoanEntry& loan : refused) {
+        SCOPED_TRACE(loan.payment.toStdString());
+        messages.clear();
+        calculate(loan);
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_EQ(messages.shown().at(0).kind, MessageKind::Error);
+        EXPECT_EQ(messages.shown().at(0).text, kInvalid);
+        EXPECT_EQ(arrowShown(), loan.payment.isEmpty() ? QStringLiteral("arrowp")
+                                                       : QStringLiteral("arrowt"));
+        EXPECT_FALSE(resultsShown());
+        EXPECT_TRUE(label(calculator, "lbinterest")->text().isEmpty());
+    }
+}
+
+TEST_F(CalculatorWindow, TextThatIsNotANumberIsReportedWithTheText) {
+    calculate({"200000", "7,5", "25", 0, 3, ""});
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().at(0).kind, MessageKind::Error);
+    EXPECT_EQ(messages.shown().at(0).text, QStringLiteral("'7,5' is not a valid floating point value"));
+    EXPECT_FALSE(resultsShown());
+}
+
+TEST_F(CalculatorWindow, RateTableFollowsTheChosenDirection) {
+    calculate({"200000", "7.5", "25", 0, 3, ""});
+    QTableView* grid = gridloan();
+    EXPECT_EQ(cell(grid, 0, 0), "New Rate");
+    EXPECT_EQ(cell(grid, 0, 1), "New Payment");
+    EXPECT_EQ(cell(grid, 0, 2), "Change");
+    EXPECT_EQ(cell(grid, 0, 3), "Total Interest");
+    EXPECT_EQ(grid->model()->rowCount(), 20);
+    const QStringList row1{cell(grid, 1, 0), cell(grid, 1, 1), cell(grid, 1, 2), cell(grid, 1, 3)};
+    EXPECT_EQ(row1, (QStringList{"7.750%", "$1,510.66", "$32.68", "$253,197.20"}));
+    EXPECT_EQ(cell(grid, 20, 0), "12.500%");
+    EXPECT_EQ(cell(grid, 20, 1), "$2,180.71");
+
+    // The direction is read at the next calculation, not when it is changed.
+    QTest::mouseClick(in<QRadioButton>(calculator, "rgmovementdecreasing"), Qt::LeftButton);
+    EXPECT_EQ(cell(grid, 1, 0), "7.750%");
+    click(calculator, "pbpayment");
+    EXPECT_EQ(cell(grid, 1, 0), "7.250%");
+    EXPECT_EQ(cell(grid, 1, 2), "-$32.37");
+    EXPECT_EQ(cell(grid, 20, 1), "$897.23");
+
+    // Rates cannot fall below zero: from 4.9 the last row stays blank.
+    type(calculator, "edinterestrate", "4.9");
+    click(calculator, "pbpayment");
+    EXPECT_EQ(cell(grid, 19, 0), "0.150%");
+    EXPECT_TRUE(cell(grid, 20, 0).isEmpty());
+    EXPECT_TRUE(resultsShown());
+}
+
+TEST_F(CalculatorWindow, ReopeningClearsTheBoxesAndKeepsTheSolvedField) {
+    calculate({"200000", "7.5", "25", 0, 3, ""});
+    choose("cbfrequency", 0);
+    QDateEdit* date = in<QDateEdit>(calculator, "firstdate");
+    date->setDate(QDate(2030, 6, 1));
+    QTest::mouseClick(in<QRadioButton>(calculator, "rgmovementdecreasing"), Qt::LeftButton);
+    calculator.close();
+
+    calculator.show();
+    for (const char* name : {"edamount", "edinterestrate", "edloanperiod", "edpayment"}) {
+        EXPECT_TRUE(text(name).isEmpty()) << name;
+    }
+    EXPECT_EQ(list("cbloanperiod")->currentText(), "Years");
+    EXPECT_EQ(list("cbfrequency")->currentText(), "Monthly");
+    EXPECT_EQ(date->date(), kFirstPayment);
+    EXPECT_TRUE(in<QRadioButton>(calculator, "rgmovementincreasing")->isChecked());
+    EXPECT_TRUE(label(calculator, "lbinterest")->text().isEmpty());
+    EXPECT_FALSE(resultsShown());
+    EXPECT_EQ(arrowShown(), "arrowp");
+
+    // With every box filled the payment is solved again and overwritten.
+    type(calculator, "edamount", "100000");
+    type(calculator, "edinterestrate", "7.5");
+    type(calculator, "edloanperiod", "25");
+    type(calculator, "edpayment", "1");
+    click(calculator, "pbpayment");
+    EXPECT_EQ(text("edpayment"), "738.99");
+    EXPECT_TRUE(resultsShown());
+}
+
+TEST_F(CalculatorWindow, ClearValuesKeepsDateDirectionAndArrow) {
+    calculate({"", "5", "20", 0, 3, "1000"});
+    QDateEdit* date = in<QDateEdit>(calculator, "firstdate");
+    date->setDate(QDate(2025, 3, 31));
+    QTest::mouseClick(in<QRadioButton>(calculator, "rgmovementdecreasing"), Qt::LeftButton);
+    choose("cbfrequency", 1); // recalculates: the results stay
+    choose("cbloanperiod", 1);
+    click(calculator, "pbclear");
+    for (const char* name : {"edamount", "edinterestrate", "edloanperiod", "edpayment"}) {
+        EXPECT_TRUE(text(name).isEmpty()) << name;
+    }
+    EXPECT_EQ(list("cbloanperiod")->currentText(), "Years");
+    EXPECT_EQ(list("cbfrequency")->currentText(), "Monthly");
+    EXPECT_EQ(date->date(), QDate(2025, 3, 31));
+    EXPECT_TRUE(in<QRadioButton>(calculator, "rgmovementdecreasing")->isChecked());
+    EXPECT_EQ(arrowShown(), "arrowa");
+    EXPECT_FALSE(resultsShown());
+    EXPECT_EQ(cell(gridloan(), 0, 1), "New Payment");
+    EXPECT_TRUE(cell(gridloan(), 1, 1).isEmpty());
+}
+
+TEST_F(CalculatorWindow, FrequencyChangeRecalculatesOnlyAfterASuccess) {
+    calculator.show();
+    type(calculator, "edamount", "200000");
+    type(calculator, "edinterestrate", "7.5");
+    type(calculator, "edloanperiod", "25");
+    choose("cbfrequency", 0);
+    EXPECT_TRUE(text("edpayment").isEmpty());
+    EXPECT_FALSE(resultsShown());
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    choose("cbfrequency", 3);
+    click(calculator, "pbpayment");
+    EXPECT_EQ(text("edpayment"), "1477.98");
+    choose("cbfrequency", 0);
+    EXPECT_EQ(text("edpayment"), "340.79");
+    EXPECT_EQ(label(calculator, "lbinterest")->text(), "$243,033.20");
+    EXPECT_EQ(cell(gridloan(), 1, 0), "7.750%");
+
+    click(calculator, "pbclear");
+    type(calculator, "edamount", "200000");
+    choose("cbfrequency", 1);
+    EXPECT_TRUE(text("edpayment").isEmpty());
+    EXPECT_FALSE(resultsShown());
+}
+
+TEST_F(CalculatorWindow, PeriodUnitConvertsOnlyWhenTheUserChangesIt) {
+    calculator.show();
+    choose("cbfrequency", 0);
+    type(calculator, "edloanperiod", "25");
+    choose("cbloanperiod", 1);
+    EXPECT_EQ(text("edloanperiod"), "1300");
+    choose("cbloanperiod", 0);
+    EXPECT_EQ(text("edloanperiod"), "25");
+    choose("cbloanperiod", 1);
+    type(calculator, "edloanperiod", "1301");
+    choose("cbloanperiod", 0);
+    EXPECT_EQ(text("edloanperiod"), "25");
+
+    // An empty box stays empty.
+    type(calculator, "edloanperiod", "");
+    choose("cbloanperiod", 1);
+    EXPECT_TRUE(text("edloanperiod").isEmpty());
+
+    // A solved period switches the unit without converting the count.
+    calculate({"100000", "6", "", 0, 3, "600"});
+    EXPECT_EQ(text("edloanperiod"), "359");
+    EXPECT_EQ(list("cbloanperiod")->currentText(), "Payments");
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    // A text that is not a whole number is reported and left as typed.
+    type(calculator, "edloanperiod", "2.5");
+    choose("cbloanperiod", 0);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().at(0).text, "'2.5' is not a valid integer value");
+    EXPECT_EQ(text("edloanperiod"), "2.5");
+}
+
+TEST_F(CalculatorWindow, UpDownStepsTheRateWithinItsOwnCount) {
+    calculator.show();
+    auto* updown = in<UpDownControl>(calculator, "udrate");
+    QToolButton* up = updown->upButton();
+    QToolButton* down = updown->downButton();
+
+    QTest::mouseClick(down, Qt::LeftButton); // the count is at its bottom: nothing happens
+    EXPECT_TRUE(text("edinterestrate").isEmpty());
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(text("edinterestrate"), "0.25");
+
+    type(calculator, "edinterestrate", "7");
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(text("edinterestrate"), "7.5");
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_EQ(text("edinterestrate"), "7.25");
+    EXPECT_EQ(updown->position(), 2);
+
+    // The count survives clearing and reopening, and stops at 100 without wrapping.
+    click(calculator, "pbclear");
+    calculator.close();
+    calculator.show();
+    EXPECT_EQ(updown->position(), 2);
+    for (int i = 0; i < 98; ++i) {
+        updown->stepUp();
+    }
+    type(calculator, "edinterestrate", "1");
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(updown->position(), 100);
+    EXPECT_EQ(text("edinterestrate"), "1");
+
+    // Stepping changes only the box, not the terms of the last calculation.
+    calculate({"200000", "7.5", "25", 0, 3, ""});
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_EQ(text("edinterestrate"), "7.25");
+    EXPECT_FLOAT_EQ(calculator.loanTerms().annualRatePercent, 7.5f);
+
+    // A rate that is not a number is reported.
+    type(calculator, "edinterestrate", "x");
+    QTest::mouseClick(down, Qt::LeftButton);
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().last().kind, MessageKind::Error);
+    EXPECT_EQ(text("edinterestrate"), "x");
+}
+
+TEST_F(CalculatorWindow, AmountBoxesRefuseLetters) {
+    calculator.show();
+    for (const char* name : {"edamount", "edpayment"}) {
+        SCOPED_TRACE(name);
+        type(calculator, name, "2a0x0,0$0");
+        EXPECT_EQ(text(name), "20000");
+        type(calculator, name, " -1.5E3");
+        EXPECT_EQ(text(name), " -1.5E3");
+        QLineEdit* edit = box(calculator, name);
+        edit->clear();
+        edit->insert("12abc"); // a paste with letters is refused whole
+        EXPECT_TRUE(edit->text().isEmpty());
+    }
+    // Typing into the payment box never touches the amount box.
+    type(calculator, "edamount", "123");
+    type(calculator, "edpayment", "4q5");
+    EXPECT_EQ(text("edamount"), "123");
+}
+
+TEST_F(CalculatorWindow, LayoutFollowsTheForm) {
+    calculator.show();
+    EXPECT_EQ(calculator.size(), QSize(376, 480));
+    EXPECT_EQ(calculator.windowTitle(), "Loan / Mortgage Analysis");
+    QTableView* grid = gridloan();
+    const QList<int> widths{69, 96, 77, 93};
+    for (int c = 0; c < widths.size(); ++c) {
+        EXPECT_EQ(grid->columnWidth(c), widths.at(c));
+    }
+    EXPECT_EQ(in<QWidget>(calculator, "Panel1")->height(), 73);
+    EXPECT_EQ(in<QWidget>(calculator, "panelfooter")->height(), 28);
+    const QStringList units{list("cbloanperiod")->itemText(0), list("cbloanperiod")->itemText(1)};
+    EXPECT_EQ(units, (QStringList{"Years", "Payments"}));
+    QStringList frequencies;
+    for (int i = 0; i < list("cbfrequency")->count(); ++i) {
+        frequencies << list("cbfrequency")->itemText(i);
+    }
+    EXPECT_EQ(frequencies, (QStringList{"Weekly", "Fortnightly", "4 Weekly", "Monthly"}));
+    EXPECT_EQ(in<QDateEdit>(calculator, "firstdate")->displayFormat(), "d/M/yyyy");
+    EXPECT_TRUE(in<QDateEdit>(calculator, "firstdate")->calendarPopup());
+    EXPECT_EQ(button(calculator, "pbpayment")->focusPolicy(), Qt::NoFocus);
+}

@@ -1,0 +1,149 @@
+#include "LoanWindowsFixture.h"
+
+#include <QTest>
+
+namespace {
+
+const LoanEntry kHomeLoan{"200000", "7.5", "25", 0, 3, ""};
+
+} // namespace
+
+class FeaturesWindow : public LoanWindows {
+protected:
+    // Calculates the home loan and opens the features window for `inside`.
+    void openFeatures(const std::function<void()>& inside) {
+        whileModal(additional, [&] { click(calculator, "pbadditional"); }, inside);
+    }
+    void enterFeatures(const QString& offset, const QString& deposit, const QString& extra) {
+        type(additional, "edoffset", offset);
+        type(additional, "edoffsetsavings", deposit);
+        type(additional, "edamount", extra);
+    }
+    QStringList updated() {
+        QStringList texts;
+        for (const char* name : {"lbupdatedperiod", "lbupdateddate", "lboffsetperiod",
+                                 "lboffsetdate", "lbupdatedinterest", "lbsavedinterest"}) {
+            texts << label(additional, name)->text();
+        }
+        return texts;
+    }
+    bool offsetLabelsShown() {
+        const bool shown = !label(additional, "lboffsetperiod")->isHidden();
+        for (const char* name : {"lboffsetperiodlabel", "lboffsetdatelabel", "lboffsetdate"}) {
+            EXPECT_EQ(!label(additional, name)->isHidden(), shown) << name;
+        }
+        return shown;
+    }
+};
+
+TEST_F(FeaturesWindow, ShowsTheLoanAsCalculated) {
+    calculate(kHomeLoan);
+    openFeatures([&] {
+        QStringList original;
+        for (const char* name : {"lboriginalamount", "lboriginalrate", "lboriginalperiod",
+                                 "lboriginalfrequency", "lboriginalpayment", "lboriginalinterest",
+                                 "lbfinaldate"}) {
+            original << label(additional, name)->text();
+        }
+        EXPECT_EQ(original, (QStringList{"$200,000.00", "7.500%", "25 Years", "Monthly",
+                                         "$1,477.98", "$243,394.70", "15/1/2049"}));
+        EXPECT_TRUE(button(additional, "pbamortise")->isHidden());
+        EXPECT_FALSE(offsetLabelsShown());
+        EXPECT_EQ(QApplication::focusWidget(), box(additional, "edoffset"));
+    });
+}
+
+TEST_F(FeaturesWindow, RecalculatesTheWorkedFeatures) {
+    struct Case {
+        QString offset, deposit, extra;
+        QStringList labels;
+    };
+    const QList<Case> cases{
+        {"20000", "200", "100",
+         {"191 periods", "15/12/2039", "161 periods", "15/6/2037", "$100,634.90", "$142,759.80"}},
+        {"20000", "", "",
+         {"243 periods", "15/4/2044", "230 periods", "15/3/2043", "$158,938.90", "$84,455.86"}},
+        {"", "", "100", {"253 periods", "15/2/2045", "253 periods", "15/2/2045"}},
+        {"", "0", "", {"300 periods", "15/1/2049"}},
+    };
+    calculate(kHomeLoan);
+    openFeatures([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.labels.first().toStdString());
+            enterFeatures(c.offset, c.deposit, c.extra);
+            click(additional, "pbpayment");
+            EXPECT_TRUE(messages.shown().isEmpty());
+            EXPECT_EQ(updated().mid(0, c.labels.size()), c.labels);
+            EXPECT_TRUE(offsetLabelsShown());
+            EXPECT_FALSE(button(additional, "pbamortise")->isHidden());
+        }
+        EXPECT_EQ(label(additional, "lbsavedinterest")->text(), "$0.19");
+    });
+}
+
+TEST_F(FeaturesWindow, RefusedOffsetKeepsTheEarlierResults) {
+    calculate(kHomeLoan);
+    openFeatures([&] {
+        enterFeatures("20000", "", "");
+        click(additional, "pbpayment");
+        const QStringList before = updated();
+        for (const QString& offset : {QStringLiteral("200000"), QStringLiteral("250000")}) {
+            type(additional, "edoffset", offset);
+            click(additional, "pbpayment");
+        }
+        ASSERT_EQ(messages.shown().size(), 2);
+        for (const auto& shown : messages.shown()) {
+            EXPECT_EQ(shown.kind, MessageKind::Error);
+            EXPECT_EQ(shown.text,
+                      "The Offset Amount cannot be greater than or equal to the Loan Amount");
+        }
+        EXPECT_EQ(updated(), before);
+        EXPECT_FALSE(button(additional, "pbamortise")->isHidden());
+
+        messages.clear();
+        type(additional, "edoffset", "20 000");
+        click(additional, "pbpayment");
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_EQ(messages.shown().at(0).text, "'20 000' is not a valid floating point value");
+        EXPECT_EQ(updated(), before);
+    });
+}
+
+TEST_F(FeaturesWindow, KeepsItsBoxesBetweenOpeningsWhileTheOriginalLoanFollows) {
+    calculate(kHomeLoan);
+    openFeatures([&] {
+        enterFeatures("20000", "", "");
+        click(additional, "pbpayment");
+    });
+    type(calculator, "edamount", "300000");
+    click(calculator, "pbpayment");
+    openFeatures([&] {
+        EXPECT_EQ(box(additional, "edoffset")->text(), "20000");
+        EXPECT_EQ(label(additional, "lbupdatedperiod")->text(), "243 periods");
+        EXPECT_TRUE(offsetLabelsShown());
+        EXPECT_FALSE(button(additional, "pbamortise")->isHidden());
+        EXPECT_EQ(label(additional, "lboriginalamount")->text(), "$300,000.00");
+        EXPECT_EQ(label(additional, "lboriginalpayment")->text(), "$2,216.97");
+
+        click(additional, "pbclear");
+        for (const char* name : {"edoffset", "edoffsetsavings", "edamount"}) {
+            EXPECT_TRUE(box(additional, name)->text().isEmpty()) << name;
+        }
+        for (const QString& text : updated()) {
+            EXPECT_TRUE(text.isEmpty());
+        }
+        EXPECT_FALSE(offsetLabelsShown());
+        EXPECT_TRUE(button(additional, "pbamortise")->isHidden());
+        EXPECT_EQ(label(additional, "lboriginalamount")->text(), "$300,000.00");
+        EXPECT_EQ(QApplication::focusWidget(), box(additional, "edamount"));
+    });
+}
+
+TEST_F(FeaturesWindow, LayoutFollowsTheForm) {
+    EXPECT_EQ(additional.size(), QSize(629, 460));
+    EXPECT_EQ(additional.windowTitle(), "Additional Loan Features");
+    EXPECT_EQ(in<QWidget>(additional, "Panel1")->height(), 92);
+    EXPECT_EQ(in<QWidget>(additional, "panelfooter")->height(), 28);
+    EXPECT_EQ(button(additional, "pbexit")->text(), "<< Back");
+    EXPECT_EQ(button(additional, "pbpayment")->focusPolicy(), Qt::NoFocus);
+}
