@@ -2,6 +2,7 @@
 
 #include "common/Services.h"
 #include "loan/ScheduleModel.h"
+#include "loanui/ChartPoints.h"
 #include "loanui/LoanGrid.h"
 #include "loanui/LoanStyle.h"
 
@@ -166,28 +167,35 @@ void Tfrmmortgageamortisation::FormShow() {
 }
 
 void Tfrmmortgageamortisation::showSeries(const Schedule& schedule) {
+    // The axes are set before the points go in, so each series is laid out once.
     double low = 0;
     double high = 0;
-    qsizetype points = 0;
-    for (int i = 0; i < 3; ++i) {
-        const Schedule::Series& source = schedule.series().at(i);
-        QList<QPointF> line;
-        line.reserve(static_cast<qsizetype>(source.values.size()));
-        for (std::size_t k = 0; k < source.values.size(); ++k) {
-            line.append(QPointF(static_cast<double>(k), source.values[k]));
-        }
-        if (source.shown && !line.isEmpty()) {
+    std::size_t points = 0;
+    for (const Schedule::Series& source : schedule.series()) {
+        if (source.shown && !source.values.empty()) {
             const auto [lo, hi] = std::minmax_element(source.values.begin(), source.values.end());
             low = std::min(low, double(*lo));
             high = std::max(high, double(*hi));
-            points = std::max(points, line.size());
+            points = std::max(points, source.values.size());
         }
-        m_series.at(i)->replace(line);
-        m_series.at(i)->setVisible(source.shown);
     }
-    m_axisX->setRange(0, std::max<double>(1, static_cast<double>(points - 1)));
+    for (QLineSeries* series : m_series) {
+        series->clear();
+    }
+    // A balance that ends a fraction of a cent below zero does not move the axis.
+    if (low > -0.01) {
+        low = 0;
+    }
+    m_axisX->setRange(0, std::max(1.0, static_cast<double>(points) - 1));
     m_axisY->setRange(low, high > low ? high : low + 1);
     m_axisY->applyNiceNumbers();
+    for (int i = 0; i < 3; ++i) {
+        const Schedule::Series& source = schedule.series().at(i);
+        m_series.at(i)->setVisible(source.shown);
+        if (source.shown) {
+            m_series.at(i)->replace(ChartPoints::fromValues(source.values));
+        }
+    }
 }
 
 void Tfrmmortgageamortisation::pbpreviousClick() { close(); }

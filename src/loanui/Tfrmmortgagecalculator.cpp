@@ -2,6 +2,7 @@
 
 #include "common/Services.h"
 #include "loan/LoanFormats.h"
+#include "loan/PeriodUnitChange.h"
 #include "loan/Schedule.h"
 #include "loan/SolveLoan.h"
 #include "loanui/AmountValidator.h"

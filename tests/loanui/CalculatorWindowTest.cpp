@@ -113,7 +113,7 @@ TEST_F(CalculatorWindow, RateTableFollowsTheChosenDirection) {
     EXPECT_EQ(cell(grid, 1, 0), "7.750%");
     click(calculator, "pbpayment");
     EXPECT_EQ(cell(grid, 1, 0), "7.250%");
-    EXPECT_EQ(cell(grid, 1, 2), "-$32.37");
+    EXPECT_EQ(cell(grid, 1, 2), services.regional.currencyForm("32.37", true));
     EXPECT_EQ(cell(grid, 20, 1), "$897.23");
 
     // Rates cannot fall below zero: from 4.9 the last row stays blank.

@@ -49,7 +49,7 @@ TEST_F(FeaturesWindow, ShowsTheLoanAsCalculated) {
                                          "$1,477.98", "$243,394.70", "15/1/2049"}));
         EXPECT_TRUE(button(additional, "pbamortise")->isHidden());
         EXPECT_FALSE(offsetLabelsShown());
-        EXPECT_EQ(QApplication::focusWidget(), box(additional, "edoffset"));
+        EXPECT_EQ(additional.focusWidget(), box(additional, "edoffset"));
     });
 }
 
@@ -135,7 +135,7 @@ TEST_F(FeaturesWindow, KeepsItsBoxesBetweenOpeningsWhileTheOriginalLoanFollows) 
         EXPECT_FALSE(offsetLabelsShown());
         EXPECT_TRUE(button(additional, "pbamortise")->isHidden());
         EXPECT_EQ(label(additional, "lboriginalamount")->text(), "$300,000.00");
-        EXPECT_EQ(QApplication::focusWidget(), box(additional, "edamount"));
+        EXPECT_EQ(additional.focusWidget(), box(additional, "edamount"));
     });
 }
 

@@ -158,7 +158,11 @@ TEST_F(ReportWindow, VeryLongScheduleOpensWithEveryRow) {
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_EQ(grid()->model()->rowCount(), 100002);
     EXPECT_EQ(cell(grid(), 100002, 0), "Grand Total");
-    EXPECT_EQ(series().at(0)->count(), 100001);
+    // The chart draws the run thinned out to what its width can show.
+    QLineSeries* line = series().at(0);
+    EXPECT_LE(line->count(), 2000);
+    EXPECT_EQ(line->at(0), QPointF(0, 200000));
+    EXPECT_EQ(line->at(line->count() - 1).x(), 100000.0);
     grid()->scrollToBottom();
     EXPECT_FALSE(report.grab().isNull());
 }
