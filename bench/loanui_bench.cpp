@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QPixmap>
-
 #include <benchmark/benchmark.h>
 
 namespace {

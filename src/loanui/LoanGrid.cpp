@@ -2,8 +2,10 @@
 
 #include "loanui/LoanStyle.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTableView>
+#include <algorithm>
 
 namespace {
 
@@ -31,8 +33,15 @@ void setUp(QTableView* grid, const Columns& columns) {
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setStretchLastSection(false);
     header->setHighlightSections(false);
+    // The form's widths, widened where the substituted font needs more room for a header.
+    const QFontMetrics metrics(header->font());
     for (qsizetype c = 0; c < columns.widths.size(); ++c) {
-        header->resizeSection(static_cast<int>(c), columns.widths.at(c));
+        const int column = static_cast<int>(c);
+        const QString title = grid->model()
+                                  ? grid->model()->headerData(column, Qt::Horizontal).toString()
+                                  : QString();
+        const int needed = metrics.horizontalAdvance(title) + 2 * kTextInset + 1;
+        header->resizeSection(column, std::max(columns.widths.at(c), needed));
     }
     QHeaderView* rows = grid->verticalHeader();
     rows->hide();
@@ -72,8 +81,8 @@ void LoanGridHeader::paintSection(QPainter* painter, const QRect& rect, int logi
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     painter->restore();
-    const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString()
-                                 : QString();
+    const QString text =
+        model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
     drawCellText(painter, rect.adjusted(0, 0, -1, -1), text,
                  painted ? QColor(Qt::white) : QColor(Qt::black));
 }

@@ -17,7 +17,7 @@ struct Columns {
     QList<int> painted;
 };
 
-// Sets the grid up: widths, 19-pixel rows, header and cell painting,
+// Sets the grid up (after its model): widths, 19-pixel rows, header and cell painting,
 // range selection, the tab key moving between cells.
 void setUp(QTableView* grid, const Columns& columns);
 

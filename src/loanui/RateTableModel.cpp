@@ -17,7 +17,8 @@ int RateTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RateTableModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() + 1 >= RateMovementTable::rowCount ||
+    if (role != Qt::DisplayRole || !index.isValid() ||
+        index.row() + 1 >= RateMovementTable::rowCount ||
         index.column() >= RateMovementTable::columnCount) {
         return {};
     }

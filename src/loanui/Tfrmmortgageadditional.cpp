@@ -121,8 +121,8 @@ QWidget* Tfrmmortgageadditional::buildOriginalGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
     QFrame* group = LoanStyle::makeGroup(QStringLiteral("Original Loan Details"), parent, rows);
     rows->setVerticalSpacing(6);
-    m_lboriginalamount =
-        addValueRow(rows, QStringLiteral("Loan Amount:"), QStringLiteral("lboriginalamount"), group);
+    m_lboriginalamount = addValueRow(rows, QStringLiteral("Loan Amount:"),
+                                     QStringLiteral("lboriginalamount"), group);
     m_lboriginalrate = addValueRow(rows, QStringLiteral("Annual Interest Rate:"),
                                    QStringLiteral("lboriginalrate"), group);
     m_lboriginalperiod = addValueRow(rows, QStringLiteral("Loan Period:"),
@@ -144,10 +144,11 @@ QWidget* Tfrmmortgageadditional::buildOffsetGroup(QWidget* parent) {
     QFrame* group = LoanStyle::makeGroup(QStringLiteral("Offset Account"), parent, rows);
     m_edoffset = featureBox(QStringLiteral("edoffset"), group);
     m_edoffsetsavings = featureBox(QStringLiteral("edoffsetsavings"), group);
-    rows->addWidget(LoanStyle::makeCaption(QStringLiteral("100% Offset Account Balance:"), group), 0,
-                    0);
+    rows->addWidget(LoanStyle::makeCaption(QStringLiteral("100% Offset Account Balance:"), group),
+                    0, 0);
     rows->addWidget(m_edoffset, 0, 1);
-    rows->addWidget(LoanStyle::makeCaption(QStringLiteral("Regular Savings Deposit:"), group), 1, 0);
+    rows->addWidget(LoanStyle::makeCaption(QStringLiteral("Regular Savings Deposit:"), group), 1,
+                    0);
     rows->addWidget(m_edoffsetsavings, 1, 1);
     // The tall brace that ties the savings deposit to the offset balance.
     auto* brace = LoanStyle::makeCaption(QStringLiteral("}"), group);
@@ -169,7 +170,10 @@ QWidget* Tfrmmortgageadditional::buildExtraGroup(QWidget* parent) {
     rows->addWidget(LoanStyle::makeCaption(QStringLiteral("Additional Payment per Period:"), group),
                     0, 0);
     rows->addWidget(m_edamount, 0, 1);
-    rows->setColumnMinimumWidth(2, 12);
+    // The place of the brace above, so the two groups' boxes line up.
+    auto* spacer = new QWidget(group);
+    spacer->setFixedWidth(12);
+    rows->addWidget(spacer, 0, 2);
     rows->setColumnStretch(0, 1);
     return group;
 }
@@ -209,12 +213,13 @@ QWidget* Tfrmmortgageadditional::buildFooter() {
     LoanStyle::paintBackground(footer, LoanStyle::kButtonStrip);
     m_pbexit = LoanStyle::makeFooterButton(QStringLiteral("pbexit"), QStringLiteral("<< Back"),
                                            QStringLiteral("Save and Exit"), footer);
-    m_pbamortise = LoanStyle::makeFooterButton(QStringLiteral("pbamortise"),
-                                               QStringLiteral("Loan Report"),
-                                               QStringLiteral("Display amortisation of loan"), footer);
+    m_pbamortise =
+        LoanStyle::makeFooterButton(QStringLiteral("pbamortise"), QStringLiteral("Loan Report"),
+                                    QStringLiteral("Display amortisation of loan"), footer);
     m_pbamortise->hide();
-    m_pbclear = LoanStyle::makeFooterButton(QStringLiteral("pbclear"), QStringLiteral("Clear Values"),
-                                            QStringLiteral("Clear all values"), footer);
+    m_pbclear =
+        LoanStyle::makeFooterButton(QStringLiteral("pbclear"), QStringLiteral("Clear Values"),
+                                    QStringLiteral("Clear all values"), footer);
     m_pbclear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     auto* layout = new QHBoxLayout(footer);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -248,16 +253,17 @@ void Tfrmmortgageadditional::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void Tfrmmortgageadditional::FormShow() { m_edoffset->setFocus(); }
+void Tfrmmortgageadditional::FormShow() {
+    m_edoffset->setFocus();
+}
 
 void Tfrmmortgageadditional::pbpaymentClick() {
     if (m_terms == nullptr) {
         return;
     }
     const FeatureTexts texts{m_edoffset->text(), m_edoffsetsavings->text(), m_edamount->text()};
-    const RecalculateResult result =
-        recalculateFeatures(texts, *m_terms, m_handed.firstPaymentDate, m_handed.daysPerPeriod,
-                            m_services.regional);
+    const RecalculateResult result = recalculateFeatures(
+        texts, *m_terms, m_handed.firstPaymentDate, m_handed.daysPerPeriod, m_services.regional);
     if (!result.showResults()) {
         m_services.messages.error(result.message, this);
         return;
@@ -302,7 +308,9 @@ void Tfrmmortgageadditional::pbamortiseClick() {
     m_report->exec();
 }
 
-void Tfrmmortgageadditional::pbexitClick() { close(); }
+void Tfrmmortgageadditional::pbexitClick() {
+    close();
+}
 
 void Tfrmmortgageadditional::showOffsetLabels(bool visible) {
     for (QLabel* label :

@@ -17,9 +17,8 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableView>
-#include <QValueAxis>
 #include <QVBoxLayout>
-
+#include <QValueAxis>
 #include <algorithm>
 
 namespace {
@@ -131,11 +130,12 @@ QWidget* Tfrmmortgageamortisation::buildSchedulePanel() {
     footer->setObjectName(QStringLiteral("panelfooter"));
     footer->setFixedHeight(28);
     LoanStyle::paintBackground(footer, LoanStyle::kButtonStrip);
-    m_pbprevious = LoanStyle::makeFooterButton(QStringLiteral("pbprevious"),
-                                               QStringLiteral("< Previous"),
-                                               QStringLiteral("To Previous Step"), footer);
-    m_pbprint = LoanStyle::makeFooterButton(QStringLiteral("pbprint"), QStringLiteral("Print Report"),
-                                            QStringLiteral("Display amortisation of loan"), footer);
+    m_pbprevious =
+        LoanStyle::makeFooterButton(QStringLiteral("pbprevious"), QStringLiteral("< Previous"),
+                                    QStringLiteral("To Previous Step"), footer);
+    m_pbprint =
+        LoanStyle::makeFooterButton(QStringLiteral("pbprint"), QStringLiteral("Print Report"),
+                                    QStringLiteral("Display amortisation of loan"), footer);
     m_pbprint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     auto* buttons = new QHBoxLayout(footer);
     buttons->setContentsMargins(4, 2, 4, 2);
@@ -182,8 +182,8 @@ void Tfrmmortgageamortisation::showSeries(const Schedule& schedule) {
     for (QLineSeries* series : m_series) {
         series->clear();
     }
-    // A balance that ends a fraction of a cent below zero does not move the axis.
-    if (low > -0.01) {
+    // A balance that ends a few cents below zero does not pull the axis down a whole step.
+    if (low > -0.005 * high) {
         low = 0;
     }
     m_axisX->setRange(0, std::max(1.0, static_cast<double>(points) - 1));
@@ -198,7 +198,9 @@ void Tfrmmortgageamortisation::showSeries(const Schedule& schedule) {
     }
 }
 
-void Tfrmmortgageamortisation::pbpreviousClick() { close(); }
+void Tfrmmortgageamortisation::pbpreviousClick() {
+    close();
+}
 
 void Tfrmmortgageamortisation::pbprintClick() {
     if (m_printAction) {

@@ -167,8 +167,9 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Loan Amount:"), area), r, 0);
     grid->addLayout(row({m_edamount, m_arrowa}), r++, 1, 1, 2);
     grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Annual Interest Rate:"), area), r, 0);
-    grid->addLayout(row({m_edinterestrate, m_udrate, LoanStyle::makeCaption(QStringLiteral("%"), area)}), r++, 1,
-                    1, 2);
+    grid->addLayout(
+        row({m_edinterestrate, m_udrate, LoanStyle::makeCaption(QStringLiteral("%"), area)}), r++,
+        1, 1, 2);
     grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Loan Period:"), area), r, 0);
     grid->addLayout(row({m_edloanperiod, m_cbloanperiod, m_arrowt}), r++, 1, 1, 2);
     grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Payment Frequency:"), area), r, 0);
@@ -224,8 +225,8 @@ QWidget* Tfrmmortgagecalculator::buildTablePanel(QWidget* parent) {
     layout->setContentsMargins(4, 0, 4, 2);
     layout->setSpacing(0);
     layout->addWidget(LoanStyle::makeHeading(
-        QStringLiteral("lbmovements"), QStringLiteral("Loan Repayments after Interest Rate Movements"),
-        m_loanpanel));
+        QStringLiteral("lbmovements"),
+        QStringLiteral("Loan Repayments after Interest Rate Movements"), m_loanpanel));
     m_gridloan = new QTableView(m_loanpanel);
     m_gridloan->setObjectName(QStringLiteral("gridloan"));
     m_rateModel = new RateTableModel(this);
@@ -249,12 +250,13 @@ QWidget* Tfrmmortgagecalculator::buildFooter() {
     m_pbexit = LoanStyle::makeFooterButton(QStringLiteral("pbexit"), QStringLiteral("Exit"),
                                            QStringLiteral("Save and Exit"), footer);
     m_pbexit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    m_pbamortise = LoanStyle::makeFooterButton(QStringLiteral("pbamortise"),
-                                               QStringLiteral("Loan Report"),
-                                               QStringLiteral("Display amortisation of loan"), footer);
+    m_pbamortise =
+        LoanStyle::makeFooterButton(QStringLiteral("pbamortise"), QStringLiteral("Loan Report"),
+                                    QStringLiteral("Display amortisation of loan"), footer);
     m_pbamortise->hide();
-    m_pbclear = LoanStyle::makeFooterButton(QStringLiteral("pbclear"), QStringLiteral("Clear Values"),
-                                            QStringLiteral("Clear all values"), footer);
+    m_pbclear =
+        LoanStyle::makeFooterButton(QStringLiteral("pbclear"), QStringLiteral("Clear Values"),
+                                    QStringLiteral("Clear all values"), footer);
     m_pbclear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     auto* layout = new QHBoxLayout(footer);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -269,10 +271,17 @@ QWidget* Tfrmmortgagecalculator::buildFooter() {
 }
 
 void Tfrmmortgagecalculator::setTabOrder() {
-    const QList<QWidget*> order{m_edamount,    m_edinterestrate, m_udrate,
-                                m_edloanperiod, m_cbloanperiod,  m_cbfrequency,
-                                m_edpayment,   m_rgmovement->button(0), m_rgmovement->button(1),
-                                m_gridloan,    m_firstdate};
+    const QList<QWidget*> order{m_edamount,
+                                m_edinterestrate,
+                                m_udrate,
+                                m_edloanperiod,
+                                m_cbloanperiod,
+                                m_cbfrequency,
+                                m_edpayment,
+                                m_rgmovement->button(0),
+                                m_rgmovement->button(1),
+                                m_gridloan,
+                                m_firstdate};
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
     }
@@ -347,8 +356,8 @@ void Tfrmmortgagecalculator::cbfrequencyChange() {
 
 void Tfrmmortgagecalculator::cbloanperiodChange() {
     const auto to = static_cast<PeriodUnit>(m_cbloanperiod->currentIndex());
-    const PeriodText converted = convertPeriodText(m_edloanperiod->text(), m_periodUnit, to,
-                                                   m_cbfrequency->currentIndex());
+    const PeriodText converted =
+        convertPeriodText(m_edloanperiod->text(), m_periodUnit, to, m_cbfrequency->currentIndex());
     m_periodUnit = to;
     if (!converted.ok) {
         m_services.messages.error(converted.error, this);
@@ -391,7 +400,9 @@ void Tfrmmortgagecalculator::pbamortiseClick() {
     m_report->exec();
 }
 
-void Tfrmmortgagecalculator::pbexitClick() { close(); }
+void Tfrmmortgagecalculator::pbexitClick() {
+    close();
+}
 
 void Tfrmmortgagecalculator::showArrow(SolvedField field) {
     m_arrowa->setVisible(field == SolvedField::Amount);

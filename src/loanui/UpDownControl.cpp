@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace {

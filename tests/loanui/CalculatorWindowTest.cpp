@@ -1,5 +1,4 @@
 #include "LoanWindowsFixture.h"
-
 #include "loanui/UpDownControl.h"
 
 #include <QDateEdit>
@@ -44,13 +43,20 @@ TEST_F(CalculatorWindow, SolvesTheBlankFieldAndShowsItsArrow) {
         const char* arrow;
     };
     const QList<Case> cases{
-        {{"200000", "7.5", "25", 0, 3, ""}, "edpayment", "1477.98", "Years", "$243,394.70",
+        {{"200000", "7.5", "25", 0, 3, ""},
+         "edpayment",
+         "1477.98",
+         "Years",
+         "$243,394.70",
          "arrowp"},
-        {{"100000", "6", "", 0, 3, "600"}, "edloanperiod", "359", "Payments", "$115,400.00",
+        {{"100000", "6", "", 0, 3, "600"},
+         "edloanperiod",
+         "359",
+         "Payments",
+         "$115,400.00",
          "arrowt"},
         {{"", "5", "20", 0, 3, "1000"}, "edamount", "151525.30", "Years", "$88,474.69", "arrowa"},
-        {{"100000", "6", "", 0, 3, "500"}, "edloanperiod", "3532", "Payments", QString(),
-         "arrowt"},
+        {{"100000", "6", "", 0, 3, "500"}, "edloanperiod", "3532", "Payments", QString(), "arrowt"},
         // A blank rate: the payment is the amount shared over the payments.
         {{"1200", "", "1", 0, 3, ""}, "edpayment", "100.00", "Years", "$0.00", "arrowp"},
     };
@@ -80,8 +86,8 @@ TEST_F(CalculatorWindow, RefusedLoanShowsTheArrowButNoResults) {
         ASSERT_EQ(messages.shown().size(), 1);
         EXPECT_EQ(messages.shown().at(0).kind, MessageKind::Error);
         EXPECT_EQ(messages.shown().at(0).text, kInvalid);
-        EXPECT_EQ(arrowShown(), loan.payment.isEmpty() ? QStringLiteral("arrowp")
-                                                       : QStringLiteral("arrowt"));
+        EXPECT_EQ(arrowShown(),
+                  loan.payment.isEmpty() ? QStringLiteral("arrowp") : QStringLiteral("arrowt"));
         EXPECT_FALSE(resultsShown());
         EXPECT_TRUE(label(calculator, "lbinterest")->text().isEmpty());
     }
@@ -91,7 +97,8 @@ TEST_F(CalculatorWindow, TextThatIsNotANumberIsReportedWithTheText) {
     calculate({"200000", "7,5", "25", 0, 3, ""});
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown().at(0).kind, MessageKind::Error);
-    EXPECT_EQ(messages.shown().at(0).text, QStringLiteral("'7,5' is not a valid floating point value"));
+    EXPECT_EQ(messages.shown().at(0).text,
+              QStringLiteral("'7,5' is not a valid floating point value"));
     EXPECT_FALSE(resultsShown());
 }
 

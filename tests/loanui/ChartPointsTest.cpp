@@ -1,8 +1,7 @@
 #include "loanui/ChartPoints.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 TEST(ChartPoints, ShortRunKeepsEveryPoint) {
     const std::vector<float> values{200000.f, 150000.5f, 100.25f, -0.004f};

@@ -12,7 +12,8 @@ class FeaturesWindow : public LoanWindows {
 protected:
     // Calculates the home loan and opens the features window for `inside`.
     void openFeatures(const std::function<void()>& inside) {
-        whileModal(additional, [&] { click(calculator, "pbadditional"); }, inside);
+        whileModal(
+            additional, [&] { click(calculator, "pbadditional"); }, inside);
     }
     void enterFeatures(const QString& offset, const QString& deposit, const QString& extra) {
         type(additional, "edoffset", offset);
@@ -40,9 +41,9 @@ TEST_F(FeaturesWindow, ShowsTheLoanAsCalculated) {
     calculate(kHomeLoan);
     openFeatures([&] {
         QStringList original;
-        for (const char* name : {"lboriginalamount", "lboriginalrate", "lboriginalperiod",
-                                 "lboriginalfrequency", "lboriginalpayment", "lboriginalinterest",
-                                 "lbfinaldate"}) {
+        for (const char* name :
+             {"lboriginalamount", "lboriginalrate", "lboriginalperiod", "lboriginalfrequency",
+              "lboriginalpayment", "lboriginalinterest", "lbfinaldate"}) {
             original << label(additional, name)->text();
         }
         EXPECT_EQ(original, (QStringList{"$200,000.00", "7.500%", "25 Years", "Monthly",
@@ -59,9 +60,13 @@ TEST_F(FeaturesWindow, RecalculatesTheWorkedFeatures) {
         QStringList labels;
     };
     const QList<Case> cases{
-        {"20000", "200", "100",
+        {"20000",
+         "200",
+         "100",
          {"191 periods", "15/12/2039", "161 periods", "15/6/2037", "$100,634.90", "$142,759.80"}},
-        {"20000", "", "",
+        {"20000",
+         "",
+         "",
          {"243 periods", "15/4/2044", "230 periods", "15/3/2043", "$158,938.90", "$84,455.86"}},
         {"", "", "100", {"253 periods", "15/2/2045", "253 periods", "15/2/2045"}},
         {"", "0", "", {"300 periods", "15/1/2049"}},

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -48,9 +47,7 @@ protected:
     QLineEdit* box(QWidget& window, const char* name) { return in<QLineEdit>(window, name); }
     QLabel* label(QWidget& window, const char* name) { return in<QLabel>(window, name); }
     QComboBox* list(const char* name) { return in<QComboBox>(calculator, name); }
-    QPushButton* button(QWidget& window, const char* name) {
-        return in<QPushButton>(window, name);
-    }
+    QPushButton* button(QWidget& window, const char* name) { return in<QPushButton>(window, name); }
 
     // Types into a box as a person would: clears it and sends the keys.
     void type(QWidget& window, const char* name, const QString& text);

@@ -1,9 +1,10 @@
 #include "LoanWindowsFixture.h"
-
 #include "loan/ScheduleModel.h"
 
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPixmap>
@@ -42,36 +43,41 @@ protected:
     }
     void openFromFeatures(const QString& offset, const QString& extra,
                           const std::function<void()>& inside) {
-        whileModal(additional, [&] { click(calculator, "pbadditional"); },
-                   [&] {
-                       type(additional, "edoffset", offset);
-                       type(additional, "edamount", extra);
-                       click(additional, "pbpayment");
-                       whileModal(report, [&] { click(additional, "pbamortise"); }, inside);
-                   });
+        whileModal(
+            additional, [&] { click(calculator, "pbadditional"); },
+            [&] {
+                type(additional, "edoffset", offset);
+                type(additional, "edamount", extra);
+                click(additional, "pbpayment");
+                whileModal(
+                    report, [&] { click(additional, "pbamortise"); }, inside);
+            });
     }
 };
 
 TEST_F(ReportWindow, FromTheCalculatorShowsTheLoanAsCalculated) {
     calculate(kSmallLoan);
     ASSERT_EQ(box(calculator, "edpayment")->text(), "340.02");
-    whileModal(report, [&] { click(calculator, "pbamortise"); }, [&] {
-        EXPECT_EQ(grid()->model()->rowCount(), 5);
-        EXPECT_EQ(cell(grid(), 0, 0), "Date");
-        EXPECT_EQ(cell(grid(), 1, 0), "15/1/2024");
-        EXPECT_EQ(cell(grid(), 1, 6), "$1,000.00");
-        EXPECT_EQ(cell(grid(), 2, 0), "15/2/2024");
-        EXPECT_EQ(figures(2),
-                  (QStringList{"1", "$340.02", "$0.00", "$330.02", "$10.00", "$669.98"}));
-        EXPECT_EQ(figures(3),
-                  (QStringList{"2", "$340.02", "$0.00", "$333.32", "$6.70", "$336.66"}));
-        EXPECT_EQ(cell(grid(), 4, 5), "$3.37");
-        EXPECT_EQ(cell(grid(), 5, 0), "Grand Total");
-        EXPECT_EQ(figures(5), (QStringList{"", "$1,020.07", "$0.00", "$1,000.00", "$20.07", ""}));
-        EXPECT_EQ(seriesShown(), (QList<bool>{true, false, false}));
-        EXPECT_EQ(series().at(0)->count(), 4);
-        EXPECT_EQ(report.firstPaymentDate(), kFirstPayment);
-    });
+    whileModal(
+        report, [&] { click(calculator, "pbamortise"); },
+        [&] {
+            EXPECT_EQ(grid()->model()->rowCount(), 5);
+            EXPECT_EQ(cell(grid(), 0, 0), "Date");
+            EXPECT_EQ(cell(grid(), 1, 0), "15/1/2024");
+            EXPECT_EQ(cell(grid(), 1, 6), "$1,000.00");
+            EXPECT_EQ(cell(grid(), 2, 0), "15/2/2024");
+            EXPECT_EQ(figures(2),
+                      (QStringList{"1", "$340.02", "$0.00", "$330.02", "$10.00", "$669.98"}));
+            EXPECT_EQ(figures(3),
+                      (QStringList{"2", "$340.02", "$0.00", "$333.32", "$6.70", "$336.66"}));
+            EXPECT_EQ(cell(grid(), 4, 5), "$3.37");
+            EXPECT_EQ(cell(grid(), 5, 0), "Grand Total");
+            EXPECT_EQ(figures(5),
+                      (QStringList{"", "$1,020.07", "$0.00", "$1,000.00", "$20.07", ""}));
+            EXPECT_EQ(seriesShown(), (QList<bool>{true, false, false}));
+            EXPECT_EQ(series().at(0)->count(), 4);
+            EXPECT_EQ(report.firstPaymentDate(), kFirstPayment);
+        });
 }
 
 TEST_F(ReportWindow, FromTheFeaturesWindowShowsTheLoanWithFeatures) {
@@ -81,8 +87,7 @@ TEST_F(ReportWindow, FromTheFeaturesWindowShowsTheLoanWithFeatures) {
                   (QStringList{"1", "$340.02", "$2.00", "$332.02", "$8.00", "$667.98"}));
         EXPECT_EQ(figures(3),
                   (QStringList{"2", "$340.02", "$2.00", "$335.34", "$4.68", "$332.64"}));
-        EXPECT_EQ(figures(4),
-                  (QStringList{"3", "$340.02", "$2.00", "$338.70", "$1.33", "$0.00"}));
+        EXPECT_EQ(figures(4), (QStringList{"3", "$340.02", "$2.00", "$338.70", "$1.33", "$0.00"}));
         EXPECT_EQ(figures(5), (QStringList{"", "$1,020.07", "$6.00", "$1,006.06", "$14.01", ""}));
         EXPECT_EQ(seriesShown(), (QList<bool>{true, true, true}));
         EXPECT_EQ(series().at(1)->at(3).y(), 0.0);
@@ -93,25 +98,31 @@ TEST_F(ReportWindow, FromTheFeaturesWindowShowsTheLoanWithFeatures) {
 
 TEST_F(ReportWindow, UsesTheFeatureBoxesAsTheyNowStand) {
     calculate(kSmallLoan);
-    whileModal(additional, [&] { click(calculator, "pbadditional"); }, [&] {
-        type(additional, "edoffset", "200");
-        click(additional, "pbpayment");
-        type(additional, "edoffset", "");
-        type(additional, "edamount", "100");
-        whileModal(report, [&] { click(additional, "pbamortise"); }, [&] {
-            EXPECT_EQ(figures(2),
-                      (QStringList{"1", "$440.02", "$0.00", "$430.02", "$10.00", "$569.98"}));
-            EXPECT_EQ(cell(grid(), 4, 6), "$0.00");
-            EXPECT_EQ(figures(5),
-                      (QStringList{"", "$1,320.07", "$0.00", "$1,303.01", "$17.06", ""}));
-            EXPECT_EQ(seriesShown(), (QList<bool>{true, true, true}));
+    whileModal(
+        additional, [&] { click(calculator, "pbadditional"); },
+        [&] {
+            type(additional, "edoffset", "200");
+            click(additional, "pbpayment");
+            type(additional, "edoffset", "");
+            type(additional, "edamount", "100");
+            whileModal(
+                report, [&] { click(additional, "pbamortise"); },
+                [&] {
+                    EXPECT_EQ(figures(2), (QStringList{"1", "$440.02", "$0.00", "$430.02", "$10.00",
+                                                       "$569.98"}));
+                    EXPECT_EQ(cell(grid(), 4, 6), "$0.00");
+                    EXPECT_EQ(figures(5),
+                              (QStringList{"", "$1,320.07", "$0.00", "$1,303.01", "$17.06", ""}));
+                    EXPECT_EQ(seriesShown(), (QList<bool>{true, true, true}));
+                });
         });
-    });
     // Back in the calculator, its own report shows the loan as calculated again.
-    whileModal(report, [&] { click(calculator, "pbamortise"); }, [&] {
-        EXPECT_EQ(cell(grid(), 2, 2), "$340.02");
-        EXPECT_EQ(seriesShown(), (QList<bool>{true, false, false}));
-    });
+    whileModal(
+        report, [&] { click(calculator, "pbamortise"); },
+        [&] {
+            EXPECT_EQ(cell(grid(), 2, 2), "$340.02");
+            EXPECT_EQ(seriesShown(), (QList<bool>{true, false, false}));
+        });
 }
 
 TEST_F(ReportWindow, OffsetLoanEndsBeforeTheStandardLoan) {
@@ -136,10 +147,12 @@ TEST_F(ReportWindow, PrintReportRunsTheHandedAction) {
         EXPECT_NE(window.chartView(), nullptr);
     });
     calculate(kSmallLoan);
-    whileModal(report, [&] { click(calculator, "pbamortise"); }, [&] {
-        click(report, "pbprint");
-        click(report, "pbprint");
-    });
+    whileModal(
+        report, [&] { click(calculator, "pbamortise"); },
+        [&] {
+            click(report, "pbprint");
+            click(report, "pbprint");
+        });
     EXPECT_EQ(printed, (QList<QDate>{kFirstPayment, kFirstPayment}));
 }
 
@@ -168,12 +181,28 @@ TEST_F(ReportWindow, VeryLongScheduleOpensWithEveryRow) {
 }
 
 TEST_F(ReportWindow, LayoutFollowsTheForm) {
+    ScheduleRequest request; // no payments: the opening and "Grand Total" rows only
+    request.firstPaymentDate = kFirstPayment;
+    report.setRequest(request);
+    report.show();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(grid()->model()->rowCount(), 2);
+    EXPECT_EQ(cell(grid(), 2, 0), "Grand Total");
     EXPECT_EQ(report.size(), QSize(620, 480));
     EXPECT_EQ(report.windowTitle(), "Loan Report");
+    // The form's widths, widened only where the header would not fit the font.
     const QList<int> widths{98, 45, 77, 93, 85, 85, 98};
+    const QFontMetrics metrics(grid()->horizontalHeader()->font());
+    int total = 0;
     for (int c = 0; c < widths.size(); ++c) {
-        EXPECT_EQ(grid()->columnWidth(c), widths.at(c));
+        EXPECT_GE(grid()->columnWidth(c), widths.at(c));
+        EXPECT_GE(grid()->columnWidth(c), metrics.horizontalAdvance(cell(grid(), 0, c)) + 4);
+        if (metrics.horizontalAdvance(cell(grid(), 0, c)) + 5 <= widths.at(c)) {
+            EXPECT_EQ(grid()->columnWidth(c), widths.at(c));
+        }
+        total += grid()->columnWidth(c);
     }
+    EXPECT_LE(total, grid()->viewport()->width());
     EXPECT_EQ(in<QWidget>(report, "Panel1")->height(), 192);
     EXPECT_EQ(report.chartView()->size(), QSize(595, 178));
     QChart* chart = report.chartView()->chart();
