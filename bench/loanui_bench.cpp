@@ -38,8 +38,8 @@ ScheduleRequest hundredThousandPayments() {
     request.firstPaymentDate = QDate(2024, 1, 15);
     request.paymentCount = 100000;
     request.loanAmount = 200000;
-    request.ratePerPeriod = 0.0001f;
-    request.payment = 25;
+    request.ratePerPeriod = 0.00002f;
+    request.payment = 4.63f;
     request.paymentsPerYear = 52;
     request.daysPerPeriod = 7;
     return request;

@@ -1,5 +1,6 @@
 #include "loanui/LoanStyle.h"
 
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,7 +13,13 @@
 namespace LoanStyle {
 
 QFont formFont(bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Where "MS Sans Serif" is missing, fontconfig's general substitute is much
+    // wider and the grids' columns and the forms' lines no longer fit; Arial
+    // (Liberation Sans on Linux) keeps close to its widths.
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                                      ? QStringLiteral("MS Sans Serif")
+                                      : QStringLiteral("Arial");
+    QFont font(family);
     font.setPointSize(8);
     font.setBold(bold);
     return font;

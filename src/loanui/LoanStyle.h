@@ -22,7 +22,7 @@ inline const QColor kHeadingBand{0, 0, 102};
 inline const QColor kValueText{0, 0, 255};
 inline const QColor kArrow{128, 0, 0};
 
-// 8-point "MS Sans Serif", as the forms ask for; fontconfig substitutes.
+// 8-point "MS Sans Serif", as the forms ask for, or Arial where it is missing.
 QFont formFont(bool bold = false);
 
 // Fills the widget's background with one colour.

@@ -180,6 +180,10 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     m_pbadditional = new QPushButton(QStringLiteral("Additional Loan Features"), area);
     m_pbadditional->setObjectName(QStringLiteral("pbadditional"));
     m_pbadditional->hide();
+    // Its column keeps its width while it is hidden, so the boxes do not move.
+    QSizePolicy keepPlace = m_pbadditional->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_pbadditional->setSizePolicy(keepPlace);
     m_pbpayment = new QPushButton(QStringLiteral("Calculate"), area);
     m_pbpayment->setObjectName(QStringLiteral("pbpayment"));
     m_pbpayment->setDefault(true);

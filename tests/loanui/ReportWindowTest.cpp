@@ -161,8 +161,8 @@ TEST_F(ReportWindow, VeryLongScheduleOpensWithEveryRow) {
     request.firstPaymentDate = kFirstPayment;
     request.paymentCount = 100000;
     request.loanAmount = 200000;
-    request.ratePerPeriod = 0.0001f;
-    request.payment = 25;
+    request.ratePerPeriod = 0.00002f;
+    request.payment = 4.63f;
     request.paymentsPerYear = 52;
     request.daysPerPeriod = 7;
     report.setRequest(request);
