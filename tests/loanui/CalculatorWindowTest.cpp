@@ -112,8 +112,11 @@ TEST_F(CalculatorWindow, RateTableFollowsTheChosenDirection) {
     EXPECT_EQ(grid->model()->rowCount(), 20);
     const QStringList row1{cell(grid, 1, 0), cell(grid, 1, 1), cell(grid, 1, 2), cell(grid, 1, 3)};
     EXPECT_EQ(row1, (QStringList{"7.750%", "$1,510.66", "$32.68", "$253,197.20"}));
-    EXPECT_EQ(cell(grid, 20, 0), "12.500%");
-    EXPECT_EQ(cell(grid, 20, 1), "$2,180.71");
+    const QStringList row2{cell(grid, 2, 0), cell(grid, 2, 1), cell(grid, 2, 2), cell(grid, 2, 3)};
+    EXPECT_EQ(row2, (QStringList{"8.000%", "$1,543.63", "$65.65", "$263,089.70"}));
+    const QStringList row20{cell(grid, 20, 0), cell(grid, 20, 1), cell(grid, 20, 2),
+                            cell(grid, 20, 3)};
+    EXPECT_EQ(row20, (QStringList{"12.500%", "$2,180.71", "$702.73", "$454,212.50"}));
 
     // The direction is read at the next calculation, not when it is changed.
     QTest::mouseClick(in<QRadioButton>(calculator, "rgmovementdecreasing"), Qt::LeftButton);
@@ -122,6 +125,13 @@ TEST_F(CalculatorWindow, RateTableFollowsTheChosenDirection) {
     EXPECT_EQ(cell(grid, 1, 0), "7.250%");
     EXPECT_EQ(cell(grid, 1, 2), services.regional.currencyForm("32.37", true));
     EXPECT_EQ(cell(grid, 20, 1), "$897.23");
+    EXPECT_EQ(cell(grid, 20, 3), "$69,170.04");
+
+    // From exactly 5 the last row reaches a rate of 0: the amount shared over the payments.
+    type(calculator, "edinterestrate", "5");
+    click(calculator, "pbpayment");
+    EXPECT_EQ(cell(grid, 20, 0), "0.000%");
+    EXPECT_EQ(cell(grid, 20, 1), "$666.67");
 
     // Rates cannot fall below zero: from 4.9 the last row stays blank.
     type(calculator, "edinterestrate", "4.9");

@@ -54,6 +54,14 @@ TEST_F(FeaturesWindow, ShowsTheLoanAsCalculated) {
     });
 }
 
+TEST_F(FeaturesWindow, ShowsASolvedPeriodAsPayments) {
+    calculate({"100000", "6", "", 0, 3, "600"});
+    openFeatures([&] {
+        EXPECT_EQ(label(additional, "lboriginalperiod")->text(), "359 Payments");
+        EXPECT_EQ(label(additional, "lboriginalinterest")->text(), "$115,400.00");
+    });
+}
+
 TEST_F(FeaturesWindow, RecalculatesTheWorkedFeatures) {
     struct Case {
         QString offset, deposit, extra;
