@@ -157,7 +157,7 @@ QWidget* Tfrmmortgageadditional::buildOffsetGroup(QWidget* parent) {
     braceFont.setPixelSize(2 * kBoxHeight + 2);
     brace->setFont(braceFont);
     brace->setAlignment(Qt::AlignCenter);
-    brace->setFixedWidth(12);
+    brace->setFixedWidth(16);
     rows->addWidget(brace, 0, 2, 2, 1);
     rows->setColumnStretch(0, 1);
     return group;
@@ -172,7 +172,7 @@ QWidget* Tfrmmortgageadditional::buildExtraGroup(QWidget* parent) {
     rows->addWidget(m_edamount, 0, 1);
     // The place of the brace above, so the two groups' boxes line up.
     auto* spacer = new QWidget(group);
-    spacer->setFixedWidth(12);
+    spacer->setFixedWidth(16);
     rows->addWidget(spacer, 0, 2);
     rows->setColumnStretch(0, 1);
     return group;
