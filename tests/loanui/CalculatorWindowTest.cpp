@@ -93,6 +93,17 @@ TEST_F(CalculatorWindow, RefusedLoanShowsTheArrowButNoResults) {
     }
 }
 
+TEST_F(CalculatorWindow, LoanWithoutWholePaymentsShowsWhyTheTableIsBlank) {
+    calculate({"", "6", "0", 0, 3, "500"});
+    EXPECT_EQ(text("edamount"), "0.00");
+    EXPECT_EQ(label(calculator, "lbinterest")->text(), "$0.00");
+    EXPECT_TRUE(resultsShown());
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().at(0).kind, MessageKind::Information);
+    EXPECT_EQ(cell(gridloan(), 0, 0), "New Rate");
+    EXPECT_TRUE(cell(gridloan(), 1, 0).isEmpty());
+}
+
 TEST_F(CalculatorWindow, TextThatIsNotANumberIsReportedWithTheText) {
     calculate({"200000", "7,5", "25", 0, 3, ""});
     ASSERT_EQ(messages.shown().size(), 1);
