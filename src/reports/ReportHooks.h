@@ -1,0 +1,30 @@
+#pragma once
+
+#include "reports/ReportChart.h"
+#include "reports/ReportPrompts.h"
+
+#include <QDate>
+#include <QString>
+
+class BudgetSheet;
+class QAbstractItemModel;
+class QWidget;
+struct BudgetDetails;
+struct Services;
+
+// Where the windows open the print dialogs: a fresh dialog each time, shown
+// modally and discarded when it closes. Nothing comes back to the caller.
+namespace ReportHooks {
+
+// The wizard's "Print Report".
+void openBudgetReport(Services& services, const BudgetSheet& sheet, const BudgetDetails& details,
+                      const QString& nameLine, const ReportChart& summaryChart, QWidget* parent,
+                      const ReportPrompts& prompts = ReportPrompts::platform());
+
+// The Loan Report window's "Print Report".
+void openAmortisationReport(Services& services, const QAbstractItemModel& schedule,
+                            const QDate& firstPaymentDate, const ReportChart& loanChart,
+                            QWidget* parent,
+                            const ReportPrompts& prompts = ReportPrompts::platform());
+
+} // namespace ReportHooks

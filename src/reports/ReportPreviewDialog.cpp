@@ -1,0 +1,102 @@
+#include "reports/ReportPreviewDialog.h"
+
+#include "common/MessageSeam.h"
+#include "reports/PainterCanvas.h"
+#include "reports/ReportAbandoned.h"
+#include "reports/ReportPdf.h"
+#include "reports/ReportSetupDialog.h"
+#include "reports/ReportStatus.h"
+
+#include <QHBoxLayout>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter& printer,
+                                         const ReportPrompts& prompts, MessageSeam& messages,
+                                         const QString& suggestedPdfPath, QWidget* parent)
+    : QDialog(parent), m_report(report), m_printer(printer), m_prompts(prompts),
+      m_messages(messages), m_suggestedPdfPath(suggestedPdfPath) {
+    setObjectName(QStringLiteral("reportpreview"));
+    setWindowTitle(QStringLiteral("Report Preview"));
+    setModal(true);
+    resize(640, 480);
+
+    m_preview = new QPrintPreviewWidget(&m_printer, this);
+    m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    m_preview->setZoomFactor(kZoom);
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) {
+        try {
+            paintRecordedReport(m_report, *target);
+        } catch (const ReportAbandoned&) {
+            // The preview's own printer always paints; nothing to tell.
+        }
+    });
+
+    QPushButton* print = button(QStringLiteral("&Print..."), "pbprint", this);
+    QPushButton* savePdf = button(QStringLiteral("Save as P&DF..."), "pbsavepdf", this);
+    QPushButton* zoomIn = button(QStringLiteral("Zoom &In"), "pbzoomin", this);
+    QPushButton* zoomOut = button(QStringLiteral("Zoom &Out"), "pbzoomout", this);
+    QPushButton* close = button(QStringLiteral("&Close"), "pbclose", this);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(print);
+    bar->addWidget(savePdf);
+    bar->addStretch(1);
+    bar->addWidget(zoomOut);
+    bar->addWidget(zoomIn);
+    bar->addStretch(1);
+    bar->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(bar);
+    layout->addWidget(m_preview, 1);
+
+    connect(print, &QPushButton::clicked, this, [this] { pbprintClick(); });
+    connect(savePdf, &QPushButton::clicked, this, [this] { pbsavepdfClick(); });
+    connect(zoomIn, &QPushButton::clicked, m_preview, [this] { m_preview->zoomIn(); });
+    connect(zoomOut, &QPushButton::clicked, m_preview, [this] { m_preview->zoomOut(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ReportPreviewDialog::pbprintClick() {
+    if (!m_prompts.printerSetup(this, m_printer)) {
+        return;
+    }
+    ReportStatus status(ReportStatus::Mode::Printing, this);
+    try {
+        paintRecordedReport(m_report, m_printer, status.pageCallback());
+    } catch (const ReportAbandoned& abandoned) {
+        if (!abandoned.cancelled) {
+            m_messages.error(abandoned.message, this);
+        }
+    }
+    m_preview->updatePreview();
+}
+
+void ReportPreviewDialog::pbsavepdfClick() {
+    const QString path = m_prompts.pdfFileName(this, m_suggestedPdfPath).trimmed();
+    if (path.isEmpty() || !confirmReplace(m_messages, path, this)) {
+        return;
+    }
+    ReportStatus status(ReportStatus::Mode::Generating, this);
+    const ReportOutcome outcome = ReportPdf::writeRecorded(path, m_report, status.pageCallback());
+    if (outcome.status == ReportOutcome::Status::Failed) {
+        m_messages.error(outcome.message, this);
+    } else if (outcome.completed()) {
+        m_suggestedPdfPath = path;
+    }
+}

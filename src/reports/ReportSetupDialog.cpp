@@ -1,0 +1,162 @@
+#include "reports/ReportSetupDialog.h"
+
+#include "common/MessageSeam.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+bool confirmReplace(MessageSeam& messages, const QString& path, QWidget* parent) {
+    if (!QFileInfo::exists(path)) {
+        return true;
+    }
+    return messages.askYesNo(
+        MessageKind::Confirmation,
+        QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(path),
+        parent);
+}
+
+bool ReportSetupDialog::printerAvailable() {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& prompts,
+                                     MessageSeam& messages, const QString& suggestedPdfPath,
+                                     QWidget* parent)
+    : QDialog(parent), m_printer(printer), m_prompts(prompts), m_messages(messages) {
+    setObjectName(QStringLiteral("reportsetup"));
+    setWindowTitle(QStringLiteral("Report Setup"));
+
+    auto* destination = new QGroupBox(QStringLiteral("Send the report to"), this);
+    m_preview = new QRadioButton(QStringLiteral("&Preview"), destination);
+    m_preview->setObjectName(QStringLiteral("rbpreview"));
+    m_toPrinter = new QRadioButton(QStringLiteral("P&rinter"), destination);
+    m_toPrinter->setObjectName(QStringLiteral("rbprinter"));
+    m_pdf = new QRadioButton(QStringLiteral("PDF &file"), destination);
+    m_pdf->setObjectName(QStringLiteral("rbpdf"));
+    auto* group = new QButtonGroup(this);
+    for (QRadioButton* button : {m_preview, m_toPrinter, m_pdf}) {
+        group->addButton(button);
+    }
+    m_preview->setChecked(true);
+
+    m_pdfPath = new QLineEdit(suggestedPdfPath, destination);
+    m_pdfPath->setObjectName(QStringLiteral("edpdffile"));
+    m_pdfPath->setMinimumWidth(260);
+    m_browse = new QPushButton(QStringLiteral("&Browse..."), destination);
+    m_browse->setObjectName(QStringLiteral("pbbrowse"));
+
+    auto* pdfRow = new QHBoxLayout;
+    pdfRow->addWidget(m_pdf);
+    pdfRow->addWidget(m_pdfPath, 1);
+    pdfRow->addWidget(m_browse);
+    auto* destinationLayout = new QVBoxLayout(destination);
+    destinationLayout->addWidget(m_preview);
+    destinationLayout->addWidget(m_toPrinter);
+    destinationLayout->addLayout(pdfRow);
+
+    m_printerName = new QLabel(this);
+    m_printerName->setObjectName(QStringLiteral("lbprinter"));
+    auto* printerSetup = new QPushButton(QStringLiteral("Printer &Set-up..."), this);
+    printerSetup->setObjectName(QStringLiteral("pbprintersetup"));
+    printerSetup->setEnabled(printerAvailable());
+    m_copies = new QSpinBox(this);
+    m_copies->setObjectName(QStringLiteral("sbcopies"));
+    m_copies->setRange(1, 999);
+    m_copies->setValue(qMax(1, printer.copyCount()));
+
+    auto* printerRow = new QHBoxLayout;
+    printerRow->addWidget(m_printerName, 1);
+    printerRow->addWidget(printerSetup);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Printer:"), printerRow);
+    form->addRow(QStringLiteral("&Copies:"), m_copies);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("pbsetupok"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("pbsetupcancel"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(destination);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(group, &QButtonGroup::buttonToggled, this, [this] { updateState(); });
+    connect(m_browse, &QPushButton::clicked, this, [this] { pbbrowseClick(); });
+    connect(printerSetup, &QPushButton::clicked, this, [this] { pbprintersetupClick(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &ReportSetupDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ReportSetupDialog::reject);
+
+    showPrinter();
+    updateState();
+}
+
+void ReportSetupDialog::showPrinter() {
+    if (!printerAvailable()) {
+        m_printerName->setText(QStringLiteral("No printer is installed"));
+        return;
+    }
+    const QString paper = m_printer.pageLayout().pageSize().name();
+    m_printerName->setText(QStringLiteral("%1 (%2)").arg(m_printer.printerName(), paper));
+}
+
+void ReportSetupDialog::updateState() {
+    m_toPrinter->setEnabled(printerAvailable());
+    m_pdfPath->setEnabled(m_pdf->isChecked());
+    m_copies->setEnabled(m_toPrinter->isChecked());
+}
+
+void ReportSetupDialog::pbbrowseClick() {
+    const QString chosen = m_prompts.pdfFileName(this, m_pdfPath->text());
+    if (chosen.isEmpty()) {
+        return;
+    }
+    m_pdfPath->setText(chosen);
+    m_pdf->setChecked(true);
+}
+
+void ReportSetupDialog::pbprintersetupClick() {
+    if (m_prompts.printerSetup(this, m_printer)) {
+        m_copies->setValue(qMax(1, m_printer.copyCount()));
+        m_toPrinter->setChecked(true);
+    }
+    showPrinter();
+}
+
+ReportSetup ReportSetupDialog::setup() const {
+    ReportSetup setup;
+    if (m_toPrinter->isChecked()) {
+        setup.destination = ReportSetup::Destination::Printer;
+    } else if (m_pdf->isChecked()) {
+        setup.destination = ReportSetup::Destination::PdfFile;
+    }
+    setup.copies = m_copies->value();
+    setup.pdfPath = m_pdfPath->text().trimmed();
+    return setup;
+}
+
+void ReportSetupDialog::accept() {
+    if (m_pdf->isChecked()) {
+        if (m_pdfPath->text().trimmed().isEmpty()) {
+            pbbrowseClick();
+            if (m_pdfPath->text().trimmed().isEmpty()) {
+                return;
+            }
+        }
+        if (!confirmReplace(m_messages, m_pdfPath->text().trimmed(), this)) {
+            return;
+        }
+    }
+    QDialog::accept();
+}

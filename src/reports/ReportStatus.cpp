@@ -1,0 +1,39 @@
+#include "reports/ReportStatus.h"
+
+#include "reports/ReportAbandoned.h"
+
+#include <QCoreApplication>
+
+ReportStatus::ReportStatus(Mode mode, QWidget* parent) : QProgressDialog(parent), m_mode(mode) {
+    setObjectName(QStringLiteral("reportstatus"));
+    setWindowTitle(QStringLiteral("Report Status"));
+    setWindowModality(Qt::ApplicationModal);
+    setCancelButtonText(QStringLiteral("Cancel"));
+    setRange(0, 0); // the number of pages is not known in advance
+    setMinimumDuration(0);
+    setAutoClose(false);
+    setAutoReset(false);
+    setMinimumWidth(260);
+    setLabelText(text(mode, 1));
+}
+
+QString ReportStatus::text(Mode mode, int page) {
+    const QString pattern = mode == Mode::Generating ? QStringLiteral("Generating page %p")
+                                                     : QStringLiteral("Printing page %p");
+    return QString(pattern).replace(QStringLiteral("%p"), QString::number(page));
+}
+
+void ReportStatus::pageStarted(int page) {
+    if (!isVisible()) {
+        show();
+    }
+    setLabelText(text(m_mode, page));
+    QCoreApplication::processEvents();
+    if (wasCanceled()) {
+        throw ReportAbandoned{QString(), true};
+    }
+}
+
+std::function<void(int)> ReportStatus::pageCallback() {
+    return [this](int page) { pageStarted(page); };
+}

@@ -1,0 +1,34 @@
+#include "reports/Tprintamortisationreport.h"
+
+#include "common/Services.h"
+#include "reports/AmortisationReport.h"
+
+#include <QCheckBox>
+
+Tprintamortisationreport::Tprintamortisationreport(Services& services,
+                                                   const QAbstractItemModel& schedule,
+                                                   const QDate& firstPaymentDate,
+                                                   const ReportChart& loanChart, QWidget* parent)
+    : ReportDialog(services,
+                   {QStringLiteral("Print Amortisation Report"), QPoint(90, 17),
+                    QStringLiteral("Print Amortisation Graph on Report ?"), true},
+                   parent),
+      m_schedule(schedule), m_firstPaymentDate(firstPaymentDate), m_chart(loanChart) {
+    setObjectName(QStringLiteral("printamortisationreport"));
+}
+
+QString Tprintamortisationreport::reportTitle() const {
+    return AmortisationReport::title();
+}
+
+ColumnSet Tprintamortisationreport::reportColumns() const {
+    return AmortisationReport::columns();
+}
+
+ReportBody Tprintamortisationreport::reportBody() {
+    const bool anniversaries = anniversaryBox()->isChecked();
+    return [this, anniversaries](ReportCanvas& canvas) {
+        AmortisationReport::printBody(canvas, AmortisationReport::rowsFromModel(m_schedule),
+                                      m_firstPaymentDate, anniversaries, services().regional);
+    };
+}

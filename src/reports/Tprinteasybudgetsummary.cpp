@@ -1,0 +1,30 @@
+#include "reports/Tprinteasybudgetsummary.h"
+
+#include "common/Services.h"
+#include "reports/BudgetReport.h"
+
+Tprinteasybudgetsummary::Tprinteasybudgetsummary(Services& services, const BudgetSheet& sheet,
+                                                 const BudgetDetails& details,
+                                                 const QString& nameLine,
+                                                 const ReportChart& summaryChart, QWidget* parent)
+    : ReportDialog(services,
+                   {QStringLiteral("Print Budget Summary Report"), QPoint(90, 44),
+                    QStringLiteral("Print Summary Graph on Report ?"), false},
+                   parent),
+      m_sheet(sheet), m_details(details), m_nameLine(nameLine), m_chart(summaryChart) {
+    setObjectName(QStringLiteral("printeasybudgetsummary"));
+}
+
+QString Tprinteasybudgetsummary::reportTitle() const {
+    return BudgetReport::title();
+}
+
+ColumnSet Tprinteasybudgetsummary::reportColumns() const {
+    return BudgetReport::columns(m_details);
+}
+
+ReportBody Tprinteasybudgetsummary::reportBody() {
+    return [this](ReportCanvas& canvas) {
+        BudgetReport::printBody(canvas, m_sheet, m_details, services().regional);
+    };
+}

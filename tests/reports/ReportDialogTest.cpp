@@ -1,0 +1,308 @@
+#include "budget/BudgetDetails.h"
+#include "budget/BudgetSheet.h"
+#include "common/Services.h"
+#include "reports/ReportAbandoned.h"
+#include "reports/ReportHooks.h"
+#include "reports/ReportPreviewDialog.h"
+#include "reports/ReportSetupDialog.h"
+#include "reports/ReportStatus.h"
+#include "reports/Tprintamortisationreport.h"
+#include "reports/Tprinteasybudgetsummary.h"
+#include "support/RecordingMessages.h"
+#include "support/TempDataDir.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FixedClock : public Clock {
+public:
+    QDate today() const override { return QDate(2026, 12, 16); }
+};
+
+// Runs `action` on the modal window of type T as soon as it is up.
+template <typename T> void whenModal(std::function<void(T*)> action) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(window);
+        }
+    });
+    timer->start();
+}
+
+template <typename T> T* child(QWidget* parent, const char* name) {
+    T* found = parent->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+void click(QWidget* parent, const char* name) {
+    QTest::mouseClick(child<QAbstractButton>(parent, name), Qt::LeftButton);
+}
+
+// Chooses a PDF file in the set-up step and presses its OK.
+void chooseSetupPdf(ReportSetupDialog* setup, const QString& path) {
+    click(setup, "rbpdf");
+    child<QLineEdit>(setup, "edpdffile")->setText(path);
+    click(setup, "pbsetupok");
+}
+
+class ReportDialogTest : public ::testing::Test {
+protected:
+    ReportDialogTest() {
+        details.firstName = QStringLiteral("Ann");
+        details.payFrequency = QStringLiteral("Monthly");
+        details.payPerPeriod = QStringLiteral("3000");
+        sheet.section(SectionId::Expense).place({"Food", "groceries", "120", "Weekly"});
+        for (int r = 0; r < 5; ++r) {
+            QList<QStandardItem*> cells;
+            for (int c = 0; c < 7; ++c) {
+                cells << new QStandardItem(
+                    c == 0 && r < 4 ? services.regional.shortDate(QDate(2001, 3, 1).addMonths(r))
+                                    : QStringLiteral("$%1.00").arg(r * 10 + c));
+            }
+            schedule.appendRow(cells);
+        }
+        schedule.item(4, 0)->setText(QStringLiteral("Grand Total"));
+    }
+
+    ReportPrompts prompts(const QString& pdfPath = QString()) {
+        ReportPrompts p;
+        p.pdfFileName = [this, pdfPath](QWidget*, const QString&) {
+            ++pdfQuestions;
+            return pdfPath;
+        };
+        p.printerSetup = [](QWidget*, QPrinter&) { return false; };
+        return p;
+    }
+
+    TempDataDir data;
+    RecordingMessages messages;
+    FixedClock clock;
+    Services services{messages, [](const QUrl&) {}, clock,
+                      RegionalSettings::fromName(QStringLiteral("en_AU")),
+                      DataDirectory(data.path())};
+    BudgetSheet sheet;
+    BudgetDetails details;
+    QStandardItemModel schedule;
+    ReportChart chart{QSizeF(609, 146), [](QPainter&, const QRectF&) {}};
+    int pdfQuestions = 0;
+};
+
+TEST_F(ReportDialogTest, BothDialogsHaveTheirControlsWhereTheyBelong) {
+    Tprinteasybudgetsummary budget(services, sheet, details, QStringLiteral("For: Ann"), chart);
+    Tprintamortisationreport loan(services, schedule, QDate(2001, 3, 1), chart);
+    struct Expected {
+        ReportDialog* dialog;
+        QString caption;
+        QRect graph;
+        QString graphCaption;
+    };
+    const Expected cases[] = {
+        {&budget, "Print Budget Summary Report", QRect(90, 44, 238, 17),
+         "Print Summary Graph on Report ?"},
+        {&loan, "Print Amortisation Report", QRect(90, 17, 238, 17),
+         "Print Amortisation Graph on Report ?"},
+    };
+    for (const Expected& e : cases) {
+        ReportDialog* d = e.dialog;
+        EXPECT_EQ(d->windowTitle(), e.caption);
+        EXPECT_EQ(d->size(), QSize(525, 85));
+        EXPECT_EQ(d->palette().color(QPalette::Window), QColor(0x00, 0x00, 0x8C));
+        auto* graph = child<QCheckBox>(d, "cbgraph");
+        EXPECT_EQ(graph->pos(), e.graph.topLeft());
+        EXPECT_EQ(graph->height(), 17);
+        // 238 wide, or wide enough for the caption in the font standing in for MS Sans Serif.
+        EXPECT_EQ(graph->width(), qMax(238, graph->sizeHint().width()));
+        EXPECT_LT(graph->geometry().right(), 413);
+        EXPECT_EQ(graph->text(), e.graphCaption);
+        EXPECT_TRUE(graph->isChecked());
+        auto* ok = child<QPushButton>(d, "pbok");
+        auto* cancel = child<QPushButton>(d, "pbcancel");
+        EXPECT_EQ(ok->geometry(), QRect(413, 13, 96, 24));
+        EXPECT_EQ(cancel->geometry(), QRect(413, 49, 96, 24));
+        EXPECT_EQ(ok->text(), QStringLiteral("&OK"));
+        EXPECT_EQ(cancel->text(), QStringLiteral("&Cancel"));
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_EQ(child<QLabel>(d, "activeclient")->pos(), QPoint(92, 20));
+        EXPECT_EQ(graph->nextInFocusChain(), ok);
+        EXPECT_EQ(ok->nextInFocusChain(), cancel);
+        EXPECT_FALSE(child<QLabel>(d, "bitmaplogo")->pixmap().isNull());
+    }
+    EXPECT_EQ(budget.findChild<QCheckBox*>(QStringLiteral("cbanniversary")), nullptr);
+    auto* anniversary = child<QCheckBox>(&loan, "cbanniversary");
+    EXPECT_EQ(anniversary->pos(), QPoint(90, 53));
+    EXPECT_EQ(anniversary->width(), qMax(238, anniversary->sizeHint().width()));
+    EXPECT_EQ(anniversary->text(), QStringLiteral("Print Loan Anniversaries Only ?"));
+    EXPECT_TRUE(anniversary->isChecked());
+    EXPECT_EQ(child<QPushButton>(&loan, "pbcancel")->nextInFocusChain(), anniversary);
+}
+
+TEST_F(ReportDialogTest, ShowingReadsTheClientLineAndTheSponsorLogoOrSaysWhyNot) {
+    struct Case {
+        const char* name;
+        QByteArray content; // empty: no file
+        const char* error;  // start of the message, empty: none
+    };
+    QByteArray bitmap;
+    {
+        QImage logo(42, 30, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QBuffer buffer(&bitmap);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "BMP");
+    }
+    const Case cases[] = {
+        {"missing", QByteArray(), "Cannot open file \""},
+        {"unreadable", QByteArray("BM this is no bitmap"), "The picture in \""},
+        {"readable", bitmap, ""},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(data.filePath(QStringLiteral("SponsorLogo.BMP")));
+        if (!c.content.isEmpty()) {
+            data.write(QStringLiteral("SponsorLogo.BMP"), c.content);
+        }
+        messages.clear();
+        Tprinteasybudgetsummary dialog(services, sheet, details, QStringLiteral("For: Ann and Bo"),
+                                       chart);
+        dialog.show();
+        EXPECT_EQ(child<QLabel>(&dialog, "activeclient")->text(),
+                  QStringLiteral("For: Ann and Bo"));
+        EXPECT_TRUE(child<QPushButton>(&dialog, "pbok")->isEnabled());
+        const QPixmap logo = child<QLabel>(&dialog, "sponsorlogo")->pixmap();
+        if (QByteArray(c.error).isEmpty()) {
+            EXPECT_TRUE(messages.shown().isEmpty()) << c.name;
+            EXPECT_EQ(logo.size(), QSize(42, 30)) << c.name;
+        } else {
+            ASSERT_EQ(messages.shown().size(), 1) << c.name;
+            EXPECT_EQ(messages.shown()[0].kind, MessageKind::Error);
+            EXPECT_TRUE(messages.shown()[0].text.startsWith(QString::fromLatin1(c.error)))
+                << messages.shown()[0].text.toStdString();
+            EXPECT_TRUE(logo.isNull()) << c.name;
+        }
+        dialog.close();
+    }
+}
+
+TEST_F(ReportDialogTest, OkWritesThePdfChosenInTheSetUpAndClosesTheDialog) {
+    const QString path = data.filePath(QStringLiteral("budget.pdf"));
+    data.write(QStringLiteral("budget.pdf"), "an older file");
+    Tprinteasybudgetsummary dialog(services, sheet, details, QStringLiteral("For: Ann"), chart);
+    dialog.setPrompts(prompts());
+    dialog.show();
+    bool askedTwice = false;
+    whenModal<ReportSetupDialog>([&](ReportSetupDialog* setup) {
+        EXPECT_EQ(setup->windowTitle(), QStringLiteral("Report Setup"));
+        EXPECT_TRUE(child<QRadioButton>(setup, "rbpreview")->isChecked());
+        chooseSetupPdf(setup, path); // replacing: answered No, the set-up stays
+        askedTwice = setup->isVisible();
+        messages.queueAnswer(MessageAnswer::Yes);
+        click(setup, "pbsetupok");
+    });
+    click(&dialog, "pbok");
+    EXPECT_TRUE(askedTwice);
+    ASSERT_EQ(messages.shown().size(), 3); // the missing sponsor logo, then the two questions
+    EXPECT_EQ(messages.shown()[1].kind, MessageKind::Confirmation);
+    EXPECT_TRUE(dialog.lastOutcome().completed());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+}
+
+TEST_F(ReportDialogTest, ThePreviewShowsThePagesAndSavesThemAsPdf) {
+    const QString path = data.filePath(QStringLiteral("loan.pdf"));
+    bool previewed = false;
+    whenModal<Tprintamortisationreport>([&](Tprintamortisationreport* dialog) {
+        whenModal<ReportSetupDialog>([](ReportSetupDialog* setup) { click(setup, "pbsetupok"); });
+        whenModal<ReportPreviewDialog>([&](ReportPreviewDialog* preview) {
+            previewed = true;
+            EXPECT_EQ(preview->windowTitle(), QStringLiteral("Report Preview"));
+            EXPECT_EQ(preview->size(), QSize(640, 480));
+            EXPECT_DOUBLE_EQ(preview->preview()->zoomFactor(), 0.771);
+            EXPECT_EQ(preview->preview()->pageCount(), 1);
+            click(preview, "pbsavepdf");
+            click(preview, "pbclose");
+        });
+        click(dialog, "pbok");
+    });
+    ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr,
+                                        prompts(path));
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(pdfQuestions, 1);
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+}
+
+TEST_F(ReportDialogTest, AFailedRunShowsItsMessageAndLeavesTheDialogOpenWithBothButtons) {
+    sheet.section(SectionId::Expense).place({"Food", "bad", "12.50.3", "Weekly"});
+    Tprinteasybudgetsummary dialog(services, sheet, details, QStringLiteral("For: Ann"), chart);
+    dialog.setPrompts(prompts());
+    dialog.show();
+    bool previewed = false;
+    whenModal<ReportSetupDialog>([](ReportSetupDialog* setup) { click(setup, "pbsetupok"); });
+    whenModal<ReportPreviewDialog>([&](ReportPreviewDialog* preview) {
+        previewed = true;
+        preview->reject();
+    });
+    click(&dialog, "pbok");
+    EXPECT_FALSE(previewed);
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown()[1].kind, MessageKind::Error);
+    EXPECT_EQ(messages.shown()[1].text,
+              QStringLiteral("'12.50.3' is not a valid floating point value"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(child<QPushButton>(&dialog, "pbok")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(&dialog, "pbcancel")->isEnabled());
+    click(&dialog, "pbcancel");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(ReportDialogTest, DecliningTheSetUpGeneratesNothingAndClosesTheDialog) {
+    Tprinteasybudgetsummary dialog(services, sheet, details, QStringLiteral("For: Ann"), chart);
+    dialog.setPrompts(prompts());
+    dialog.show();
+    whenModal<ReportSetupDialog>([](ReportSetupDialog* setup) { click(setup, "pbsetupcancel"); });
+    click(&dialog, "pbok");
+    EXPECT_EQ(dialog.lastOutcome().status, ReportOutcome::Status::Cancelled);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(messages.shown().size(), 1); // the missing sponsor logo only
+}
+
+TEST_F(ReportDialogTest, TheStatusWindowCountsPagesAndItsCancelStopsTheRun) {
+    ReportStatus generating(ReportStatus::Mode::Generating, nullptr);
+    EXPECT_EQ(generating.windowTitle(), QStringLiteral("Report Status"));
+    generating.pageStarted(3);
+    EXPECT_EQ(generating.labelText(), QStringLiteral("Generating page 3"));
+    EXPECT_EQ(ReportStatus::text(ReportStatus::Mode::Printing, 12),
+              QStringLiteral("Printing page 12"));
+    generating.cancel();
+    try {
+        generating.pageStarted(4);
+        ADD_FAILURE() << "a cancelled run goes on";
+    } catch (const ReportAbandoned& abandoned) {
+        EXPECT_TRUE(abandoned.cancelled);
+    }
+}
+
+} // namespace
