@@ -1,12 +1,212 @@
+#include "budget/BudgetFile.h"
+#include "budget/DataFileNames.h"
+#include "budget/Recalculation.h"
 #include "cli/Commands.h"
+#include "cli/LoanOptions.h"
+#include "common/Clock.h"
+#include "common/DataDirectory.h"
+#include "loan/ScheduleModel.h"
+#include "reports/AmortisationReport.h"
+#include "reports/BudgetReport.h"
+#include "reports/PageFrame.h"
+#include "reports/ReportLogos.h"
+#include "reports/ReportPdf.h"
+#include "wizard/charts/PieChartView.h"
 
+#include <QFileInfo>
+#include <QHash>
 #include <QTextStream>
+#include <memory>
 
 namespace Cli {
 
-int report(const QStringList&) {
-    QTextStream(stderr) << "report: not available yet\n";
+namespace {
+
+const QString kCommand = QStringLiteral("report");
+const QString kPdf = QStringLiteral("--pdf");
+const QString kNoChart = QStringLiteral("--no-chart");
+const QString kEveryRow = QStringLiteral("--every-row");
+
+int unusable(const QString& reason) {
+    QTextStream(stderr) << kCommand << ": " << reason << '\n';
     return 2;
+}
+
+int abandoned(const QString& reason) {
+    QTextStream(stderr) << kCommand << ": " << reason << '\n';
+    return 1;
+}
+
+// The frame both reports share: today's date, the logos (a missing sponsor
+// logo is worth a warning, not a failure).
+PageFrameContent frameContent(const QString& title, const DataDirectory& dataDir,
+                              const RegionalSettings& regional) {
+    PageFrameContent content;
+    content.title = title;
+    content.dateText = regional.shortDate(Clock().today());
+    content.builtInLogo = ReportLogos::builtIn();
+    const ReportLogos::SponsorLogo sponsor = ReportLogos::readSponsor(dataDir);
+    if (!sponsor.error.isEmpty()) {
+        QTextStream(stderr) << kCommand << ": warning: " << sponsor.error << '\n';
+    }
+    content.sponsorLogo = sponsor.image;
+    return content;
+}
+
+int writeReport(const QString& pdfPath, PageFrame& frame, const ReportBody& body) {
+    const ReportOutcome outcome = ReportPdf::write(pdfPath, QPageSize(QPageSize::A4), frame, body);
+    return outcome.completed() ? 0 : abandoned(outcome.message);
+}
+
+// A chart widget laid out at its on-screen size without appearing on screen.
+void layOutOffScreen(QWidget& chart) {
+    chart.setAttribute(Qt::WA_DontShowOnScreen);
+    chart.show();
+}
+
+QString nameLine(const BudgetDetails& details) {
+    QString line = QStringLiteral("For: ") + details.firstName;
+    if (!details.partnerFirstName.isEmpty()) {
+        line += QStringLiteral(" and ") + details.partnerFirstName;
+    }
+    return line;
+}
+
+struct BudgetArgs {
+    QString dir;
+    QString pdf;
+    QString locale;
+    bool chart = true;
+};
+
+// The budget command's own options; an error text when they are unusable.
+QString parseBudgetArgs(const QStringList& args, BudgetArgs& out) {
+    const QStringList valued = {QStringLiteral("--dir"), kPdf, QStringLiteral("--locale")};
+    QHash<QString, QString> values;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& name = args.at(i);
+        if (name == kNoChart) {
+            out.chart = false;
+        } else if (!valued.contains(name)) {
+            return QStringLiteral("unknown option '%1'").arg(name);
+        } else if (i + 1 >= args.size()) {
+            return QStringLiteral("%1 needs a value").arg(name);
+        } else {
+            values.insert(name, args.at(++i));
+        }
+    }
+    out.dir = values.value(QStringLiteral("--dir"), QStringLiteral("."));
+    out.pdf = values.value(kPdf);
+    out.locale = values.value(QStringLiteral("--locale"));
+    if (out.pdf.isEmpty()) {
+        return QStringLiteral("--pdf is required");
+    }
+    if (!QFileInfo(out.dir).isDir()) {
+        return QStringLiteral("--dir '%1' is not a directory").arg(out.dir);
+    }
+    if (values.contains(QStringLiteral("--locale"))) {
+        const QLocale locale(out.locale);
+        if (locale.language() == QLocale::C && out.locale != QLatin1String("C")) {
+            return QStringLiteral("unknown locale '%1'").arg(out.locale);
+        }
+    }
+    return QString();
+}
+
+int budgetReport(const QStringList& args) {
+    BudgetArgs options;
+    const QString error = parseBudgetArgs(args, options);
+    if (!error.isEmpty()) {
+        return unusable(error);
+    }
+    const RegionalSettings regional = options.locale.isEmpty()
+                                          ? RegionalSettings::system()
+                                          : RegionalSettings::fromName(options.locale);
+    const DataDirectory dataDir(options.dir);
+    const auto budgetPath = dataDir.find(DataFileNames::kBudget);
+    if (!budgetPath) {
+        return abandoned(QStringLiteral("no saved budget (%1) in '%2'")
+                             .arg(DataFileNames::kBudget, dataDir.path()));
+    }
+    BudgetSheet sheet;
+    BudgetDetails details;
+    const QString readError = readBudgetFile(*budgetPath, sheet, details);
+    if (!readError.isEmpty()) {
+        return abandoned(readError);
+    }
+
+    PageFrameContent content = frameContent(BudgetReport::title(), dataDir, regional);
+    content.clientLine = nameLine(details);
+    content.columns = BudgetReport::columns(details);
+    // The expense summary chart as the Summary page draws it after a recalculation.
+    std::unique_ptr<PieChartView> chart;
+    if (options.chart) {
+        const RecalcResult totals = recalculate(sheet, details, regional);
+        chart = std::make_unique<PieChartView>(PieChartView::summaryLook(), regional);
+        chart->setNameLine(content.clientLine);
+        if (totals.status == RecalcStatus::Complete) {
+            chart->setSlices(PieSlices::summarySlices(totals.dissection));
+        }
+        layOutOffScreen(*chart);
+        content.chart = ReportChart::fromWidget(chart.get());
+    }
+    PageFrame frame(content);
+    return writeReport(options.pdf, frame, [&](ReportCanvas& canvas) {
+        BudgetReport::printBody(canvas, sheet, details, regional);
+    });
+}
+
+int amortisationReport(const QStringList& args) {
+    const ParsedOptions parsed = parseLoanOptions(args, {true, {kPdf}, {kEveryRow, kNoChart}});
+    if (!parsed.options) {
+        return unusable(parsed.error);
+    }
+    const QString pdf = parsed.extra.value(kPdf);
+    if (pdf.isEmpty()) {
+        return unusable(QStringLiteral("--pdf is required"));
+    }
+    const LoanOptions& o = *parsed.options;
+    // The Loan Report window opens only after a successful calculation.
+    const Calculation c = calculate(o);
+    if (!c.outcome.ok()) {
+        return abandoned(c.outcome.message);
+    }
+    QString error;
+    const ScheduleRequest request = scheduleRequest(o, c.terms, error);
+    if (!error.isEmpty()) {
+        return abandoned(error);
+    }
+    ScheduleModel model;
+    model.setSchedule(Schedule(request, o.regional));
+    if (!model.schedule().isValid()) {
+        return abandoned(model.schedule().message());
+    }
+
+    PageFrameContent content =
+        frameContent(AmortisationReport::title(), DataDirectory(), o.regional);
+    content.columns = AmortisationReport::columns();
+    PageFrame frame(content);
+    const bool anniversaries = !o.flags.contains(kEveryRow);
+    return writeReport(pdf, frame, [&](ReportCanvas& canvas) {
+        AmortisationReport::printBody(canvas, AmortisationReport::rowsFromModel(model),
+                                      request.firstPaymentDate, anniversaries, o.regional);
+    });
+}
+
+} // namespace
+
+int report(const QStringList& args) {
+    const QString kind = args.value(0);
+    if (kind == QLatin1String("budget")) {
+        return budgetReport(args.mid(1));
+    }
+    if (kind == QLatin1String("amortisation")) {
+        return amortisationReport(args.mid(1));
+    }
+    return unusable(QStringLiteral(
+        "usage: dawnpath-cli report budget [--dir DIR] --pdf FILE [--no-chart] [--locale NAME]\n"
+        "       dawnpath-cli report amortisation <loan options> [--offset TEXT] [--deposit TEXT] "
+        "[--extra TEXT] --pdf FILE [--every-row] [--no-chart]"));
 }
 
 } // namespace Cli

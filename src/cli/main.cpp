@@ -1,10 +1,10 @@
 #include "cli/Commands.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextStream>
-
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -16,7 +16,14 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The reports measure fonts and draw charts: they need the widget
+    // application, on the offscreen platform unless another is asked for.
+    const bool widgets = argc > 1 && qstrcmp(argv[1], "report") == 0;
+    if (widgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const std::unique_ptr<QCoreApplication> app(widgets ? new QApplication(argc, argv)
+                                                        : new QCoreApplication(argc, argv));
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
         return usage();

@@ -1,0 +1,176 @@
+#include "support/TempDataDir.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString err;
+};
+
+CliRun runCli(const QStringList& args, const QString& workingDir = QString()) {
+    QProcess process;
+    if (!workingDir.isEmpty()) {
+        process.setWorkingDirectory(workingDir);
+    }
+    process.start(QStringLiteral(DAWNPATH_CLI), QStringList{QStringLiteral("report")} + args);
+    process.waitForFinished(120000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The text of a PDF as poppler reads it; pages end with a form feed.
+QString pdfText(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    pdftotext.waitForFinished(60000);
+    EXPECT_EQ(pdftotext.exitCode(), 0) << "not a valid PDF: " << path.toStdString();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+int pages(const QString& text) {
+    return static_cast<int>(text.count(QChar(u'\f')));
+}
+
+QStringList loanArgs(const QString& pdf, const QString& frequency, const QString& years) {
+    return {QStringLiteral("amortisation"),
+            QStringLiteral("--amount"),
+            QStringLiteral("300000"),
+            QStringLiteral("--rate"),
+            QStringLiteral("6.5"),
+            QStringLiteral("--period"),
+            years,
+            QStringLiteral("--unit"),
+            QStringLiteral("years"),
+            QStringLiteral("--frequency"),
+            frequency,
+            QStringLiteral("--payment"),
+            QString(),
+            QStringLiteral("--first-date"),
+            QStringLiteral("2001-03-01"),
+            QStringLiteral("--locale"),
+            QStringLiteral("en_AU"),
+            QStringLiteral("--pdf"),
+            pdf};
+}
+
+class ReportCliTest : public ::testing::Test {
+protected:
+    void writeBudget(const QByteArray& extraRows = QByteArray()) {
+        data.write(QStringLiteral("FCDPbudget.dpd"),
+                   "H,Smith,Ann,Fortnightly,2000,0,Bob,Monthly,1500\r\n"
+                   "R,Income,Rent from flat,Monthly,Rent,400\r\n"
+                   "R,Expense,Groceries,Weekly,Food,180\r\n"
+                   "R,Expense,Power,3 Monthly,Utilities,420\r\n"
+                   "R,Long Term,New car,8,Transport,24000\r\n"
+                   "R,Savings,Rainy day,Annually,Emergency,1000\r\n" +
+                       extraRows);
+    }
+    QString pdf() const { return data.filePath(QStringLiteral("out.pdf")); }
+
+    TempDataDir data;
+};
+
+TEST_F(ReportCliTest, TheBudgetReportIsWrittenFromTheSavedBudget) {
+    writeBudget();
+    const CliRun run = runCli({QStringLiteral("budget"), QStringLiteral("--dir"), data.path(),
+                               QStringLiteral("--pdf"), pdf(), QStringLiteral("--locale"),
+                               QStringLiteral("en_AU")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("sponsorlogo.bmp"))) << "a warning, no failure";
+    const QString text = pdfText(pdf());
+    EXPECT_EQ(pages(text), 1);
+    for (const char* expected :
+         {"Budget Summary Report", "For: Ann and Bob", "Expense Summary", "ANN'S INCOME",
+          "BOB'S INCOME", "$52,000.00", "$18,000.00", "Fortnightly", "ADDITIONAL INCOME",
+          "Rainy day", "$1,000.00", "Budget Surplus", "End of Report"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+
+    ASSERT_EQ(
+        runCli({QStringLiteral("budget"), QStringLiteral("--pdf"), pdf(),
+                QStringLiteral("--no-chart"), QStringLiteral("--locale"), QStringLiteral("de_DE")},
+               data.path())
+            .exitCode,
+        0);
+    const QString german = pdfText(pdf());
+    EXPECT_FALSE(german.contains(QStringLiteral("Expense Summary")));
+    EXPECT_TRUE(german.contains(QStringLiteral("52.000,00"))) << german.toStdString();
+}
+
+TEST_F(ReportCliTest, AnAmountThatIsNoNumberAbandonsTheBudgetReport) {
+    writeBudget("R,Expense,Bad,Weekly,Food,12.5.0\r\n");
+    data.write(QStringLiteral("out.pdf"), "kept");
+    const CliRun run = runCli({QStringLiteral("budget"), QStringLiteral("--dir"), data.path(),
+                               QStringLiteral("--pdf"), pdf(), QStringLiteral("--locale"),
+                               QStringLiteral("en_AU")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("'12.5.0' is not a valid floating point value")))
+        << run.err.toStdString();
+    EXPECT_EQ(data.read(QStringLiteral("out.pdf")), QByteArray("kept"));
+
+    QFile::remove(data.filePath(QStringLiteral("FCDPbudget.dpd")));
+    EXPECT_EQ(runCli({QStringLiteral("budget"), QStringLiteral("--dir"), data.path(),
+                      QStringLiteral("--pdf"), pdf()})
+                  .exitCode,
+              1);
+}
+
+TEST_F(ReportCliTest, TheAmortisationReportPrintsAnniversariesOrEveryRow) {
+    const CliRun anniversaries = runCli(loanArgs(pdf(), QStringLiteral("monthly"), "25"));
+    ASSERT_EQ(anniversaries.exitCode, 0) << anniversaries.err.toStdString();
+    QString text = pdfText(pdf());
+    EXPECT_EQ(pages(text), 1);
+    for (const char* expected : {"Amortisation Report", "1/3/2001", "1/4/2002", "1/4/2003",
+                                 "1/3/2004", "1/3/2005", "1/4/2006", "Grand Total"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("1/5/2002")));
+
+    const CliRun everyRow =
+        runCli(loanArgs(pdf(), QStringLiteral("weekly"), "25")
+               << QStringLiteral("--every-row") << QStringLiteral("--no-chart"));
+    ASSERT_EQ(everyRow.exitCode, 0) << everyRow.err.toStdString();
+    text = pdfText(pdf());
+    EXPECT_GE(pages(text), 20);
+    EXPECT_EQ(text.count(QStringLiteral("Amortisation Report")), pages(text));
+    EXPECT_EQ(text.count(QStringLiteral("End of Report")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("1300")));
+}
+
+TEST_F(ReportCliTest, UnusableArgumentsAndUnworkableLoansAreToldApart) {
+    writeBudget();
+    struct Case {
+        QStringList args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{}, 2},
+        {{QStringLiteral("summary")}, 2},
+        {{QStringLiteral("budget"), QStringLiteral("--dir"), data.path()}, 2},
+        {{QStringLiteral("budget"), QStringLiteral("--pdf")}, 2},
+        {{QStringLiteral("budget"), QStringLiteral("--pdf"), pdf(), QStringLiteral("--colour")}, 2},
+        {{QStringLiteral("budget"), QStringLiteral("--pdf"), pdf(), QStringLiteral("--locale"),
+          QStringLiteral("xx_nowhere")},
+         2},
+        {{QStringLiteral("budget"), QStringLiteral("--pdf"), pdf(), QStringLiteral("--dir"),
+          data.filePath(QStringLiteral("no such folder"))},
+         2},
+        {loanArgs(QString(), QStringLiteral("monthly"), "25"), 2},
+        {loanArgs(pdf(), QStringLiteral("yearly"), "25"), 2},
+        {loanArgs(pdf(), QStringLiteral("monthly"), "twenty"), 1},
+        {loanArgs(pdf(), QStringLiteral("monthly"), "25")
+             << QStringLiteral("--extra") << QStringLiteral("lots"),
+         1},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = runCli(c.args, data.path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+}
+
+} // namespace
