@@ -5,7 +5,9 @@
 #include "cli/LoanOptions.h"
 #include "common/Clock.h"
 #include "common/DataDirectory.h"
+#include "common/Services.h"
 #include "loan/ScheduleModel.h"
+#include "loanui/Tfrmmortgageamortisation.h"
 #include "reports/AmortisationReport.h"
 #include "reports/BudgetReport.h"
 #include "reports/PageFrame.h"
@@ -26,6 +28,16 @@ const QString kCommand = QStringLiteral("report");
 const QString kPdf = QStringLiteral("--pdf");
 const QString kNoChart = QStringLiteral("--no-chart");
 const QString kEveryRow = QStringLiteral("--every-row");
+
+// Whatever a window would show in a message box goes to standard error.
+class StderrMessages final : public MessageSeam {
+public:
+    MessageAnswer show(MessageKind, const QString& text, MessageButtons buttons,
+                       QWidget*) override {
+        QTextStream(stderr) << kCommand << ": " << text << '\n';
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+};
 
 int unusable(const QString& reason) {
     QTextStream(stderr) << kCommand << ": " << reason << '\n';
@@ -176,15 +188,24 @@ int amortisationReport(const QStringList& args) {
     if (!error.isEmpty()) {
         return abandoned(error);
     }
-    ScheduleModel model;
-    model.setSchedule(Schedule(request, o.regional));
-    if (!model.schedule().isValid()) {
-        return abandoned(model.schedule().message());
+    if (const Schedule check(request, o.regional); !check.isValid()) {
+        return abandoned(check.message());
     }
+    // The Loan Report window, laid out off screen, builds the grid and the chart it prints.
+    StderrMessages messages;
+    const Clock clock;
+    Services services{messages, [](const QUrl&) {}, clock, o.regional, DataDirectory()};
+    Tfrmmortgageamortisation loanReport(services);
+    loanReport.setRequest(request);
+    layOutOffScreen(loanReport);
+    const QAbstractItemModel& model = *loanReport.scheduleModel();
 
     PageFrameContent content =
-        frameContent(AmortisationReport::title(), DataDirectory(), o.regional);
+        frameContent(AmortisationReport::title(), services.dataDir, o.regional);
     content.columns = AmortisationReport::columns();
+    if (!o.flags.contains(kNoChart)) {
+        content.chart = ReportChart::fromWidget(loanReport.chartView());
+    }
     PageFrame frame(content);
     const bool anniversaries = !o.flags.contains(kEveryRow);
     return writeReport(pdf, frame, [&](ReportCanvas& canvas) {

@@ -5,6 +5,7 @@
 #include "loanui/ChartPoints.h"
 #include "loanui/LoanGrid.h"
 #include "loanui/LoanStyle.h"
+#include "reports/ReportHooks.h"
 
 #include <QChart>
 #include <QChartView>
@@ -52,6 +53,11 @@ Tfrmmortgageamortisation::Tfrmmortgageamortisation(Services& services, QWidget* 
     layout->setSpacing(0);
     layout->addWidget(buildChartPanel());
     layout->addWidget(buildSchedulePanel(), 1);
+
+    // "Print Report" opens the amortisation print dialog on this window's schedule.
+    m_printAction = [&services](Tfrmmortgageamortisation& window) {
+        ReportHooks::openAmortisationReport(services, window);
+    };
 }
 
 QWidget* Tfrmmortgageamortisation::buildChartPanel() {

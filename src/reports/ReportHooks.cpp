@@ -1,7 +1,11 @@
 #include "reports/ReportHooks.h"
 
+#include "loan/ScheduleModel.h"
+#include "loanui/Tfrmmortgageamortisation.h"
 #include "reports/Tprintamortisationreport.h"
 #include "reports/Tprinteasybudgetsummary.h"
+
+#include <QChartView>
 
 namespace ReportHooks {
 
@@ -19,6 +23,12 @@ void openAmortisationReport(Services& services, const QAbstractItemModel& schedu
     Tprintamortisationreport dialog(services, schedule, firstPaymentDate, loanChart, parent);
     dialog.setPrompts(prompts);
     dialog.exec();
+}
+
+void openAmortisationReport(Services& services, Tfrmmortgageamortisation& loanReport,
+                            const ReportPrompts& prompts) {
+    openAmortisationReport(services, *loanReport.scheduleModel(), loanReport.firstPaymentDate(),
+                           ReportChart::fromWidget(loanReport.chartView()), &loanReport, prompts);
 }
 
 } // namespace ReportHooks

@@ -9,6 +9,7 @@
 class BudgetSheet;
 class QAbstractItemModel;
 class QWidget;
+class Tfrmmortgageamortisation;
 struct BudgetDetails;
 struct Services;
 
@@ -25,6 +26,11 @@ void openBudgetReport(Services& services, const BudgetSheet& sheet, const Budget
 void openAmortisationReport(Services& services, const QAbstractItemModel& schedule,
                             const QDate& firstPaymentDate, const ReportChart& loanChart,
                             QWidget* parent,
+                            const ReportPrompts& prompts = ReportPrompts::platform());
+
+// The same, reading the schedule, its first payment date and the chart from
+// the Loan Report window.
+void openAmortisationReport(Services& services, Tfrmmortgageamortisation& loanReport,
                             const ReportPrompts& prompts = ReportPrompts::platform());
 
 } // namespace ReportHooks

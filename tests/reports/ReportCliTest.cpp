@@ -124,8 +124,9 @@ TEST_F(ReportCliTest, TheAmortisationReportPrintsAnniversariesOrEveryRow) {
     ASSERT_EQ(anniversaries.exitCode, 0) << anniversaries.err.toStdString();
     QString text = pdfText(pdf());
     EXPECT_EQ(pages(text), 1);
-    for (const char* expected : {"Amortisation Report", "1/3/2001", "1/4/2002", "1/4/2003",
-                                 "1/3/2004", "1/3/2005", "1/4/2006", "Grand Total"}) {
+    for (const char* expected :
+         {"Amortisation Report", "Loan Repayment Projections", "1/3/2001", "1/4/2002", "1/4/2003",
+          "1/3/2004", "1/3/2005", "1/4/2006", "Grand Total"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
     EXPECT_FALSE(text.contains(QStringLiteral("1/5/2002")));
@@ -139,6 +140,7 @@ TEST_F(ReportCliTest, TheAmortisationReportPrintsAnniversariesOrEveryRow) {
     EXPECT_EQ(text.count(QStringLiteral("Amortisation Report")), pages(text));
     EXPECT_EQ(text.count(QStringLiteral("End of Report")), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("1300")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Loan Repayment Projections")));
 }
 
 TEST_F(ReportCliTest, UnusableArgumentsAndUnworkableLoansAreToldApart) {

@@ -1,6 +1,7 @@
 #include "budget/BudgetDetails.h"
 #include "budget/BudgetSheet.h"
 #include "common/Services.h"
+#include "loanui/Tfrmmortgageamortisation.h"
 #include "reports/ReportAbandoned.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReportPreviewDialog.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -251,6 +253,37 @@ TEST_F(ReportDialogTest, ThePreviewShowsThePagesAndSavesThemAsPdf) {
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+}
+
+TEST_F(ReportDialogTest, TheLoanReportWindowsPrintButtonPrintsItsScheduleAndChart) {
+    ScheduleRequest request;
+    request.firstPaymentDate = QDate(2001, 3, 1);
+    request.paymentCount = 3;
+    request.loanAmount = 1000.0f;
+    request.ratePerPeriod = 0.01f;
+    request.payment = 340.02f;
+    Tfrmmortgageamortisation loanReport(services);
+    loanReport.setRequest(request);
+    loanReport.show();
+    const QString path = data.filePath(QStringLiteral("loan.pdf"));
+    bool opened = false;
+    whenModal<Tprintamortisationreport>([&](Tprintamortisationreport* dialog) {
+        opened = true;
+        child<QCheckBox>(dialog, "cbanniversary")->setChecked(false);
+        whenModal<ReportSetupDialog>(
+            [&](ReportSetupDialog* setup) { chooseSetupPdf(setup, path); });
+        click(dialog, "pbok");
+    });
+    click(&loanReport, "pbprint");
+    ASSERT_TRUE(opened);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char* expected : {"Amortisation Report", "Loan Repayment Projections", "1/3/2001",
+                                 "$340.02", "$336.66", "Grand Total"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
 }
 
 TEST_F(ReportDialogTest, AFailedRunShowsItsMessageAndLeavesTheDialogOpenWithBothButtons) {
