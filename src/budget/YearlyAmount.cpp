@@ -4,6 +4,7 @@
 #include "common/RegionalSettings.h"
 
 #include <cmath>
+#include <limits>
 
 namespace YearlyAmount {
 
@@ -67,8 +68,11 @@ Result entry(SectionId section, const Row& row, Frequency::List howOftenList,
     if (parsed.kind == NumberText::MoneyTextKind::Invalid) {
         return {Status::InvalidAmount, Money(), NumberText::notANumberMessage(amountText)};
     }
-    // Entry amounts are held in single precision before anything is computed.
-    const auto amount = static_cast<long double>(static_cast<float>(parsed.value));
+    // Entry amounts are held in single precision before anything is computed;
+    // beyond its range the amount is infinite and reported as too large.
+    const long double amount = std::fabs(parsed.value) > std::numeric_limits<float>::max()
+                                   ? std::copysign(HUGE_VALL, parsed.value)
+                                   : static_cast<long double>(static_cast<float>(parsed.value));
 
     if (section != SectionId::LongTerm) {
         const auto factor = Frequency::factor(row[Column::HowOften], howOftenList);

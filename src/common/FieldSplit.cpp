@@ -21,4 +21,14 @@ QStringList split(const QString& line, int count) {
     return fields;
 }
 
+QString cut(const QString& field, int width) {
+    if (field.size() <= width) {
+        return field;
+    }
+    if (width > 0 && field.at(width - 1).isHighSurrogate()) {
+        return field.left(width - 1);
+    }
+    return field.left(width);
+}
+
 } // namespace FieldSplit

@@ -10,7 +10,8 @@ namespace FieldSplit {
 
 QStringList split(const QString& line, int count);
 
-// The first `width` characters.
-inline QString cut(const QString& field, int width) { return field.left(width); }
+// The first `width` characters; a character outside the 16-bit range is never
+// split in half (it is dropped when it does not fit whole).
+QString cut(const QString& field, int width);
 
 } // namespace FieldSplit

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
-
 #include <array>
 
 namespace TextFile {
@@ -49,12 +48,23 @@ QString decode(const QByteArray& bytes) {
 QByteArray encode(const QString& text) {
     QByteArray out;
     out.reserve(text.size());
+    bool high = false;
     for (const QChar c : text) {
         const auto single = toCp1252(c.unicode());
         if (!single) {
             return text.toUtf8();
         }
+        high = high || static_cast<unsigned char>(*single) >= 0x80;
         out.push_back(*single);
+    }
+    // Single bytes that happen to form valid UTF-8 ("\u00c3\u00a9" gives C3 A9)
+    // would read back as other characters; UTF-8 keeps them.
+    if (high) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString asUtf8 = utf8.decode(out); // decoding happens on conversion
+        if (!utf8.hasError()) {
+            return text.toUtf8();
+        }
     }
     return out;
 }
@@ -62,7 +72,8 @@ QByteArray encode(const QString& text) {
 ReadResult readLines(const QString& path) {
     QFile file(path);
     if (QFileInfo(path).isDir()) {
-        return {std::nullopt, QStringLiteral("Cannot open file \"%1\". It is a directory.").arg(path)};
+        return {std::nullopt,
+                QStringLiteral("Cannot open file \"%1\". It is a directory.").arg(path)};
     }
     if (!file.open(QIODevice::ReadOnly)) {
         return {std::nullopt,
@@ -93,7 +104,9 @@ QString writeLinesAtomically(const QString& path, const QStringList& lines) {
         joined += QStringLiteral("\r\n");
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write error met while flushing a buffer at commit() would
+    // not stop QSaveFile from putting the cut-short file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
     }
     const QByteArray bytes = encode(joined);

@@ -60,6 +60,25 @@ TEST(TextFile, WritesSingleByteWhenItFitsAndUtf8Otherwise) {
     EXPECT_EQ(*TextFile::readLines(path).lines, QStringList{QStringLiteral("\u0141\u00f3d\u017a")});
 }
 
+TEST(TextFile, SingleByteTextThatLooksLikeUtf8IsWrittenAsUtf8) {
+    TempDataDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.dpd"));
+    for (const QString& typed :
+         {QStringLiteral("\u00c3\u00a9t\u00e9"), QStringLiteral("\u00c3\u00a9"),
+          QStringLiteral("\u00e2\u20ac\u2122")}) {
+        ASSERT_EQ(TextFile::writeLinesAtomically(path, {typed}), QString());
+        EXPECT_EQ(*TextFile::readLines(path).lines, QStringList{typed});
+    }
+}
+
+TEST(FieldSplit, CutNeverSplitsACharacterInHalf) {
+    const QString text = QStringLiteral("ab\U0001F600c");
+    EXPECT_EQ(FieldSplit::cut(text, 3), QStringLiteral("ab"));
+    EXPECT_EQ(FieldSplit::cut(text, 4), QStringLiteral("ab\U0001F600"));
+    EXPECT_EQ(FieldSplit::cut(text, 2), QStringLiteral("ab"));
+    EXPECT_EQ(FieldSplit::cut(text, 10), text);
+}
+
 TEST(TextFile, FailedSaveKeepsTheEarlierFile) {
     TempDataDir dir;
     dir.write(QStringLiteral("keep.dpd"), "old\r\n");

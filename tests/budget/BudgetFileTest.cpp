@@ -1,0 +1,281 @@
+#include "budget/BudgetFile.h"
+
+#include "budget/Recalculation.h"
+#include "common/RegionalSettings.h"
+#include "support/TempDataDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+class BudgetFile : public testing::Test {
+protected:
+    QString path() const { return dir.filePath(QStringLiteral("FCDPbudget.dpd")); }
+
+    QString save() { return writeBudgetFile(path(), sheet, details); }
+
+    QString load() { return readBudgetFile(path(), readSheet, readDetails); }
+
+    void expectSameBudget() const {
+        EXPECT_EQ(readDetails, details);
+        for (const SectionId id : kSections) {
+            EXPECT_EQ(readSheet.section(id).rows(), sheet.section(id).rows())
+                << sectionInfo(id).word.toStdString();
+        }
+    }
+
+    TempDataDir dir;
+    BudgetSheet sheet;
+    BudgetDetails details;
+    BudgetSheet readSheet;
+    BudgetDetails readDetails;
+};
+
+TEST_F(BudgetFile, WritesTheLayoutExactly) {
+    details = {QStringLiteral("Last"),
+               QStringLiteral("First"),
+               QStringLiteral("Fortnightly"),
+               QStringLiteral("1500"),
+               0,
+               QStringLiteral("Partner"),
+               QStringLiteral("Monthly"),
+               QStringLiteral("2800")};
+    sheet.section(SectionId::Expense).place(Row{"Utilities", "Electricity", "250", "3 Monthly"});
+    sheet.section(SectionId::Expense).place(Row{"Utilities", "", "", "Monthly"});
+    sheet.section(SectionId::LongTerm).place(Row{"Vehicle", "Car", "", "5"});
+    ASSERT_EQ(save(), QString());
+    EXPECT_EQ(dir.read(QStringLiteral("FCDPbudget.dpd")),
+              QByteArray("H,Last,First,Fortnightly,1500,0,Partner,Monthly,2800\r\n"
+                         "R,Income,,,,\r\n"
+                         "R,Expense,Electricity,3 Monthly,Utilities,250\r\n"
+                         "R,Expense,,Monthly,Utilities,\r\n"
+                         "R,Long Term,Car,5,Vehicle,\r\n"
+                         "R,Savings,,,,\r\n"));
+}
+
+TEST_F(BudgetFile, SavedBudgetReadsBackTheSame) {
+    details = {"Nguyen", "Mai", "Weekly", "812.40", 1, "Sam", "4 Weekly", "-3e2"};
+    sheet.section(SectionId::Income).place(Row{"Interest", "Term deposit", "120", "Annually"});
+    for (int i = 0; i < 5; ++i) {
+        sheet.section(SectionId::Expense).place(Row{"Food", "", " 1 ", "Weekly"});
+    }
+    sheet.section(SectionId::Savings).place(Row{"Travel", "Bali", "50", "weekly"});
+    ASSERT_EQ(save(), QString());
+    ASSERT_EQ(load(), QString());
+    expectSameBudget();
+    EXPECT_EQ(readSheet.section(SectionId::Expense).rowCount(), 5);
+}
+
+TEST_F(BudgetFile, LongCellsComeBackCutToTheirWidths) {
+    const QString seventy(70, QLatin1Char('d'));
+    sheet.section(SectionId::Expense)
+        .place(
+            Row{"Entertainment & Leisure", seventy, "123456789012345", "This Time Only and more"});
+    ASSERT_EQ(save(), QString());
+    // Writing never cuts.
+    EXPECT_TRUE(dir.read(QStringLiteral("FCDPbudget.dpd")).contains(seventy.toLatin1()));
+    ASSERT_EQ(load(), QString());
+    EXPECT_EQ(
+        readSheet.section(SectionId::Expense).row(0),
+        (Row{"Entertainment &", QString(60, QLatin1Char('d')), "123456789012", "This Time Only "}));
+}
+
+TEST_F(BudgetFile, ReadingFollowsTheFileRules) {
+    readDetails.lastName = QStringLiteral("Before");
+    dir.write(QStringLiteral("FCDPbudget.dpd"),
+              "R,Savings,Bali,Weekly,Travel,50\n"
+              "X,ignored\r\n"
+              "R,Expense,Rent,Monthly,Home,1200\r\n"
+              "R,savings,dropped,Weekly,Travel,1\r\n"
+              "R,Savings,Car,Monthly,Travel,20\r\n"
+              "H,A,B,monthly,100,1,P,Annually,9\r\n"
+              "R,Expense,Tail,Weekly,Home,1,2,3"); // the last field keeps the commas
+    ASSERT_EQ(load(), QString());
+    EXPECT_EQ(readDetails.lastName, QStringLiteral("A"));
+    EXPECT_EQ(readDetails.payFrequency, QStringLiteral("Monthly"));
+    EXPECT_EQ(readDetails.partnerPayFrequency, QString()); // no pay frequency
+    EXPECT_EQ(readDetails.budgetType, 1);
+    const BudgetSection& savings = readSheet.section(SectionId::Savings);
+    ASSERT_EQ(savings.rowCount(), 2);
+    EXPECT_EQ(savings.cell(1, Column::Description), QStringLiteral("Car"));
+    EXPECT_EQ(readSheet.section(SectionId::Expense).cell(1, Column::Amount),
+              QStringLiteral("1,2,3"));
+    EXPECT_EQ(readSheet.section(SectionId::Income).rowCount(), 1);
+    EXPECT_EQ(readSheet.section(SectionId::Income).row(0), Row{});
+}
+
+TEST_F(BudgetFile, FileWithoutHeaderLeavesTheDetails) {
+    readDetails = {"Keep", "Me", "Weekly", "1", 1, "", "", ""};
+    const BudgetDetails before = readDetails;
+    dir.write(QStringLiteral("FCDPbudget.dpd"), "R,Income,Gift,Annually,Other,10\r\n");
+    ASSERT_EQ(load(), QString());
+    EXPECT_EQ(readDetails, before);
+}
+
+TEST_F(BudgetFile, BudgetTypeThatIsNoWholeNumberStopsReadingAndKeepsWhatWasRead) {
+    dir.write(QStringLiteral("FCDPbudget.dpd"), "R,Income,Gift,Annually,Other,10\r\n"
+                                                "H,Last,First,Weekly,500,P,Partner,Monthly,9\r\n"
+                                                "R,Expense,Rent,Monthly,Home,1200\r\n");
+    readDetails.partnerFirstName = QStringLiteral("Old");
+    EXPECT_EQ(load(), QStringLiteral("'P' is not a valid integer value"));
+    EXPECT_EQ(readSheet.section(SectionId::Income).cell(0, Column::Description),
+              QStringLiteral("Gift"));
+    // Fields before the budget type were taken, those after it were not.
+    EXPECT_EQ(readDetails.payPerPeriod, QStringLiteral("500"));
+    EXPECT_EQ(readDetails.partnerFirstName, QStringLiteral("Old"));
+    EXPECT_EQ(readSheet.section(SectionId::Expense).row(0), Row{});
+}
+
+TEST_F(BudgetFile, BudgetTypeOtherThanZeroOrOneSelectsPersonal) {
+    const std::pair<const char*, int> cases[] = {{"0", 0}, {"1", 1},  {" +1", 1}, {"$1", 1},
+                                                 {"2", 0}, {"-1", 0}, {"$FF", 0}};
+    for (const auto& [type, expected] : cases) {
+        readDetails.budgetType = 1 - expected;
+        dir.write(QStringLiteral("FCDPbudget.dpd"), QByteArray("H,,,,,") + type + ",,,\r\n");
+        ASSERT_EQ(load(), QString()) << type;
+        EXPECT_EQ(readDetails.budgetType, expected) << type;
+    }
+}
+
+TEST_F(BudgetFile, MissingFileOrDirectoryIsAnErrorThatChangesNothing) {
+    readSheet.section(SectionId::Income).place(Row{"Kept", "", "", ""});
+    EXPECT_FALSE(load().isEmpty());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("FCDPbudget.dpd")));
+    EXPECT_FALSE(load().isEmpty());
+    EXPECT_EQ(readSheet.section(SectionId::Income).cell(0, Column::Category),
+              QStringLiteral("Kept"));
+}
+
+// Lets no file grow beyond a few bytes while it lives, so a save fails half
+// way through, for any user (directory permissions do not stop root).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_handler)(int) = nullptr;
+};
+
+TEST_F(BudgetFile, FailedSaveReportsAndKeepsTheEarlierFile) {
+    details.firstName = QStringLiteral("Earlier");
+    ASSERT_EQ(save(), QString());
+    const QByteArray earlier = dir.read(QStringLiteral("FCDPbudget.dpd"));
+
+    details.firstName = QStringLiteral("Later");
+    for (int i = 0; i < 200; ++i) {
+        sheet.section(SectionId::Expense).place(Row{"Food", "Groceries", "120", "Weekly"});
+    }
+    QString error;
+    {
+        const FileSizeLimit limit(64);
+        error = save();
+    }
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write file"))) << error.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("FCDPbudget.dpd")), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"FCDPbudget.dpd"});
+}
+
+TEST_F(BudgetFile, TextsOutsideWindows1252AreKept) {
+    details.firstName = QStringLiteral("\u0141ucja \u4e2d");
+    sheet.section(SectionId::Expense).place(Row{"Caf\u00e9", "\u20ac \u2603", "5", "Weekly"});
+    ASSERT_EQ(save(), QString());
+    ASSERT_EQ(load(), QString());
+    expectSameBudget();
+
+    // Texts that Windows-1252 holds are written single-byte.
+    details.firstName = QStringLiteral("Ren\u00e9e");
+    sheet.section(SectionId::Expense).reset();
+    ASSERT_EQ(save(), QString());
+    EXPECT_TRUE(dir.read(QStringLiteral("FCDPbudget.dpd"))
+                    .startsWith("H,,Ren\xe9"
+                                "e,"));
+    ASSERT_EQ(load(), QString());
+    expectSameBudget();
+}
+
+// Whatever a user types, under a full-stop or a comma decimal separator, comes
+// back in its place and gives the same totals.
+class BudgetFileTexts : public BudgetFile, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BudgetFileTexts, CommasAndOtherTypedTextsComeBackInPlace) {
+    const RegionalSettings regional = RegionalSettings::fromName(QString::fromLatin1(GetParam()));
+    const QString dec = regional.decimalSeparator();
+    details = {QStringLiteral("O'Brien, Jr"),
+               QStringLiteral("Ann,Marie"),
+               QStringLiteral("Weekly"),
+               QStringLiteral("1500") + dec + QStringLiteral("50"),
+               1,
+               QStringLiteral(",lead"),
+               QStringLiteral("Monthly"),
+               QStringLiteral("2800") + dec + QStringLiteral("25")};
+    sheet.section(SectionId::Expense)
+        .place(Row{"Food, drink", "Milk, bread, eggs",
+                   QStringLiteral("19") + dec + QStringLiteral("99"), "Weekly"});
+    sheet.section(SectionId::Expense)
+        .place(Row{"\u201ALook\u201A", "a \u00b8 b \u00b6 c \u00a4", "1", "Monthly"});
+    sheet.section(SectionId::LongTerm)
+        .place(Row{"Car,", "Line one\nline two\r\n",
+                   QStringLiteral("1000") + dec + QStringLiteral("5"), "3"});
+    sheet.section(SectionId::Savings).place(Row{",", ",,", ",", "Weekly"});
+    sheet.section(SectionId::Savings).place(Row{"Q,abc", "", "", ""});
+
+    ASSERT_EQ(save(), QString());
+    ASSERT_EQ(load(), QString());
+    expectSameBudget();
+
+    const RecalcResult before = recalculate(sheet, details, regional);
+    const RecalcResult after = recalculate(readSheet, readDetails, regional);
+    EXPECT_EQ(after.totals.wages, before.totals.wages);
+    EXPECT_EQ(after.totals.totalExpenses(), before.totals.totalExpenses());
+    EXPECT_EQ(after.message, before.message);
+}
+
+TEST_P(BudgetFileTexts, FilesWithoutCommasInTextsAreWrittenAsTheLayoutSays) {
+    const RegionalSettings regional = RegionalSettings::fromName(QString::fromLatin1(GetParam()));
+    const QString dec = regional.decimalSeparator();
+    details.payPerPeriod = QStringLiteral("700");
+    details.partnerPayPerPeriod = QStringLiteral("1") + dec + QStringLiteral("5");
+    // The amount is a line's last field, so its decimal comma needs nothing.
+    sheet.section(SectionId::Expense)
+        .place(Row{"Home", "Rent \u201Ay\u201A", QStringLiteral("2") + dec + QStringLiteral("5"),
+                   "Weekly"});
+    ASSERT_EQ(save(), QString());
+    const QByteArray bytes = dir.read(QStringLiteral("FCDPbudget.dpd"));
+    EXPECT_TRUE(bytes.startsWith("H,,,,700,0,,,1" + dec.toLatin1() + "5\r\n")) << bytes.data();
+    EXPECT_TRUE(
+        bytes.contains("R,Expense,Rent \x82y\x82,Weekly,Home,2" + dec.toLatin1() + "5\r\n"));
+    ASSERT_EQ(load(), QString());
+    expectSameBudget();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, BudgetFileTexts, testing::Values("en_AU", "de_DE"));
+
+TEST_F(BudgetFile, GuardedFileLeavesFieldsInPlaceForReadersWithoutTheGuard) {
+    details.firstName = QStringLiteral("Ann,Marie");
+    sheet.section(SectionId::Expense).place(Row{"Food", "Milk, bread", "5", "Weekly"});
+    ASSERT_EQ(save(), QString());
+    const QByteArray bytes = dir.read(QStringLiteral("FCDPbudget.dpd"));
+    EXPECT_EQ(bytes, QByteArray("Q,\x82\xb8\xb6\r\n"
+                                "H,,Ann\x82Marie,,,0,,,\r\n"
+                                "R,Income,,,,\r\n"
+                                "R,Expense,Milk\x82 bread,Weekly,Food,5\r\n"
+                                "R,Long Term,,,,\r\n"
+                                "R,Savings,,,,\r\n"));
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "budget/LinksFile.h"
+
+#include "support/TempDataDir.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LinksFile : public testing::Test {
+protected:
+    QString write(const QByteArray& bytes) {
+        dir.write(QStringLiteral("FCDPweb.dpd"), bytes);
+        return dir.filePath(QStringLiteral("FCDPweb.dpd"));
+    }
+    TempDataDir dir;
+    LinkEntries entries;
+};
+
+TEST_F(LinksFile, StoresEntriesByLetterAndNumber) {
+    const QByteArray longValue(120, 'u');
+    const QString path = write("W,1,https://www.fiscora.example/?a=1,b=2\r\n"
+                               "W,5,https://www.fiscora.example/five\r\n"
+                               "W,12,https://www.fiscora.example/twelve\r\n" // stored as W1
+                               "W,6,too far\r\n"
+                               "W,0,too low\r\n"
+                               "B,2,Watch the video\r\n"
+                               "B,3," +
+                               QByteArray(40, 'b') +
+                               "\r\n"
+                               "M,1,media/" +
+                               longValue +
+                               "\r\n"
+                               "M,4,none\r\n"
+                               "w,2,lower case\r\n"
+                               "W,2\r\n" // one comma: the number is empty
+                               "X,1,other\r\n"
+                               "W,3," +
+                               longValue +
+                               "\n"
+                               "B,2,Replaced caption");
+    ASSERT_EQ(readLinksFile(path, entries), QString());
+    EXPECT_EQ(entries.web[0], QStringLiteral("https://www.fiscora.example/twelve"));
+    EXPECT_EQ(entries.web[1], QString());
+    EXPECT_EQ(entries.web[2], QString(100, QLatin1Char('u')));
+    EXPECT_EQ(entries.web[4], QStringLiteral("https://www.fiscora.example/five"));
+    EXPECT_EQ(entries.buttons[0], QString()); // no B1: the welcome window hides its button
+    EXPECT_EQ(entries.buttons[1], QStringLiteral("Replaced caption"));
+    EXPECT_EQ(entries.buttons[2], QString(30, QLatin1Char('b')));
+    EXPECT_EQ(entries.media[0], QStringLiteral("media/") + QString(44, QLatin1Char('u')));
+}
+
+TEST_F(LinksFile, ValueKeepsItsCommas) {
+    ASSERT_EQ(readLinksFile(write("W,1,https://www.fiscora.example/?a=1,b=2\r\n"), entries),
+              QString());
+    EXPECT_EQ(entries.web[0], QStringLiteral("https://www.fiscora.example/?a=1,b=2"));
+}
+
+TEST_F(LinksFile, MissingFileOrDirectoryIsAnError) {
+    entries.web[0] = QStringLiteral("kept");
+    EXPECT_FALSE(readLinksFile(dir.filePath(QStringLiteral("FCDPweb.dpd")), entries).isEmpty());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("FCDPweb.dpd")));
+    EXPECT_FALSE(readLinksFile(dir.filePath(QStringLiteral("FCDPweb.dpd")), entries).isEmpty());
+    EXPECT_EQ(entries.web[0], QStringLiteral("kept"));
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "budget/Recalculation.h"
+
+#include "common/RegionalSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Recalculation : public testing::Test {
+protected:
+    void add(SectionId id, const QString& category, const QString& amount,
+             const QString& howOften) {
+        sheet.section(id).place(Row{category, QString(), amount, howOften});
+    }
+
+    RecalcResult run() const { return recalculate(sheet, details, regional); }
+
+    static std::int64_t raw(Money m) { return m.tenThousandths(); }
+
+    RegionalSettings regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
+    BudgetSheet sheet;
+    BudgetDetails details;
+};
+
+TEST_F(Recalculation, WagesOfMainEarnerAndPartner) {
+    details.payPerPeriod = QStringLiteral("500");
+    details.payFrequency = QStringLiteral("Weekly");
+    EXPECT_EQ(raw(run().totals.wages), 260000000);
+
+    details.partnerPayPerPeriod = QStringLiteral("1000");
+    EXPECT_EQ(raw(run().totals.wages), 260000000); // no partner frequency: nothing added
+    details.partnerPayFrequency = QStringLiteral("Monthly");
+    const RecalcResult r = run();
+    EXPECT_EQ(r.status, RecalcStatus::Complete);
+    EXPECT_EQ(raw(r.totals.wages), 380000000);
+    EXPECT_EQ(raw(r.totals.totalIncome()), 380000000);
+}
+
+TEST_F(Recalculation, TotalsAndDissectionOfAWholeBudget) {
+    details.payPerPeriod = QStringLiteral("2000");
+    details.payFrequency = QStringLiteral("Fortnightly");
+    add(SectionId::Income, "Interest", "100", "This Time Only");
+    add(SectionId::Income, "Gifts", "100", "Annually");
+    add(SectionId::Income, "Gifts", "", "Annually"); // not an entry
+    add(SectionId::Expense, "Food", "19.99", "Weekly");
+    add(SectionId::Expense, "Home", "40", "");
+    add(SectionId::Expense, "", "10", "Monthly");
+    add(SectionId::LongTerm, "Vehicle", "1000", "3");
+    add(SectionId::LongTerm, "Home", "25", "2");
+    add(SectionId::LongTerm, "Other", "", ""); // no amount: the empty life span is not read
+    add(SectionId::Savings, "food", "50", "Weekly");
+    add(SectionId::Savings, "Travel", "50", "Annually"); // no pay frequency: 0
+
+    const RecalcResult r = run();
+    ASSERT_EQ(r.status, RecalcStatus::Complete) << r.message.toStdString();
+    EXPECT_EQ(r.message, QString());
+    EXPECT_EQ(raw(r.totals.wages), 520000000);
+    EXPECT_EQ(raw(r.totals.additionalIncome), 2000000);
+    EXPECT_EQ(raw(r.totals.regularExpenses), 10394800 + 1200000);
+    EXPECT_EQ(raw(r.totals.longTerm), 3330000 + 120000);
+    EXPECT_EQ(raw(r.totals.savings), 26000000);
+    EXPECT_EQ(raw(r.totals.totalIncome()), 522000000);
+    EXPECT_EQ(raw(r.totals.totalExpenses()), 11594800 + 3450000 + 26000000);
+
+    // Expense, Long Term, Savings; first spelling kept; empty category of its own.
+    QStringList names;
+    for (const DissectionEntry& e : r.dissection) {
+        names.append(e.category);
+    }
+    // Other has no amount, so it is not registered.
+    ASSERT_EQ(names, (QStringList{"Food", "Home", "", "Vehicle", "Travel"}));
+    EXPECT_EQ(r.dissection[0].total, 3639.48f); // 1,039.48 + 2,600.00
+    EXPECT_EQ(r.dissection[1].category, QStringLiteral("Home"));
+    EXPECT_EQ(r.dissection[1].total, 12.0f); // 0 from the expense, 12 from Long Term
+    EXPECT_EQ(r.dissection[2].category, QString());
+    EXPECT_EQ(r.dissection[2].total, 120.0f);
+    EXPECT_EQ(r.dissection[3].category, QStringLiteral("Vehicle"));
+    EXPECT_EQ(r.dissection[4].category, QStringLiteral("Travel"));
+    EXPECT_EQ(r.dissection[4].total, 0.0f);
+}
+
+struct InvalidCase {
+    SectionId section;
+    const char* message;
+};
+
+class RecalculationInvalidAmount : public Recalculation,
+                                   public testing::WithParamInterface<InvalidCase> {};
+
+TEST_P(RecalculationInvalidAmount, StopsAtTheFirstInvalidAmountKeepingEarlierTotals) {
+    details.payPerPeriod = QStringLiteral("500");
+    details.payFrequency = QStringLiteral("Weekly");
+    for (const SectionId id : kSections) {
+        const QString howOften = id == SectionId::LongTerm ? "1" : "Weekly";
+        add(id, "Before", "10", howOften);
+        if (id == GetParam().section) {
+            add(id, "Bad", "1,200.00", howOften);
+            add(id, "After", "10", howOften); // never reached
+        }
+    }
+    const RecalcResult r = run();
+    EXPECT_EQ(r.status, RecalcStatus::InvalidAmount);
+    EXPECT_EQ(r.message, QString::fromLatin1(GetParam().message));
+    EXPECT_EQ(raw(r.totals.wages), 260000000);
+    // Sections before the failing one are complete, its own holds the rows
+    // before the failing row, later ones stay 0.
+    const std::array<Money, 4> sections = {r.totals.additionalIncome, r.totals.regularExpenses,
+                                           r.totals.longTerm, r.totals.savings};
+    const auto failing = static_cast<std::size_t>(GetParam().section);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const std::int64_t expected = i > failing ? 0 : (i == 2 ? 100000 : 5200000);
+        EXPECT_EQ(raw(sections[i]), expected) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, RecalculationInvalidAmount,
+    testing::Values(
+        InvalidCase{SectionId::Income,
+                    "One or more Additional Income entries have invalid amounts"},
+        InvalidCase{SectionId::Expense, "One or more Expense entries have invalid amounts"},
+        InvalidCase{SectionId::LongTerm, "One or more Long Term entries have invalid amounts"},
+        InvalidCase{SectionId::Savings, "One or more Saving entries have invalid amounts"}));
+
+struct ErrorCase {
+    const char* pay;
+    const char* partnerPay;
+    const char* lifeSpan;
+    const char* amount;
+    const char* message;
+};
+
+class RecalculationError : public Recalculation, public testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(RecalculationError, EndsWithAnErrorNamingTheText) {
+    const ErrorCase& c = GetParam();
+    details.payPerPeriod = QString::fromLatin1(c.pay);
+    details.payFrequency = QStringLiteral("Monthly");
+    details.partnerPayPerPeriod = QString::fromLatin1(c.partnerPay);
+    details.partnerPayFrequency = QStringLiteral("Weekly");
+    add(SectionId::Expense, "Food", "10", "Weekly");
+    add(SectionId::LongTerm, "Car", QString::fromLatin1(c.amount), QString::fromLatin1(c.lifeSpan));
+    add(SectionId::Savings, "Travel", "10", "Weekly");
+    const RecalcResult r = run();
+    EXPECT_EQ(r.status, RecalcStatus::Error);
+    EXPECT_EQ(r.message, QString::fromLatin1(c.message));
+    EXPECT_EQ(raw(r.totals.savings), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecalculationError,
+    testing::Values(
+        ErrorCase{"12OO", "", "5", "1000", "'12OO' is not a valid floating point value"},
+        ErrorCase{" ", "", "5", "1000", "' ' is not a valid floating point value"},
+        ErrorCase{"1200", "1.2.3", "5", "1000", "'1.2.3' is not a valid floating point value"},
+        ErrorCase{"1200", "", "", "1000", "'' is not a valid integer value"},
+        ErrorCase{"1200", "", "five", "1000", "'five' is not a valid integer value"},
+        ErrorCase{"1200", "", "0", "1000",
+                  "Division by zero: the Long Term entry of '1000' has a Life Span (Yrs) of '0'"},
+        ErrorCase{"1200", "", "1", "1e30", "The yearly amount of '1e30' is too large to be held"},
+        ErrorCase{"1e300", "", "1", "1", "The yearly amount of '1e300' is too large to be held"}));
+
+TEST_F(Recalculation, SumsBeyondMoneyAreErrorsNotWrapAround) {
+    for (int i = 0; i < 10; ++i) {
+        add(SectionId::Expense, "Big", "1e14", "Annually"); // 1e18 each fits, ten do not
+    }
+    RecalcResult r = run();
+    EXPECT_EQ(r.status, RecalcStatus::Error);
+    EXPECT_EQ(r.message, QStringLiteral("The yearly totals are too large to be held"));
+    EXPECT_GT(raw(r.totals.regularExpenses), 0);
+
+    // Each total fits, total income does not.
+    sheet.resetAll();
+    details.payPerPeriod = QStringLiteral("9e12");
+    details.payFrequency = QStringLiteral("Weekly");
+    add(SectionId::Income, "Big", "4.68e14", "Annually");
+    r = run();
+    EXPECT_EQ(r.status, RecalcStatus::Error);
+    EXPECT_EQ(r.message, QStringLiteral("The yearly totals are too large to be held"));
+}
+
+TEST_F(Recalculation, MoreThanAHundredCategoriesAreAllKept) {
+    for (int i = 0; i < 250; ++i) {
+        add(SectionId::Expense, QStringLiteral("Category %1").arg(i), QStringLiteral("1"),
+            QStringLiteral("Annually"));
+    }
+    add(SectionId::Savings, "CATEGORY 249", "1", "Weekly");
+    const RecalcResult r = run();
+    ASSERT_EQ(r.status, RecalcStatus::Complete);
+    ASSERT_EQ(r.dissection.size(), 250);
+    EXPECT_EQ(r.dissection.last().category, QStringLiteral("Category 249"));
+    EXPECT_EQ(r.dissection.last().total, 53.0f);
+    EXPECT_EQ(raw(r.totals.regularExpenses), 2500000);
+}
+
+TEST_F(Recalculation, SummaryLabelsUsePrecisionSeven) {
+    YearlyTotals totals;
+    totals.wages = Money::fromTenThousandths(200000000000); // 20,000,000
+    totals.additionalIncome = Money::fromTenThousandths(1234567891);
+    totals.regularExpenses = Money::fromTenThousandths(-12345000);
+    SummaryLabels labels = summaryLabels(totals, regional);
+    EXPECT_EQ(labels.wages, QStringLiteral("2E7"));
+    EXPECT_EQ(labels.additional, QStringLiteral("$123,456.80"));
+    EXPECT_EQ(labels.income, QStringLiteral("2.012346E7"));
+    EXPECT_EQ(labels.longTerm, QStringLiteral("$0.00"));
+    EXPECT_EQ(labels.regulars, regional.currencyForm(QStringLiteral("1,234.50"), true));
+    EXPECT_EQ(labels.expenses, labels.regulars);
+
+    totals = YearlyTotals{};
+    totals.savings = Money::fromTenThousandths(520000000);
+    labels = summaryLabels(totals, RegionalSettings::fromName(QStringLiteral("de_DE")));
+    EXPECT_TRUE(labels.savings.startsWith(QStringLiteral("52.000,00")))
+        << labels.savings.toStdString();
+}
+
+} // namespace

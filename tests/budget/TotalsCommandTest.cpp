@@ -1,0 +1,107 @@
+#include "support/TempDataDir.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
+};
+
+class TotalsCommand : public testing::Test {
+protected:
+    CliRun run(const QStringList& extra = {}) const {
+        QProcess process;
+        process.start(QStringLiteral(DAWNPATH_CLI),
+                      QStringList{QStringLiteral("totals"), QStringLiteral("--dir"), dir.path()} +
+                          extra);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return {process.exitCode(), process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+    TempDataDir dir;
+};
+
+TEST_F(TotalsCommand, PrintsTotalsLabelsAndDissection) {
+    dir.write(QStringLiteral("fcdpbudget.DPD"), // found without regard to letter case
+              "H,Citizen,Jo,Weekly,500,0,Sam,Monthly,1000\r\n"
+              "R,Income,Gift,This Time Only,Other,100\r\n"
+              "R,Expense,Groceries,Weekly,Food,19.99\r\n"
+              "R,Long Term,Car,2,Vehicle,25\r\n"
+              "R,Savings,Holiday,Weekly,food,50\r\n");
+    const CliRun r = run({QStringLiteral("--locale"), QStringLiteral("en_AU")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.data();
+    const QJsonObject json = r.json();
+    EXPECT_EQ(json[QStringLiteral("status")].toString(), QStringLiteral("complete"));
+    EXPECT_TRUE(json[QStringLiteral("message")].isNull());
+    const QJsonObject totals = json[QStringLiteral("totals")].toObject();
+    EXPECT_EQ(totals[QStringLiteral("wages")].toInteger(), 380000000);
+    EXPECT_EQ(totals[QStringLiteral("additionalIncome")].toInteger(), 1000000);
+    EXPECT_EQ(totals[QStringLiteral("regularExpenses")].toInteger(), 10394800);
+    EXPECT_EQ(totals[QStringLiteral("longTerm")].toInteger(), 120000);
+    EXPECT_EQ(totals[QStringLiteral("savings")].toInteger(), 26000000);
+    EXPECT_EQ(totals[QStringLiteral("totalIncome")].toInteger(), 381000000);
+    EXPECT_EQ(totals[QStringLiteral("totalExpenses")].toInteger(), 36514800);
+    const QJsonObject labels = json[QStringLiteral("labels")].toObject();
+    EXPECT_EQ(labels[QStringLiteral("lbtotalwages")].toString(), QStringLiteral("$38,000.00"));
+    EXPECT_EQ(labels[QStringLiteral("lbtotalregulars")].toString(), QStringLiteral("$1,039.48"));
+    EXPECT_EQ(labels[QStringLiteral("lbtotalexpenses")].toString(), QStringLiteral("$3,651.48"));
+    EXPECT_EQ(labels.size(), 7);
+    const QJsonArray dissection = json[QStringLiteral("dissection")].toArray();
+    ASSERT_EQ(dissection.size(), 2);
+    EXPECT_EQ(dissection[0].toObject()[QStringLiteral("category")].toString(),
+              QStringLiteral("Food"));
+    EXPECT_EQ(dissection[1].toObject()[QStringLiteral("total")].toDouble(), 12.0);
+    // The 32-bit total 3639.47998046875 is printed as its nearest short decimal.
+    EXPECT_TRUE(r.out.contains("3639.48")) << r.out.data();
+}
+
+TEST_F(TotalsCommand, StopsLikeTheRecalculationWithoutLabels) {
+    dir.write(QStringLiteral("FCDPbudget.dpd"), "H,,,Weekly,500,0,,,\r\n"
+                                                "R,Expense,Rent,Weekly,Home,100\r\n"
+                                                "R,Expense,Rent,Weekly,Home,1.200,00\r\n");
+    CliRun r = run({QStringLiteral("--locale"), QStringLiteral("de_DE")});
+    ASSERT_EQ(r.exitCode, 0);
+    QJsonObject json = r.json();
+    EXPECT_EQ(json[QStringLiteral("status")].toString(), QStringLiteral("invalid-amount"));
+    EXPECT_EQ(json[QStringLiteral("message")].toString(),
+              QStringLiteral("One or more Expense entries have invalid amounts"));
+    EXPECT_TRUE(json[QStringLiteral("labels")].isNull());
+    EXPECT_EQ(
+        json[QStringLiteral("totals")].toObject()[QStringLiteral("regularExpenses")].toInteger(),
+        52000000);
+
+    dir.write(QStringLiteral("FCDPbudget.dpd"), "H,,,Weekly,5OO,0,,,\r\n");
+    r = run();
+    ASSERT_EQ(r.exitCode, 0);
+    json = r.json();
+    EXPECT_EQ(json[QStringLiteral("status")].toString(), QStringLiteral("error"));
+    EXPECT_EQ(json[QStringLiteral("message")].toString(),
+              QStringLiteral("'5OO' is not a valid floating point value"));
+}
+
+TEST_F(TotalsCommand, MissingOrUnreadableFileExitsWithTwo) {
+    CliRun r = run();
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_FALSE(r.err.isEmpty());
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("FCDPbudget.dpd")));
+    EXPECT_EQ(run().exitCode, 2);
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("FCDPbudget.dpd")));
+
+    dir.write(QStringLiteral("FCDPbudget.dpd"), "H,,,,,Personal,,,\r\n");
+    r = run();
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("'Personal' is not a valid integer value")) << r.err.data();
+}
+
+} // namespace
