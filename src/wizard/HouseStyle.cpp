@@ -1,0 +1,60 @@
+#include "wizard/HouseStyle.h"
+
+#include <QPalette>
+#include <QWidget>
+
+static void initPictures() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(assets);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace HouseStyle {
+
+namespace {
+
+QFont named(const QStringList& families, int pixels, bool bold, bool italic) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace
+
+QFont sansSerif(int pixels, bool bold) {
+    return named({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                  QStringLiteral("Liberation Sans")},
+                 pixels, bold, false);
+}
+
+QFont arial(int pixels, bool bold, bool italic) {
+    return named({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, pixels, bold,
+                 italic);
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+QPixmap picture(const QString& name) {
+    initPictures();
+    return QPixmap(QStringLiteral(":/pictures/") + name);
+}
+
+} // namespace HouseStyle

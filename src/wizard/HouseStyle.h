@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+// The house look shared by every window: colours, the named fonts and the
+// pictures compiled into the program.
+namespace HouseStyle {
+
+inline const QColor buttonStrip{0x60, 0x7C, 0xB0};
+inline const QColor pagePanel{0xF3, 0xDA, 0xC2};
+inline const QColor gridHeader{0xE2, 0xA8, 0x6D};
+inline const QColor amountColumn{0xDE, 0xE4, 0xEF};
+inline const QColor headerBand{0x00, 0x00, 0x8C};
+inline const QColor darkPanel{0x00, 0x00, 0x66};
+
+// "MS Sans Serif" at a pixel height (8 point is 11 pixels). Where it is not
+// installed an Arial-compatible face stands in, which keeps the widths close.
+QFont sansSerif(int pixels = 11, bool bold = true);
+
+// "Arial" at a pixel height.
+QFont arial(int pixels, bool bold = false, bool italic = false);
+
+// Fills the widget's background with a colour.
+void setBackground(QWidget* widget, const QColor& colour);
+
+// Sets a widget's text colour.
+void setTextColour(QWidget* widget, const QColor& colour);
+
+// A picture from the program's resources by file name ("logo.png").
+QPixmap picture(const QString& name);
+
+} // namespace HouseStyle
