@@ -9,8 +9,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
-Tfrmbanner::Tfrmbanner(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+Tfrmbanner::Tfrmbanner(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmbanner"));
     setFixedSize(327, 271);
 
@@ -57,4 +56,6 @@ void Tfrmbanner::Timer1Timer() {
 }
 
 // The splash closes only by its own progress.
-void Tfrmbanner::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void Tfrmbanner::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+}

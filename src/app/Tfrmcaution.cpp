@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -22,6 +23,7 @@ QTextEdit* textBlock(const QString& objectName, const QString& text, QWidget* pa
     block->setFrameStyle(QFrame::NoFrame);
     block->setFont(HouseStyle::sansSerif(13));
     block->setPlainText(text);
+    block->document()->setDocumentMargin(0);
     QPalette palette = block->palette();
     palette.setColor(QPalette::Base, HouseStyle::headerBand);
     palette.setColor(QPalette::Text, Qt::white);
@@ -56,11 +58,14 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
     HouseStyle::setTextColour(heading, Qt::yellow);
     column->addWidget(heading);
 
-    QTextEdit* intro = textBlock(QStringLiteral("Memo1"), CautionTexts::introduction(), panel);
-    intro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    intro->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    intro->setFixedHeight(118);
+    // The short block is as tall as its text; only the long one scrolls.
+    auto* intro = new QLabel(CautionTexts::introduction(), panel);
+    intro->setObjectName(QStringLiteral("Memo1"));
+    intro->setWordWrap(true);
+    intro->setFont(HouseStyle::sansSerif(13));
+    HouseStyle::setTextColour(intro, Qt::white);
     column->addWidget(intro);
+    column->addSpacing(4);
 
     auto* linkRow = new QHBoxLayout;
     linkRow->setSpacing(6);
@@ -99,6 +104,10 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
     outer->addWidget(strip);
 }
 
-void Tfrmcaution::weblabelClick() { openWebEntry(m_services, m_web2); }
+void Tfrmcaution::weblabelClick() {
+    openWebEntry(m_services, m_web2);
+}
 
-void Tfrmcaution::pbnextClick() { accept(); }
+void Tfrmcaution::pbnextClick() {
+    accept();
+}

@@ -8,8 +8,7 @@
 #include <QFrame>
 #include <QPushButton>
 
-Tfrmfinal::Tfrmfinal(Services& services, const QString& web3, const QString& web4,
-                     QWidget* parent)
+Tfrmfinal::Tfrmfinal(Services& services, const QString& web3, const QString& web4, QWidget* parent)
     : ButtonOnlyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_services(services),
       m_web3(web3), m_web4(web4) {
     setObjectName(QStringLiteral("frmfinal"));
@@ -50,13 +49,20 @@ Tfrmfinal::Tfrmfinal(Services& services, const QString& web3, const QString& web
     connect(clickHere, &LinkLabel::clicked, this, &Tfrmfinal::weblabel2Click);
 
     QWidget* strip = WindowParts::buttonStrip(this, QRect(0, 425, 581, 28));
-    QPushButton* finish = WindowParts::stripButton(
-        strip, QStringLiteral("pbnext"), QStringLiteral("Finish"), QRect(581 - 8 - 180, 4, 180, 20));
+    QPushButton* finish =
+        WindowParts::stripButton(strip, QStringLiteral("pbnext"), QStringLiteral("Finish"),
+                                 QRect(581 - 8 - 180, 4, 180, 20));
     connect(finish, &QPushButton::clicked, this, &Tfrmfinal::pbnextClick);
 }
 
-void Tfrmfinal::weblabel1Click() { openWebEntry(m_services, m_web3); }
+void Tfrmfinal::weblabel1Click() {
+    openWebEntry(m_services, m_web3);
+}
 
-void Tfrmfinal::weblabel2Click() { openWebEntry(m_services, m_web4); }
+void Tfrmfinal::weblabel2Click() {
+    openWebEntry(m_services, m_web4);
+}
 
-void Tfrmfinal::pbnextClick() { accept(); }
+void Tfrmfinal::pbnextClick() {
+    accept();
+}

@@ -31,8 +31,8 @@ Tloadingform::Tloadingform(Services& services, QWidget* parent)
     connect(m_weblabel, &LinkLabel::clicked, this, &Tloadingform::weblabelClick);
 
     QWidget* strip = WindowParts::buttonStrip(this, QRect(0, 425, 611, 28));
-    m_media1Button =
-        WindowParts::stripButton(strip, QStringLiteral("pbmedia1"), QString(), QRect(8, 4, 254, 20));
+    m_media1Button = WindowParts::stripButton(strip, QStringLiteral("pbmedia1"), QString(),
+                                              QRect(8, 4, 254, 20));
     connect(m_media1Button, &QPushButton::clicked, this, &Tloadingform::pbmedia1Click);
     QPushButton* next = WindowParts::stripButton(
         strip, QStringLiteral("pbnext"), QStringLiteral("Your Financial Journey Starts Here --->"),
@@ -40,8 +40,7 @@ Tloadingform::Tloadingform(Services& services, QWidget* parent)
     connect(next, &QPushButton::clicked, this, &Tloadingform::pbnextClick);
 }
 
-void Tloadingform::setEntries(const QString& web1, const QString& caption1,
-                              const QString& media1) {
+void Tloadingform::setEntries(const QString& web1, const QString& caption1, const QString& media1) {
     m_web1 = web1;
     m_caption1 = caption1;
     m_media1 = media1;
@@ -60,8 +59,14 @@ void Tloadingform::FormShow() {
     }
 }
 
-void Tloadingform::weblabelClick() { openWebEntry(m_services, m_web1); }
+void Tloadingform::weblabelClick() {
+    openWebEntry(m_services, m_web1);
+}
 
-void Tloadingform::pbmedia1Click() { openMediaEntry(m_services, m_media1); }
+void Tloadingform::pbmedia1Click() {
+    openMediaEntry(m_services, m_media1);
+}
 
-void Tloadingform::pbnextClick() { accept(); }
+void Tloadingform::pbnextClick() {
+    accept();
+}

@@ -1,11 +1,15 @@
+#include "app/QtMessageSeam.h"
+#include "app/StartUp.h"
+#include "common/Services.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QDesktopServices>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Fiscora - Dawnpath"));
-    QLabel placeholder(QStringLiteral("Fiscora - Dawnpath"));
-    placeholder.resize(640, 480);
-    placeholder.show();
-    return app.exec();
+    QtMessageSeam messages;
+    const Clock clock;
+    Services services{messages, [](const QUrl& url) { QDesktopServices::openUrl(url); }, clock,
+                      RegionalSettings::system(), DataDirectory()};
+    return runProgram(app, services);
 }

@@ -14,4 +14,6 @@ void ButtonOnlyDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void ButtonOnlyDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+void ButtonOnlyDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}

@@ -1,0 +1,41 @@
+#include "app/StartUp.h"
+
+#include "app/StartupProbe.h"
+#include "app/Tfrmbanner.h"
+#include "app/Tloadingform.h"
+#include "common/Services.h"
+#include "loanui/Tfrmmortgageadditional.h"
+#include "loanui/Tfrmmortgageamortisation.h"
+#include "loanui/Tfrmmortgagecalculator.h"
+#include "wizard/Tfrmeasyadditionalearner.h"
+#include "wizard/Tfrmmain.h"
+
+#include <QApplication>
+
+int runProgram(QApplication& app, Services& services) {
+    {
+        Tfrmbanner splash;
+        StartupProbe::watch(&splash);
+        splash.exec();
+    }
+    QApplication::setApplicationDisplayName(QStringLiteral("Fiscora - Dawnpath"));
+    // The program ends when the wizard window has closed, not when the last
+    // visible window goes (a failed save keeps the wizard open).
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The long-lived windows, in this order; they live until the program ends.
+    Tfrmmain wizard(services);
+    Tloadingform welcome(services);
+    Tfrmeasyadditionalearner partner(services);
+    Tfrmmortgagecalculator calculator(services);
+    Tfrmmortgageadditional additional(services);
+    Tfrmmortgageamortisation amortisation(services);
+
+    wizard.attachWindows(welcome, partner);
+    wizard.setLoanAnalysisOpener([&calculator] { calculator.exec(); });
+    QObject::connect(
+        &wizard, &Tfrmmain::closed, &app, [&app, &wizard] { app.exit(wizard.exitCode()); },
+        Qt::QueuedConnection);
+    wizard.show();
+    return app.exec();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+struct BudgetDetails;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The Basic Details page: who the budget is for, the main earner's pay and
+// the budget type. It only holds the boxes; the wizard window reacts to the
+// signals and keeps the details.
+class BasicDetailsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit BasicDetailsPage(QWidget* parent = nullptr);
+
+    // The main earner's values and the budget type as the boxes hold them.
+    void readInto(BudgetDetails& details) const;
+    // Restores the boxes from saved details; a frequency selects the list
+    // item of the same name in any letter case, or none.
+    void showDetails(const BudgetDetails& details);
+
+    // Whether any of last name, first name, pay frequency or pay is empty.
+    bool anyFieldEmpty() const;
+    // The budget type choice and its prompt.
+    void setTypeChoiceEnabled(bool enabled);
+    void focusLastName();
+
+signals:
+    void edited();           // any box changed
+    void nameLeft();         // dbfirstnameExit
+    void frequencyPicked();  // cbfrequencyChange, after lbfrequency is set
+    void payLeft();          // dbperpayExit
+    void partnerRequested(); // pbadditionalClick
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* prompt(const QString& text, int y);
+
+    QLineEdit* m_last = nullptr;
+    QLineEdit* m_first = nullptr;
+    QComboBox* m_frequency = nullptr;
+    QLineEdit* m_pay = nullptr;
+    QLabel* m_frequencyLabel = nullptr;
+    QPushButton* m_partner = nullptr;
+    QLabel* m_typePrompt = nullptr;
+    QWidget* m_type = nullptr;
+    QRadioButton* m_personal = nullptr;
+    QRadioButton* m_business = nullptr;
+};

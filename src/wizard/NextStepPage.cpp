@@ -1,0 +1,50 @@
+#include "wizard/NextStepPage.h"
+
+#include "wizard/HouseStyle.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* pictureFrame(QWidget* parent, const QString& name, const QString& file,
+                     const QRect& frame) {
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(HouseStyle::picture(file));
+    picture->setGeometry(frame);
+    return picture;
+}
+
+QPushButton* mediaButton(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setFont(HouseStyle::sansSerif());
+    HouseStyle::setTextColour(button, Qt::black);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+NextStepPage::NextStepPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabSheet7"));
+    HouseStyle::setBackground(this, Qt::white);
+    // Frames of equal height, so the two pictures sit centred side by side.
+    pictureFrame(this, QStringLiteral("Image1"), QStringLiteral("nextstep1.png"),
+                 QRect(2, 2, 309, 204));
+    pictureFrame(this, QStringLiteral("Image2"), QStringLiteral("nextstep2.png"),
+                 QRect(313, 2, 309, 204));
+    m_media2 = mediaButton(this, QStringLiteral("pbmedia2"), QRect(9, 210, 295, 20));
+    m_media3 = mediaButton(this, QStringLiteral("pbmedia3"), QRect(322, 210, 290, 20));
+    connect(m_media2, &QPushButton::clicked, this, &NextStepPage::media2Clicked);
+    connect(m_media3, &QPushButton::clicked, this, &NextStepPage::media3Clicked);
+}
+
+void NextStepPage::setMediaCaptions(const QString& caption2, const QString& caption3) {
+    m_media2->setText(caption2);
+    m_media3->setText(caption3);
+}

@@ -1,0 +1,120 @@
+#include "wizard/Tfrmeasyadditionalearner.h"
+
+#include "budget/BudgetDetails.h"
+#include "budget/Frequency.h"
+#include "wizard/HouseStyle.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kPromptRight = 296;
+constexpr int kBoxLeft = 304;
+constexpr int kRowHeight = 21;
+
+QPushButton* stripButton(QWidget* strip, const QString& name, const QString& caption, int x) {
+    auto* button = new QPushButton(caption, strip);
+    button->setObjectName(name);
+    button->setFont(HouseStyle::sansSerif());
+    HouseStyle::setTextColour(button, Qt::black);
+    button->setCursor(Qt::PointingHandCursor);
+    // Left only by a click: no focus, no default key.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setGeometry(x, 4, 75, 20);
+    return button;
+}
+
+} // namespace
+
+Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidget* parent)
+    : ButtonOnlyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmeasyadditionalearner"));
+    setWindowTitle(QStringLiteral("Partner's Details"));
+    setFixedSize(459, 149);
+
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(0, 0, 459, 121);
+    HouseStyle::setBackground(panel, HouseStyle::pagePanel);
+
+    prompt(panel, QStringLiteral("What is their First Name:"), 14);
+    m_first = new QLineEdit(panel);
+    m_first->setObjectName(QStringLiteral("edfirst"));
+    m_first->setGeometry(kBoxLeft, 14, 148, kRowHeight);
+
+    prompt(panel, QStringLiteral("How often do they get paid:"), 48);
+    m_frequency = new QComboBox(panel);
+    m_frequency->setObjectName(QStringLiteral("cbfrequency"));
+    m_frequency->addItems(Frequency::payNames());
+    m_frequency->setCurrentIndex(-1);
+    m_frequency->setGeometry(kBoxLeft, 48, 117, kRowHeight);
+
+    prompt(panel, QStringLiteral("What is their average take home pay per period:"), 82);
+    m_pay = new QLineEdit(panel);
+    m_pay->setObjectName(QStringLiteral("edperpay"));
+    m_pay->setGeometry(kBoxLeft, 82, 64, kRowHeight);
+    m_frequencyLabel = new QLabel(panel);
+    m_frequencyLabel->setObjectName(QStringLiteral("lbfrequency"));
+    m_frequencyLabel->setGeometry(kBoxLeft + 64 + 6, 82, 459 - kBoxLeft - 64 - 10, kRowHeight);
+
+    for (QWidget* box : {static_cast<QWidget*>(m_first), static_cast<QWidget*>(m_frequency),
+                         static_cast<QWidget*>(m_pay), static_cast<QWidget*>(m_frequencyLabel)}) {
+        box->setFont(HouseStyle::sansSerif());
+        HouseStyle::setTextColour(box, Qt::black);
+    }
+    setTabOrder(m_first, m_frequency);
+    setTabOrder(m_frequency, m_pay);
+
+    auto* strip = new QWidget(this);
+    strip->setGeometry(0, 121, 459, 28);
+    HouseStyle::setBackground(strip, HouseStyle::buttonStrip);
+    QPushButton* cancel =
+        stripButton(strip, QStringLiteral("pbcancel"), QStringLiteral("Cancel"), 8);
+    QPushButton* ok =
+        stripButton(strip, QStringLiteral("pbok"), QStringLiteral("OK"), 459 - 8 - 75);
+    connect(cancel, &QPushButton::clicked, this, &Tfrmeasyadditionalearner::pbcancelClick);
+    connect(ok, &QPushButton::clicked, this, &Tfrmeasyadditionalearner::pbokClick);
+
+    connect(m_first, &QLineEdit::textChanged, this, &Tfrmeasyadditionalearner::edited);
+    connect(m_pay, &QLineEdit::textChanged, this, &Tfrmeasyadditionalearner::edited);
+    connect(m_frequency, &QComboBox::currentIndexChanged, this, &Tfrmeasyadditionalearner::edited);
+    // cbfrequencyChange: shows the pick beside the pay; the wizard recalculates after OK.
+    connect(m_frequency, &QComboBox::activated, this,
+            [this] { m_frequencyLabel->setText(m_frequency->currentText()); });
+}
+
+QLabel* Tfrmeasyadditionalearner::prompt(QWidget* panel, const QString& text, int y) {
+    auto* label = new QLabel(text, panel);
+    label->setFont(HouseStyle::sansSerif());
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(6, y, kPromptRight - 6, kRowHeight);
+    return label;
+}
+
+void Tfrmeasyadditionalearner::readInto(BudgetDetails& details) const {
+    details.partnerFirstName = m_first->text();
+    details.partnerPayFrequency = m_frequency->currentText();
+    details.partnerPayPerPeriod = m_pay->text();
+}
+
+void Tfrmeasyadditionalearner::showDetails(const BudgetDetails& details) {
+    m_first->setText(details.partnerFirstName);
+    const auto frequency = Frequency::matchPayFrequency(details.partnerPayFrequency);
+    m_frequency->setCurrentIndex(frequency ? m_frequency->findText(*frequency) : -1);
+    m_pay->setText(details.partnerPayPerPeriod);
+}
+
+void Tfrmeasyadditionalearner::pbokClick() {
+    m_first->setFocus(Qt::OtherFocusReason);
+    accept();
+}
+
+void Tfrmeasyadditionalearner::pbcancelClick() {
+    reject();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "wizard/ButtonOnlyDialog.h"
+
+struct BudgetDetails;
+struct Services;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The Partner's Details dialog: created once at start-up, its three fields
+// hold the partner's details for the whole run, also after Cancel.
+class Tfrmeasyadditionalearner : public ButtonOnlyDialog {
+    Q_OBJECT
+public:
+    explicit Tfrmeasyadditionalearner(Services& services, QWidget* parent = nullptr);
+
+    // The partner's values as the fields hold them.
+    void readInto(BudgetDetails& details) const;
+    // Restores the fields; a frequency selects the item of the same name in
+    // any letter case, or none.
+    void showDetails(const BudgetDetails& details);
+
+public slots:
+    void pbokClick();
+    void pbcancelClick();
+
+signals:
+    void edited();
+
+private:
+    QLabel* prompt(QWidget* panel, const QString& text, int y);
+
+    QLineEdit* m_first = nullptr;
+    QComboBox* m_frequency = nullptr;
+    QLineEdit* m_pay = nullptr;
+    QLabel* m_frequencyLabel = nullptr;
+};

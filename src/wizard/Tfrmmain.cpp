@@ -1,0 +1,385 @@
+#include "wizard/Tfrmmain.h"
+
+#include "app/OpenEntry.h"
+#include "app/Tfrmcaution.h"
+#include "app/Tfrmfinal.h"
+#include "app/Tloadingform.h"
+#include "budget/BudgetFile.h"
+#include "budget/DataFileNames.h"
+#include "common/Services.h"
+#include "wizard/BasicDetailsPage.h"
+#include "wizard/NameLine.h"
+#include "wizard/NextStepPage.h"
+#include "wizard/Tfrmeasyadditionalearner.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr int kSummaryFirst = 3; // the Summary page's position until it moves
+constexpr int kSummaryMoved = 5;
+
+QString missingFileMessage(const QString& name) {
+    return QStringLiteral("The file %1 could not be found in the current directory.\n"
+                          "Please locate the file and place in the same directory as this "
+                          "program.\n\nThe program cannot continue.")
+        .arg(name);
+}
+
+} // namespace
+
+Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
+    setObjectName(QStringLiteral("frmmain"));
+    setWindowTitle(QStringLiteral("Fiscora - Dawnpath"));
+    setFixedSize(640, 480);
+    buildBand();
+    buildPages();
+    buildFooter();
+    syncDetails();
+}
+
+Tfrmmain::~Tfrmmain() = default;
+
+void Tfrmmain::attachWindows(Tloadingform& welcome, Tfrmeasyadditionalearner& partner) {
+    m_welcome = &welcome;
+    m_partner = &partner;
+    connect(m_partner, &Tfrmeasyadditionalearner::edited, this, &Tfrmmain::syncDetails);
+    syncDetails();
+}
+
+void Tfrmmain::setLoanAnalysisOpener(std::function<void()> open) {
+    m_openLoanAnalysis = std::move(open);
+}
+
+void Tfrmmain::setPrintReportHandler(std::function<void()> print) {
+    m_printReport = std::move(print);
+}
+
+void Tfrmmain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    static constexpr const char* kQueued = "startUpQueued";
+    if (!property(kQueued).toBool()) {
+        setProperty(kQueued, true);
+        // After the window is on screen, so the welcome window and the
+        // questions appear over it.
+        QTimer::singleShot(0, this, &Tfrmmain::FormShow);
+    }
+}
+
+// --- start-up -------------------------------------------------------------
+
+void Tfrmmain::FormShow() {
+    for (int i = 1; i < m_pages->count(); ++i) {
+        m_pages->setTabVisible(i, false);
+    }
+    m_step->setText(QStringLiteral("1"));
+
+    if (!checkDataFile(DataFileNames::kCatalogue) || !checkDataFile(DataFileNames::kLinks)) {
+        return;
+    }
+    const QString linksError = readLinksFile(dataPath(DataFileNames::kLinks), m_links);
+    if (!linksError.isEmpty()) {
+        // Going on without the links would also leave the catalogue unread;
+        // end as for a missing file, so the saved budget stays as it is.
+        m_services.messages.error(linksError, this);
+        endWithoutSaving();
+        return;
+    }
+    if (m_welcome) {
+        m_welcome->setEntries(m_links.web[0], m_links.buttons[0], m_links.media[0]);
+        m_welcome->exec();
+    }
+    m_nextStep->setMediaCaptions(m_links.buttons[1], m_links.buttons[2]);
+
+    const bool keep = askKeepBudget();
+    m_basic->setTypeChoiceEnabled(!keep);
+    if (keep) {
+        keepBudget();
+    } else {
+        m_newBudget = true;
+    }
+    m_basic->focusLastName();
+    m_started = true;
+}
+
+bool Tfrmmain::checkDataFile(const QString& name) {
+    if (m_services.dataDir.find(name)) {
+        return true;
+    }
+    m_services.messages.error(missingFileMessage(name), this);
+    endWithoutSaving();
+    return false;
+}
+
+void Tfrmmain::endWithoutSaving() {
+    m_ending = true;
+    m_exitCode = 1;
+    m_started = true;
+    close();
+}
+
+bool Tfrmmain::askKeepBudget() {
+    if (!m_services.dataDir.find(DataFileNames::kBudget)) {
+        return false;
+    }
+    if (m_services.messages.askYesNo(MessageKind::Warning,
+                                     QStringLiteral("Data has already been entered for this "
+                                                    "Budget !\nDo you want to keep it ?"),
+                                     this)) {
+        return true;
+    }
+    return !m_services.messages.askYesNo(
+        MessageKind::Confirmation,
+        QStringLiteral("Are you sure ? If you select Yes then ALL the data will be cleared !"),
+        this);
+}
+
+void Tfrmmain::keepBudget() {
+    m_newBudget = false;
+    BudgetDetails read = m_details;
+    const QString budgetPath = dataPath(DataFileNames::kBudget);
+    const QString error = readBudgetFile(budgetPath, m_sheet, read);
+    m_basic->showDetails(read);
+    if (m_partner) {
+        m_partner->showDetails(read);
+    }
+    syncDetails();
+    sheetReloaded();
+    if (!error.isEmpty()) {
+        // The close saves over this file; keep what could not be read.
+        QFile::remove(budgetPath + QStringLiteral(".bak"));
+        QFile::copy(budgetPath, budgetPath + QStringLiteral(".bak"));
+        m_services.messages.error(error, this);
+        return;
+    }
+    const QString listsError =
+        loadCategoryLists(dataPath(DataFileNames::kCatalogue), m_details.budgetType, m_categories);
+    sheetReloaded();
+    if (!listsError.isEmpty()) {
+        m_services.messages.error(listsError, this);
+        return;
+    }
+    runRecalculation();
+    setNameLine();
+}
+
+QString Tfrmmain::dataPath(const QString& name) const {
+    return m_services.dataDir.find(name).value_or(m_services.dataDir.resolve(name));
+}
+
+void Tfrmmain::syncDetails() {
+    m_basic->readInto(m_details);
+    if (m_partner) {
+        m_partner->readInto(m_details);
+    }
+}
+
+// --- recalculation and the name line ---------------------------------------
+
+bool Tfrmmain::runRecalculation() {
+    const RecalcResult result = recalculate(m_sheet, m_details, m_services.regional);
+    switch (result.status) {
+    case RecalcStatus::Complete:
+        showTotals(result);
+        return true;
+    case RecalcStatus::InvalidAmount:
+        m_services.messages.plain(result.message, this);
+        return true;
+    case RecalcStatus::Error:
+        m_services.messages.error(result.message, this);
+        return false;
+    }
+    return false;
+}
+
+void Tfrmmain::setNameLine() {
+    m_nameLine = ::nameLine(m_details.firstName, m_details.partnerFirstName);
+    showNameLine(m_nameLine);
+}
+
+void Tfrmmain::dbfirstnameExit() {
+    setNameLine();
+}
+
+void Tfrmmain::cbfrequencyChange() {
+    runRecalculation();
+}
+
+void Tfrmmain::dbperpayExit() {
+    runRecalculation();
+}
+
+void Tfrmmain::rbcomparisonClick() {
+    runRecalculation();
+}
+
+void Tfrmmain::pbadditionalClick() {
+    if (!m_partner || m_partner->exec() != QDialog::Accepted) {
+        return;
+    }
+    setNameLine();
+    runRecalculation();
+}
+
+// --- navigation -------------------------------------------------------------
+
+bool Tfrmmain::loadCatalogue() {
+    const QString path = dataPath(DataFileNames::kCatalogue);
+    QString error = loadCategoryLists(path, m_details.budgetType, m_categories);
+    if (error.isEmpty()) {
+        error = placeDefaultRows(path, m_details.budgetType, m_details.payFrequency, m_sheet);
+    }
+    sheetReloaded();
+    if (!error.isEmpty()) {
+        m_services.messages.error(error, this);
+        return false;
+    }
+    return true;
+}
+
+void Tfrmmain::pbnextClick() {
+    if (m_newBudget ? !loadCatalogue() : !runRecalculation()) {
+        return;
+    }
+    m_newBudget = false;
+
+    const int position = m_pages->currentIndex();
+    if (position == 0 && m_basic->anyFieldEmpty()) {
+        m_services.messages.information(
+            QStringLiteral("You must enter something into all of the fields on this page before "
+                           "continuing"),
+            this);
+        return;
+    }
+    if (m_pages->currentWidget() == m_sheets[5] && m_pages->indexOf(m_sheets[3]) == kSummaryFirst) {
+        moveSummary();
+        return;
+    }
+    if (position < m_pages->count() - 1) {
+        m_pages->setTabVisible(position + 1, true);
+        m_pages->setCurrentIndex(position + 1);
+        return;
+    }
+    {
+        Tfrmfinal closing(m_services, m_links.web[2], m_links.web[3], this);
+        closing.exec();
+    }
+    m_completed = true;
+    close();
+}
+
+void Tfrmmain::moveSummary() {
+    {
+        const QSignalBlocker blocker(m_pages);
+        m_pages->tabBar()->moveTab(kSummaryFirst, kSummaryMoved);
+        m_pages->setCurrentIndex(kSummaryMoved);
+    }
+    PageControl1Change();
+    m_print->show();
+}
+
+void Tfrmmain::pbpreviousClick() {
+    for (int i = m_pages->currentIndex() - 1; i >= 0; --i) {
+        if (m_pages->isTabVisible(i)) {
+            m_pages->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void Tfrmmain::PageControl1Change() {
+    const int position = m_pages->currentIndex();
+    QWidget* page = m_pages->currentWidget();
+    m_previous->setVisible(position > 0);
+    m_step->setText(QString::number(position + 1));
+
+    for (QPlainTextEdit* memo : m_memos) {
+        memo->hide();
+    }
+    m_finish->show();
+    m_moreInfo->hide();
+
+    const auto pageIndex = static_cast<std::size_t>(
+        std::find(m_sheets.begin(), m_sheets.end(), page) - m_sheets.begin());
+    // Memo1..Memo7 follow the pages; the moved Summary page shows Memo8.
+    const std::size_t memo = page == m_sheets[3] && position != kSummaryFirst ? 7 : pageIndex;
+    if (memo < m_memos.size()) {
+        m_memos[memo]->show();
+    }
+    if (page == m_nextStep) {
+        m_moreInfo->show();
+        m_finish->hide();
+    }
+    if (page == m_sheets[4]) {
+        revealSummaryLine(SectionId::LongTerm);
+    } else if (page == m_sheets[5]) {
+        revealSummaryLine(SectionId::Savings);
+    }
+    m_print->setVisible(page == m_sheets[3] && position == kSummaryMoved);
+}
+
+// --- footer and band buttons ------------------------------------------------
+
+void Tfrmmain::pbfinishClick() {
+    close();
+}
+
+void Tfrmmain::pbmortgageClick() {
+    if (m_openLoanAnalysis) {
+        m_openLoanAnalysis();
+    }
+}
+
+void Tfrmmain::pbprintClick() {
+    if (m_printReport) {
+        m_printReport();
+    }
+}
+
+void Tfrmmain::pbmoreinfoClick() {
+    Tfrmcaution caution(m_services, m_links.web[1], this);
+    caution.exec();
+}
+
+void Tfrmmain::pbmedia2Click() {
+    openMediaEntry(m_services, m_links.media[1]);
+}
+
+void Tfrmmain::pbmedia3Click() {
+    openMediaEntry(m_services, m_links.media[2]);
+}
+
+// --- closing ------------------------------------------------------------------
+
+void Tfrmmain::closeEvent(QCloseEvent* event) {
+    if (m_ending) {
+        event->accept();
+        emit closed();
+        return;
+    }
+    if (!m_completed) {
+        m_services.messages.information(
+            QStringLiteral("You have not yet completed Fiscora - Dawnpath\n\nThe data you have "
+                           "already entered will be saved.\n\nYou can return to Dawnpath and "
+                           "complete it at any time."),
+            this);
+    }
+    const QString error = writeBudgetFile(m_services.dataDir.pathForWriting(DataFileNames::kBudget),
+                                          m_sheet, m_details);
+    if (!error.isEmpty()) {
+        m_services.messages.error(error, this);
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit closed();
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "budget/BudgetDetails.h"
+#include "budget/BudgetSheet.h"
+#include "budget/Catalogue.h"
+#include "budget/LinksFile.h"
+#include "budget/Recalculation.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class BasicDetailsPage;
+class NextStepPage;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class SectionTableModel;
+class Tfrmeasyadditionalearner;
+class Tloadingform;
+struct Services;
+
+// The wizard window, the program's main window: seven pages revealed one by
+// one, the guidance texts, the buttons that move between pages, and the
+// budget (sheet and details) that the pages edit. Closing it saves the budget
+// and ends the program.
+class Tfrmmain : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tfrmmain(Services& services, QWidget* parent = nullptr);
+    ~Tfrmmain() override;
+
+    // The welcome window and the Partner's Details dialog, created after this
+    // window; the first showing uses both.
+    void attachWindows(Tloadingform& welcome, Tfrmeasyadditionalearner& partner);
+    // What "Loan Analysis" and "Print Report" do.
+    void setLoanAnalysisOpener(std::function<void()> open);
+    void setPrintReportHandler(std::function<void()> print);
+
+    const BudgetSheet& sheet() const { return m_sheet; }
+    BudgetSheet& sheet() { return m_sheet; }
+    const BudgetDetails& details() const { return m_details; }
+    const CategoryLists& categories() const { return m_categories; }
+    const LinkEntries& links() const { return m_links; }
+    QString nameLine() const { return m_nameLine; }
+    bool isNewBudget() const { return m_newBudget; }
+    bool isCompleted() const { return m_completed; }
+    // Whether the first showing's start-up has run (to its end or to a stop).
+    bool hasStarted() const { return m_started; }
+    // 0 normally; 1 when the start-up ended the program for a missing file.
+    int exitCode() const { return m_exitCode; }
+
+    // Runs the budget recalculation and shows its outcome; returns whether
+    // the action that ran it may go on (not after an error).
+    bool runRecalculation();
+    // Sets the name line of both charts from the first names.
+    void setNameLine();
+
+public slots:
+    void FormShow();
+    void pbnextClick();
+    void pbpreviousClick();
+    void PageControl1Change();
+    void pbfinishClick();
+    void pbmoreinfoClick();
+    void pbmedia2Click();
+    void pbmedia3Click();
+    void pbmortgageClick();
+    void pbprintClick();
+    void rbcomparisonClick();
+    void pbadditionalClick();
+    void dbfirstnameExit();
+    void cbfrequencyChange();
+    void dbperpayExit();
+
+signals:
+    // The window has closed; the program ends.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Frame (TfrmmainFrame.cpp).
+    void buildBand();
+    void buildPages();
+    void buildFooter();
+    QWidget* createIncomeChart();
+    QWidget* createSectionPage(SectionId id, const QString& pageName);
+    QWidget* createSummaryPage();
+
+    // Where the entry grids, the Summary page and the charts plug in.
+    void showTotals(const RecalcResult& result);
+    void showNameLine(const QString& line);
+    void sheetReloaded();
+    void revealSummaryLine(SectionId id);
+
+    // Start-up and navigation helpers.
+    bool checkDataFile(const QString& name);
+    void endWithoutSaving();
+    bool askKeepBudget();
+    void keepBudget();
+    bool loadCatalogue();
+    void moveSummary();
+    void syncDetails();
+    QString dataPath(const QString& name) const;
+
+    Services& m_services;
+    BudgetSheet m_sheet;
+    BudgetDetails m_details;
+    CategoryLists m_categories;
+    LinkEntries m_links;
+    RecalcResult m_shownResult;
+    QString m_nameLine = QStringLiteral("For:");
+
+    bool m_started = false;
+    bool m_newBudget = false;
+    bool m_completed = false;
+    bool m_ending = false;
+    int m_exitCode = 0;
+
+    Tloadingform* m_welcome = nullptr;
+    Tfrmeasyadditionalearner* m_partner = nullptr;
+    std::function<void()> m_openLoanAnalysis;
+    std::function<void()> m_printReport;
+
+    QLabel* m_step = nullptr;
+    std::array<QPlainTextEdit*, 8> m_memos{};
+    QPushButton* m_moreInfo = nullptr;
+    QWidget* m_incomeChart = nullptr;
+    QRadioButton* m_comparison = nullptr;
+    QRadioButton* m_remaining = nullptr;
+    QTabWidget* m_pages = nullptr;
+    BasicDetailsPage* m_basic = nullptr;
+    NextStepPage* m_nextStep = nullptr;
+    std::array<QWidget*, 7> m_sheets{};
+    std::array<SectionTableModel*, 4> m_models{};
+    QPushButton* m_previous = nullptr;
+    QPushButton* m_finish = nullptr;
+    QPushButton* m_mortgage = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_next = nullptr;
+};

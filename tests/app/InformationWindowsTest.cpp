@@ -1,0 +1,174 @@
+// The welcome, "The Importance of Timing" and closing windows: which entry
+// each link and media button opens, and how an entry is handed to the shell.
+#include "app/OpenEntry.h"
+#include "app/Tfrmcaution.h"
+#include "app/Tfrmfinal.h"
+#include "app/Tloadingform.h"
+#include "common/Services.h"
+#include "support/RecordingMessages.h"
+#include "support/TempDataDir.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class InformationWindowsTest : public ::testing::Test {
+protected:
+    void click(QWidget* window, const QString& name) {
+        QWidget* target = window->findChild<QWidget*>(name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+    }
+
+    TempDataDir dir;
+    RecordingMessages messages;
+    Clock clock;
+    QList<QUrl> opened;
+    Services services{messages, [this](const QUrl& url) { opened.append(url); }, clock,
+                      RegionalSettings::fromName(QStringLiteral("en_AU")),
+                      DataDirectory(dir.path())};
+};
+
+} // namespace
+
+TEST_F(InformationWindowsTest, WelcomeWithoutB1HasOnlyTheNextButton) {
+    Tloadingform welcome(services);
+    welcome.setEntries(QStringLiteral("https://www.example.com/w1"), QString(),
+                       QStringLiteral("intro.mp4"));
+    welcome.show();
+    EXPECT_FALSE(welcome.findChild<QPushButton*>(QStringLiteral("pbmedia1"))->isVisible());
+    auto* next = welcome.findChild<QPushButton*>(QStringLiteral("pbnext"));
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_EQ(next->text(), QStringLiteral("Your Financial Journey Starts Here --->"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_FALSE(welcome.isVisible());
+    EXPECT_EQ(welcome.result(), QDialog::Accepted);
+}
+
+TEST_F(InformationWindowsTest, WelcomeLinkAndMediaButtonOpenW1AndM1) {
+    Tloadingform welcome(services);
+    welcome.setEntries(QStringLiteral("https://www.example.com/w1"),
+                       QStringLiteral("Watch the introduction"), QStringLiteral("intro.mp4"));
+    welcome.show();
+    auto* media = welcome.findChild<QPushButton*>(QStringLiteral("pbmedia1"));
+    EXPECT_TRUE(media->isVisible());
+    EXPECT_EQ(media->text(), QStringLiteral("Watch the introduction"));
+
+    // The label shows the site's address; the click opens the entry.
+    click(&welcome, QStringLiteral("weblabel"));
+    click(&welcome, QStringLiteral("pbmedia1"));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://www.example.com/w1")));
+    EXPECT_EQ(opened[1], QUrl::fromLocalFile(QDir(dir.path()).filePath("intro.mp4")));
+    EXPECT_TRUE(welcome.isVisible());
+}
+
+TEST_F(InformationWindowsTest, MediaButtonWithoutM1OpensNothingAndSaysNothing) {
+    Tloadingform welcome(services);
+    welcome.setEntries(QString(), QStringLiteral("Watch"), QString());
+    welcome.show();
+    click(&welcome, QStringLiteral("pbmedia1"));
+    click(&welcome, QStringLiteral("weblabel"));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_TRUE(welcome.isVisible());
+}
+
+TEST_F(InformationWindowsTest, InformationWindowsIgnoreEscapeAndClose) {
+    Tloadingform welcome(services);
+    Tfrmcaution caution(services, QString());
+    Tfrmfinal closing(services, QString(), QString());
+    for (QDialog* window : std::initializer_list<QDialog*>{&welcome, &caution, &closing}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        QTest::keyClick(window, Qt::Key_Escape);
+        window->close();
+        EXPECT_TRUE(window->isVisible());
+        click(window, QStringLiteral("pbnext"));
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->result(), QDialog::Accepted);
+    }
+}
+
+TEST_F(InformationWindowsTest, TimingWindowOpensW2) {
+    Tfrmcaution caution(services, QStringLiteral("https://www.example.com/timing"));
+    caution.show();
+    EXPECT_EQ(caution.windowTitle(), QStringLiteral("Fiscora - Dawnpath"));
+    EXPECT_EQ(caution.findChild<QPushButton*>(QStringLiteral("pbnext"))->toolTip(),
+              QStringLiteral("To Next Step"));
+    click(&caution, QStringLiteral("weblabel"));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/timing"))});
+}
+
+TEST_F(InformationWindowsTest, ClosingWindowOpensW3AndOnlyTheRedCopyOpensW4) {
+    Tfrmfinal closing(services, QStringLiteral("https://www.example.com/more"),
+                      QStringLiteral("mailto:offer@example.com"));
+    closing.show();
+    click(&closing, QStringLiteral("Label1"));
+    EXPECT_TRUE(opened.isEmpty());
+    click(&closing, QStringLiteral("weblabel1"));
+    click(&closing, QStringLiteral("weblabel2"));
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/more")),
+                                   QUrl(QStringLiteral("mailto:offer@example.com"))}));
+    EXPECT_EQ(closing.findChild<QWidget*>(QStringLiteral("weblabel2"))->pos(), QPoint(409, 391));
+    EXPECT_EQ(closing.findChild<QWidget*>(QStringLiteral("Label1"))->pos(), QPoint(407, 389));
+}
+
+struct EntryCase {
+    const char* name;
+    bool web;
+    QString entry;
+    QString opens; // empty: nothing is opened; for media, relative to the data folder
+};
+
+class OpenEntryTest : public InformationWindowsTest,
+                      public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(OpenEntryTest, OnlyAddressesAndFilesOfTheirKindAreOpened) {
+    const EntryCase& c = GetParam();
+    if (c.web) {
+        openWebEntry(services, c.entry);
+    } else {
+        openMediaEntry(services, c.entry);
+    }
+    EXPECT_TRUE(messages.shown().isEmpty());
+    if (c.opens.isEmpty()) {
+        EXPECT_TRUE(opened.isEmpty());
+        return;
+    }
+    ASSERT_EQ(opened.size(), 1);
+    const QUrl expected =
+        c.web ? QUrl(c.opens) : QUrl::fromLocalFile(QDir(dir.path()).filePath(c.opens));
+    EXPECT_EQ(opened[0], expected);
+}
+
+const QString kLongAddress =
+    QStringLiteral("https://www.example.com/") + QString(100 - 24, QLatin1Char('a'));
+const QString kLongMedia =
+    QStringLiteral("media/") + QString(50 - 10, QLatin1Char('m')) + QStringLiteral(".mp4");
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, OpenEntryTest,
+    ::testing::Values(EntryCase{"Https", true, QStringLiteral("https://www.example.com/a"),
+                                QStringLiteral("https://www.example.com/a")},
+                      EntryCase{"Http", true, QStringLiteral("http://example.com"),
+                                QStringLiteral("http://example.com")},
+                      EntryCase{"Mailto", true, QStringLiteral("mailto:info@example.com"),
+                                QStringLiteral("mailto:info@example.com")},
+                      EntryCase{"WebOf100Characters", true, kLongAddress, kLongAddress},
+                      EntryCase{"EmptyWeb", true, QString(), QString()},
+                      EntryCase{"NoScheme", true, QStringLiteral("www.example.com"), QString()},
+                      EntryCase{"Ftp", true, QStringLiteral("ftp://example.com/file"), QString()},
+                      EntryCase{"Script", true, QStringLiteral("javascript:alert(1)"), QString()},
+                      EntryCase{"LocalFileAsWeb", true, QStringLiteral("file:///etc/passwd"),
+                                QString()},
+                      EntryCase{"RelativeMedia", false, QStringLiteral("media/intro.mp4"),
+                                QStringLiteral("media/intro.mp4")},
+                      EntryCase{"MediaOf50Characters", false, kLongMedia, kLongMedia},
+                      EntryCase{"EmptyMedia", false, QString(), QString()},
+                      EntryCase{"AddressAsMedia", false,
+                                QStringLiteral("https://www.example.com/v.mp4"), QString()}),
+    [](const auto& info) { return std::string(info.param.name); });

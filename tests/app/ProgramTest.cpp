@@ -1,0 +1,91 @@
+// The whole program from the splash to the end, in a data folder of its own.
+#include "app/StartUp.h"
+#include "budget/DataFileNames.h"
+#include "common/Services.h"
+#include "support/ModalDriver.h"
+#include "support/RecordingMessages.h"
+#include "support/TempDataDir.h"
+#include "wizard/Tfrmmain.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void writeDataFiles() {
+        dir.write(DataFileNames::kCatalogue, "C,Food,Expense,\r\nR,1,Expense,Groceries,Weekly,"
+                                             "Food,,0\r\n");
+        dir.write(DataFileNames::kLinks, "B,1,Watch\r\nM,1,intro.mp4\r\n");
+    }
+    // Runs `whileUp` once the wizard has started, then hands back the exit code.
+    int run(std::function<void(Tfrmmain&)> whileUp) {
+        QTimer poll;
+        bool done = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* wizard = qobject_cast<Tfrmmain*>(top);
+                if (!done && wizard && wizard->hasStarted()) {
+                    done = true;
+                    for (QWidget* w : QApplication::topLevelWidgets()) {
+                        topLevels << w->objectName();
+                    }
+                    if (wizard->isVisible()) {
+                        whileUp(*wizard);
+                    }
+                }
+            }
+        });
+        poll.start(20);
+        return runProgram(*qApp, services);
+    }
+
+    TempDataDir dir;
+    RecordingMessages messages;
+    Clock clock;
+    Services services{messages, [](const QUrl&) {}, clock,
+                      RegionalSettings::fromName(QStringLiteral("en_AU")),
+                      DataDirectory(dir.path())};
+    ModalDriver driver{std::chrono::seconds(60)};
+    QStringList topLevels;
+};
+
+} // namespace
+
+TEST_F(ProgramTest, RunsFromTheSplashToTheSavedBudget) {
+    writeDataFiles();
+    driver.letRun(QStringLiteral("frmbanner"))
+        .click(QStringLiteral("loadingform"), QStringLiteral("pbnext"))
+        .expect(QStringLiteral("mortgagecalculator"),
+                [](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+    const int code = run([](Tfrmmain& wizard) {
+        QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("pbmortgage")),
+                          Qt::LeftButton);
+        wizard.close();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(driver.allTaken());
+    // The long-lived windows existed, hidden but for the wizard.
+    for (const char* name : {"frmmain", "loadingform", "frmeasyadditionalearner",
+                             "mortgagecalculator", "mortgageadditional", "mortgageamortisation"}) {
+        EXPECT_TRUE(topLevels.contains(QString::fromLatin1(name))) << name;
+    }
+    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Fiscora - Dawnpath"));
+    EXPECT_EQ(messages.shown().size(), 1); // the reminder
+    EXPECT_TRUE(dir.read(DataFileNames::kBudget).startsWith("H,,,,,0,,,\r\n"));
+}
+
+TEST_F(ProgramTest, EndsWithoutTheCatalogue) {
+    dir.write(DataFileNames::kLinks, "B,1,Watch\r\n");
+    driver.letRun(QStringLiteral("frmbanner"));
+    const int code = run([](Tfrmmain&) {});
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(dir.read(DataFileNames::kBudget).isEmpty());
+}

@@ -1,0 +1,39 @@
+// Renders the program's windows into PNG files without a display:
+//   dawnpath-screenshots [output folder]     (default: screenshots)
+// Each window has one function; add yours to the table below.
+#include "ShellShots.h"
+#include "ShotContext.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+const Shot kShots[] = {
+    {"splash", ShellShots::splash},   {"welcome", ShellShots::welcome},
+    {"timing", ShellShots::timing},   {"closing", ShellShots::closing},
+    {"partner", ShellShots::partner}, {"wizard", ShellShots::wizardPages},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Fiscora - Dawnpath"));
+    const QString outPath =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    if (!QDir().mkpath(outPath)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(outPath));
+        return 1;
+    }
+    ShotContext context{QDir(outPath)};
+    for (const Shot& shot : kShots) {
+        shot.take(context);
+    }
+    for (const QString& problem : context.problems()) {
+        std::fprintf(stderr, "layout: %s\n", qPrintable(problem));
+    }
+    return context.problems().isEmpty() ? 0 : 2;
+}
