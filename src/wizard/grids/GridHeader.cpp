@@ -11,6 +11,11 @@ GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setHighlightSections(false);
     setSectionResizeMode(QHeaderView::Fixed);
     setFixedHeight(GridLook::rowHeight);
+    // Right of the last column the header row shows the grid's own colour.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Button, GridLook::dataColour());
+    colours.setColor(QPalette::Window, GridLook::dataColour());
+    setPalette(colours);
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
