@@ -1,5 +1,6 @@
 #include "app/StartupProbe.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QTimer>
@@ -12,15 +13,21 @@ namespace {
 
 class Watcher : public QObject {
 public:
-    Watcher(QWidget* window, qint64 launchNs) : QObject(window), m_launchNs(launchNs) {}
+    Watcher(QWidget* window, qint64 launchNs)
+        : QObject(window), m_window(window), m_launchNs(launchNs) {}
 
+    // Any part of the window counts: children may cover it entirely.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_done) {
+        if (event->type() != QEvent::Paint || m_done) {
+            return false;
+        }
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && widget->window() == m_window) {
             m_done = true;
             // Once this painting has been handed to the display.
             QTimer::singleShot(0, this, [this] { report(); });
         }
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 
 private:
@@ -31,6 +38,7 @@ private:
         std::fflush(stderr);
     }
 
+    QWidget* m_window;
     qint64 m_launchNs;
     bool m_done = false;
 };
@@ -43,7 +51,7 @@ void watch(QWidget* window) {
     if (!ok) {
         return;
     }
-    window->installEventFilter(new Watcher(window, launchNs));
+    QCoreApplication::instance()->installEventFilter(new Watcher(window, launchNs));
 }
 
 } // namespace StartupProbe

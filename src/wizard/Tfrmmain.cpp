@@ -14,9 +14,11 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -41,6 +43,9 @@ Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_ser
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Fiscora - Dawnpath"));
     setFixedSize(640, 480);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
     buildBand();
     buildPages();
     buildFooter();

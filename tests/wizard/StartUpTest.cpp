@@ -249,3 +249,22 @@ TEST_F(WizardTest, DataFileNamesMatchInAnyLetterCase) {
     EXPECT_FALSE(QFile::exists(dir.filePath(DataFileNames::kBudget)));
     EXPECT_TRUE(dir.read(QStringLiteral("fcdpbudget.dpd")).startsWith("H,Citizen,Ann,Monthly"));
 }
+
+TEST_F(WizardTest, StartsWithTheShippedDataFiles) {
+    dir.copyShipped(DataFileNames::kCatalogue);
+    dir.copyShipped(DataFileNames::kLinks);
+    driver->click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
+    start();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_FALSE(wizard->links().web[0].isEmpty());
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("pbmedia2"))->text().isEmpty());
+
+    fillBasicDetails();
+    pressNext();
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(position(), 1);
+    for (SectionId id : kSections) {
+        EXPECT_GT(wizard->sheet().section(id).rowCount(), 1) << sectionInfo(id).word.toStdString();
+        EXPECT_FALSE(wizard->categories().forSection(id).isEmpty());
+    }
+}
