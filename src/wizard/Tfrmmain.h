@@ -11,13 +11,15 @@
 #include <functional>
 
 class BasicDetailsPage;
+class EntryGrid;
 class NextStepPage;
+class PieChartView;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class SectionTableModel;
+class SummaryPanel;
 class Tfrmeasyadditionalearner;
 class Tloadingform;
 struct Services;
@@ -88,7 +90,7 @@ private:
     void buildBand();
     void buildPages();
     void buildFooter();
-    QWidget* createIncomeChart();
+    PieChartView* createIncomeChart();
     QWidget* createSectionPage(SectionId id, const QString& pageName);
     QWidget* createSummaryPage();
 
@@ -130,14 +132,15 @@ private:
     QLabel* m_step = nullptr;
     std::array<QPlainTextEdit*, 8> m_memos{};
     QPushButton* m_moreInfo = nullptr;
-    QWidget* m_incomeChart = nullptr;
+    PieChartView* m_incomeChart = nullptr;
     QRadioButton* m_comparison = nullptr;
     QRadioButton* m_remaining = nullptr;
     QTabWidget* m_pages = nullptr;
     BasicDetailsPage* m_basic = nullptr;
     NextStepPage* m_nextStep = nullptr;
     std::array<QWidget*, 7> m_sheets{};
-    std::array<SectionTableModel*, 4> m_models{};
+    std::array<EntryGrid*, 4> m_grids{};
+    SummaryPanel* m_summary = nullptr;
     QPushButton* m_previous = nullptr;
     QPushButton* m_finish = nullptr;
     QPushButton* m_mortgage = nullptr;

@@ -1,18 +1,17 @@
-// What the wizard window's pages and charts show. The entry pages show their
-// section in a plain table and the Summary page and the income chart are
-// empty areas; the entry grids and the charts take these places.
+// What the wizard window's pages and charts show: the entry grids with their
+// pickers, the Summary page, and the two pies.
+#include "common/Services.h"
 #include "wizard/HouseStyle.h"
-#include "wizard/SectionTableModel.h"
 #include "wizard/Tfrmmain.h"
+#include "wizard/charts/PieChartView.h"
+#include "wizard/grids/EntryGrid.h"
+#include "wizard/summary/SummaryPanel.h"
 
-#include <QTableView>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
-QWidget* Tfrmmain::createIncomeChart() {
-    auto* chart = new QWidget;
-    chart->setObjectName(QStringLiteral("incomechart"));
-    HouseStyle::setBackground(chart, QColor(255, 255, 210));
-    return chart;
+PieChartView* Tfrmmain::createIncomeChart() {
+    return new PieChartView(PieChartView::incomeLook(), m_services.regional);
 }
 
 QWidget* Tfrmmain::createSectionPage(SectionId id, const QString& pageName) {
@@ -21,31 +20,47 @@ QWidget* Tfrmmain::createSectionPage(SectionId id, const QString& pageName) {
     HouseStyle::setBackground(page, HouseStyle::pagePanel);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* model = new SectionTableModel(m_sheet.section(id), this);
-    m_models[static_cast<std::size_t>(id)] = model;
-    auto* grid = new QTableView(page);
-    grid->setObjectName(sectionInfo(id).gridName);
-    grid->setModel(model);
+    auto* grid = new EntryGrid(m_sheet.section(id), page);
+    m_grids[static_cast<std::size_t>(id)] = grid;
+    // Every cell the user makes current brings the totals and charts up to date.
+    connect(grid, &EntryGrid::cellSelected, this, [this] { runRecalculation(); });
     layout->addWidget(grid);
     return page;
 }
 
 QWidget* Tfrmmain::createSummaryPage() {
-    auto* page = new QWidget;
-    HouseStyle::setBackground(page, HouseStyle::pagePanel);
-    return page;
+    m_summary = new SummaryPanel(m_services.regional);
+    return m_summary;
 }
 
 void Tfrmmain::showTotals(const RecalcResult& result) {
     m_shownResult = result;
+    m_summary->showTotals(summaryLabels(result.totals, m_services.regional));
+    const auto view = m_comparison->isChecked() ? PieSlices::IncomeView::Comparison
+                                                : PieSlices::IncomeView::Remaining;
+    m_incomeChart->setHeading(PieSlices::incomeHeading(view));
+    m_incomeChart->setSlices(
+        PieSlices::incomeSlices(result.totals.totalIncome(), result.totals.totalExpenses(), view));
+    m_summary->chart()->setSlices(PieSlices::summarySlices(result.dissection));
 }
 
-void Tfrmmain::showNameLine(const QString& /*line*/) {}
+void Tfrmmain::showNameLine(const QString& line) {
+    m_incomeChart->setNameLine(line);
+    m_summary->chart()->setNameLine(line);
+}
 
 void Tfrmmain::sheetReloaded() {
-    for (SectionTableModel* model : m_models) {
-        model->reload();
+    for (SectionId id : kSections) {
+        EntryGrid* grid = m_grids[static_cast<std::size_t>(id)];
+        grid->setCategories(m_categories.forSection(id));
+        grid->reload();
     }
 }
 
-void Tfrmmain::revealSummaryLine(SectionId /*id*/) {}
+void Tfrmmain::revealSummaryLine(SectionId id) {
+    if (id == SectionId::LongTerm) {
+        m_summary->showLongTermLine();
+    } else if (id == SectionId::Savings) {
+        m_summary->showSavingsLine();
+    }
+}

@@ -4,6 +4,7 @@
 #include "wizard/HouseStyle.h"
 #include "wizard/NextStepPage.h"
 #include "wizard/Tfrmmain.h"
+#include "wizard/charts/PieChartView.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -2,6 +2,7 @@
 
 #include "budget/BudgetSheet.h"
 #include "budget/Frequency.h"
+#include "wizard/HouseStyle.h"
 #include "wizard/grids/CellPicker.h"
 #include "wizard/grids/GridLook.h"
 
@@ -323,16 +324,16 @@ TEST_F(PaintedGridTest, AmountColumnAndHeadersHaveTheirOwnColours) {
             grid, QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) - 6,
                          header->height() - 4));
     };
-    EXPECT_EQ(QColor(image.pixel(headerPoint(0))), GridLook::headerColour());
-    EXPECT_EQ(QColor(image.pixel(headerPoint(2))), GridLook::amountHeaderColour());
-    EXPECT_EQ(QColor(image.pixel(headerPoint(3))), GridLook::headerColour());
+    EXPECT_EQ(QColor(image.pixel(headerPoint(0))), HouseStyle::gridHeader);
+    EXPECT_EQ(QColor(image.pixel(headerPoint(2))), HouseStyle::buttonStrip);
+    EXPECT_EQ(QColor(image.pixel(headerPoint(3))), HouseStyle::gridHeader);
 
     const QRect amount = grid->visualRect(cell(0, 2));
     EXPECT_EQ(QColor(image.pixel(inGrid(amount, amount.width() - 3, amount.height() - 3))),
-              GridLook::amountDataColour());
+              HouseStyle::amountColumn);
     const QRect other = grid->visualRect(cell(1, 1));
     EXPECT_EQ(QColor(image.pixel(inGrid(other, other.width() - 3, other.height() - 3))),
-              GridLook::dataColour());
+              HouseStyle::pagePanel);
 
     // The amount header's text is white, never black.
     bool white = false;

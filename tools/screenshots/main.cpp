@@ -1,6 +1,7 @@
 // Renders the program's windows into PNG files without a display:
 //   dawnpath-screenshots [output folder]     (default: screenshots)
 // Each window has one function; add yours to the table below.
+#include "ContentShots.h"
 #include "ShellShots.h"
 #include "ShotContext.h"
 
@@ -11,9 +12,14 @@
 namespace {
 
 const Shot kShots[] = {
-    {"splash", ShellShots::splash},   {"welcome", ShellShots::welcome},
-    {"timing", ShellShots::timing},   {"closing", ShellShots::closing},
-    {"partner", ShellShots::partner}, {"wizard", ShellShots::wizardPages},
+    {"splash", ShellShots::splash},
+    {"welcome", ShellShots::welcome},
+    {"timing", ShellShots::timing},
+    {"closing", ShellShots::closing},
+    {"partner", ShellShots::partner},
+    {"wizard", ShellShots::wizardPages},
+    {"grids", ContentShots::gridsWithPickers},
+    {"summary", ContentShots::summaryWithCharts},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "wizard/charts/PieChartView.h"
 
 #include "common/RegionalSettings.h"
+#include "wizard/HouseStyle.h"
 #include "wizard/charts/PieLegend.h"
 
 #include <QGraphicsLayout>
@@ -17,12 +18,6 @@ const std::array<QColor, 12> autoColours{
     QColor(255, 0, 0),   QColor(0, 128, 0),   QColor(255, 255, 0), QColor(0, 0, 255),
     QColor(255, 0, 255), QColor(0, 255, 255), QColor(128, 0, 0),   QColor(128, 128, 0),
     QColor(0, 0, 128),   QColor(128, 0, 128), QColor(255, 128, 0), QColor(128, 128, 128)};
-
-QFont titleFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    return font;
-}
 
 QString htmlLine(const QString& text) {
     return text.isEmpty() ? QStringLiteral("&nbsp;") : text.toHtmlEscaped();
@@ -53,12 +48,12 @@ PieChartView::PieChartView(const Look& look, const RegionalSettings& regional, Q
     gradient.setColorAt(0, look.gradientTop);
     gradient.setColorAt(1, Qt::white);
     pie->setBackgroundBrush(gradient);
-    pie->setTitleFont(titleFont());
+    pie->setTitleFont(HouseStyle::arial(11));
     pie->setTitleBrush(Qt::black);
     pie->setAnimationOptions(QChart::NoAnimation);
 
-    m_legend = std::make_unique<PieLegend>(pie, QSizeF(look.size), look.legendSide, titleFont(),
-                                           QMargins(2, 0, 2, 2));
+    m_legend = std::make_unique<PieLegend>(pie, QSizeF(look.size), look.legendSide,
+                                           HouseStyle::arial(11), QMargins(2, 0, 2, 2));
 
     m_series->setPieStartAngle(0);
     m_series->setPieEndAngle(360);

@@ -1,7 +1,7 @@
 #include "wizard/grids/AmountColumnDelegate.h"
 
 #include "budget/BudgetSheet.h"
-#include "wizard/grids/GridLook.h"
+#include "wizard/HouseStyle.h"
 
 #include <QPainter>
 
@@ -12,7 +12,7 @@ void AmountColumnDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         return;
     }
     painter->save();
-    painter->fillRect(option.rect, GridLook::amountDataColour());
+    painter->fillRect(option.rect, HouseStyle::amountColumn);
     painter->setPen(Qt::black);
     painter->setFont(option.font);
     painter->drawText(option.rect.adjusted(2, 2, 0, 0),

@@ -1,6 +1,6 @@
 #include "wizard/grids/CellPicker.h"
 
-#include "wizard/grids/GridLook.h"
+#include "wizard/HouseStyle.h"
 
 #include <QFocusEvent>
 #include <QStyledItemDelegate>
@@ -22,7 +22,7 @@ CellPicker::CellPicker(const QString& name, const QStringList& items, QWidget* p
     : QComboBox(parent) {
     setObjectName(name);
     setEditable(false);
-    setFont(GridLook::font());
+    setFont(HouseStyle::sansSerif());
     QPalette colours = palette();
     colours.setColor(QPalette::ButtonText, Qt::black);
     colours.setColor(QPalette::Text, Qt::black);

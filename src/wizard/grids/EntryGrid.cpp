@@ -1,5 +1,6 @@
 #include "wizard/grids/EntryGrid.h"
 
+#include "wizard/HouseStyle.h"
 #include "wizard/grids/AmountColumnDelegate.h"
 #include "wizard/grids/CellPicker.h"
 #include "wizard/grids/GridHeader.h"
@@ -20,9 +21,9 @@ EntryGrid::EntryGrid(BudgetSection& section, QWidget* parent)
     : QTableView(parent), m_model(new SectionModel(section, this)) {
     const SectionInfo& info = sectionInfo(section.id());
     setObjectName(info.gridName);
-    setFont(GridLook::font());
+    setFont(HouseStyle::sansSerif());
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, GridLook::dataColour());
+    colours.setColor(QPalette::Base, HouseStyle::pagePanel);
     colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
     setPalette(colours);
 

@@ -1,6 +1,7 @@
 #include "wizard/grids/GridHeader.h"
 
 #include "budget/BudgetSheet.h"
+#include "wizard/HouseStyle.h"
 #include "wizard/grids/GridLook.h"
 
 #include <QPainter>
@@ -13,15 +14,15 @@ GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setFixedHeight(GridLook::rowHeight);
     // Right of the last column the header row shows the grid's own colour.
     QPalette colours = palette();
-    colours.setColor(QPalette::Button, GridLook::dataColour());
-    colours.setColor(QPalette::Window, GridLook::dataColour());
+    colours.setColor(QPalette::Button, HouseStyle::pagePanel);
+    colours.setColor(QPalette::Window, HouseStyle::pagePanel);
     setPalette(colours);
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     const bool amount = logicalIndex == Column::Amount;
     painter->save();
-    painter->fillRect(rect, amount ? GridLook::amountHeaderColour() : GridLook::headerColour());
+    painter->fillRect(rect, amount ? HouseStyle::buttonStrip : HouseStyle::gridHeader);
 
     // The same grid line as between the data cells, on the right and bottom edges.
     QStyleOption option;

@@ -1,8 +1,8 @@
 #include "wizard/summary/SummaryPanel.h"
 
 #include "budget/Recalculation.h"
+#include "wizard/HouseStyle.h"
 #include "wizard/charts/PieChartView.h"
-#include "wizard/grids/GridLook.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -10,28 +10,23 @@
 
 namespace {
 
-const QColor pageColour(243, 218, 194);
 const QColor green(0, 128, 0);
 const QColor maroon(128, 0, 0);
 
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setFont(GridLook::font());
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(colours);
+    label->setFont(HouseStyle::sansSerif());
+    HouseStyle::setTextColour(label, Qt::black);
     return label;
 }
 
 QLabel* value(const QString& name, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setFont(GridLook::font());
+    label->setFont(HouseStyle::sansSerif());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(110);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    label->setPalette(colours);
+    HouseStyle::setTextColour(label, colour);
     return label;
 }
 
@@ -48,10 +43,7 @@ SummaryPanel::SummaryPanel(const RegionalSettings& regional, QWidget* parent)
       m_savingsCaption(caption(QStringLiteral("Savings per Year:"), this)),
       m_savings(value(QStringLiteral("lbtotalsavings"), maroon, this)),
       m_expenses(value(QStringLiteral("lbtotalexpenses"), maroon, this)) {
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, pageColour);
-    setPalette(colours);
+    HouseStyle::setBackground(this, HouseStyle::pagePanel);
 
     m_longTermCaption->setObjectName(QStringLiteral("lblongterm"));
     m_savingsCaption->setObjectName(QStringLiteral("lbsavings"));

@@ -1,0 +1,242 @@
+// The grids, the Summary page and both pies inside the wizard window: every
+// cell selection recalculates, an invalid amount keeps the figures shown, an
+// error stops Next, and the charts follow the view buttons and the names.
+#include "budget/Frequency.h"
+#include "wizard/Tfrmmain.h"
+#include "wizard/WizardFixture.h"
+#include "wizard/charts/PieChartView.h"
+#include "wizard/grids/CellPicker.h"
+#include "wizard/grids/EntryGrid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+const QColor maroon(128, 0, 0);
+const QColor green(0, 128, 0);
+const QColor red(255, 0, 0);
+
+class WindowTest : public WizardTest {
+protected:
+    void startNewBudget() {
+        writeCatalogue();
+        writeLinks();
+        driver->click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
+        start();
+        fillBasicDetails(); // Ann, 500 weekly: wages 26,000
+    }
+    void startKeptBudget() {
+        writeCatalogue();
+        writeLinks();
+        writeBudget();
+        driver->click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
+        messages.queueAnswer(MessageAnswer::Yes); // keep the saved budget
+        start();
+    }
+    void nextTimes(int times) {
+        for (int i = 0; i < times; ++i) {
+            pressNext();
+        }
+    }
+
+    EntryGrid* grid(const char* name) const { return child<EntryGrid>(name); }
+    PieChartView* chart(const char* name) const { return child<PieChartView>(name); }
+    QString label(const char* name) const { return child<QLabel>(name)->text(); }
+
+    static void click(EntryGrid* grid, int row, int column) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, column)).center());
+    }
+    // Keys go where a user's keys go: to the widget with the focus.
+    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    // Types into a cell and ends the typing with Return, which moves nothing.
+    void typeInto(EntryGrid* grid, int row, int column, const QString& text) {
+        click(grid, row, column);
+        for (const QChar key : text) {
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        }
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(grid->model()->index(row, column).data().toString(), text);
+    }
+    int shownCount(const QString& text) const {
+        int count = 0;
+        for (const RecordingMessages::Shown& box : messages.shown()) {
+            count += box.text == text ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(WindowTest, SelectionsByMouseAndKeyboardRecalculate) {
+    startNewBudget();
+    pressNext(); // Additional Income: Family allowance, Fortnightly
+    EntryGrid* income = grid("gridincome");
+    EXPECT_EQ(label("lbtotaladditional"), "$0.00");
+
+    click(income, 0, 2);
+    for (const char key : {'1', '0', '0'}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    press(Qt::Key_Down); // leaves the cell by keyboard: a selection
+    EXPECT_EQ(label("lbtotaladditional"), "$2,600.00");
+    EXPECT_EQ(label("lbtotalincome"), "$28,600.00");
+
+    typeInto(income, 0, 2, "200");
+    EXPECT_EQ(label("lbtotaladditional"), "$2,600.00"); // Return alone selects nothing
+    click(income, 1, 1);
+    EXPECT_EQ(label("lbtotaladditional"), "$5,200.00");
+    EXPECT_EQ(chart("incomechart")->slices(),
+              (QList<PieSlices::Slice>{{"Remaining", 31200, green}}));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(WindowTest, InvalidAmountComesBackAtEverySelectionWhileTheFiguresStay) {
+    startNewBudget();
+    nextTimes(2); // Regular Expenses: Groceries weekly, Rent monthly
+    EntryGrid* expenses = grid("gridexpenses");
+    typeInto(expenses, 0, 2, "150");
+    click(expenses, 0, 1);
+    ASSERT_EQ(label("lbtotalregulars"), "$7,800.00");
+    const QList<PieSlices::Slice> incomeSlices = chart("incomechart")->slices();
+    const QList<PieSlices::Slice> summarySlices = chart("summarychart")->slices();
+    ASSERT_EQ(summarySlices.size(), 1);
+
+    const QString invalid = QStringLiteral("One or more Expense entries have invalid amounts");
+    typeInto(expenses, 1, 2, "1,250"); // a thousands separator is not money text
+    click(expenses, 0, 3);
+    click(expenses, 1, 0);
+    QTest::keyClick(expenses, Qt::Key_Right);
+    EXPECT_EQ(shownCount(invalid), 3); // two presses and a key
+    EXPECT_EQ(messages.shown().last().kind, MessageKind::Plain);
+    EXPECT_EQ(label("lbtotalregulars"), "$7,800.00");
+    EXPECT_EQ(label("lbtotalexpenses"), "$7,800.00");
+    EXPECT_EQ(chart("incomechart")->slices(), incomeSlices);
+    EXPECT_EQ(chart("summarychart")->slices(), summarySlices);
+
+    typeInto(expenses, 1, 2, "1250");
+    EXPECT_EQ(shownCount(invalid), 4); // the press into the cell still saw "1,250"
+    click(expenses, 0, 0);
+    EXPECT_EQ(shownCount(invalid), 4);
+    EXPECT_EQ(label("lbtotalregulars"), "$22,800.00");
+}
+
+TEST_F(WindowTest, LifeSpanOfZeroStopsNextAndKeepsTheFigures) {
+    startNewBudget();
+    nextTimes(4); // Long Term
+    ASSERT_EQ(currentPage()->objectName(), "TabSheet5");
+    EntryGrid* longTerm = grid("gridlongterm");
+    typeInto(longTerm, 0, 3, "5");
+    typeInto(longTerm, 0, 2, "1000");
+    click(longTerm, 0, 1);
+    ASSERT_EQ(label("lbtotallongterm"), "$200.00");
+    typeInto(longTerm, 0, 3, "0");
+    messages.clear();
+
+    pressNext();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().first().kind, MessageKind::Error);
+    EXPECT_EQ(currentPage()->objectName(), "TabSheet5");
+    EXPECT_EQ(label("lbtotallongterm"), "$200.00");
+}
+
+TEST_F(WindowTest, KeptBudgetShowsItsTotalsAndChartsFollowTheViewButtons) {
+    startKeptBudget();
+    // Ann's pay frequency "monthly" names no frequency; Bob's 500 weekly counts.
+    EXPECT_EQ(label("lbtotalwages"), "$26,000.00");
+    EXPECT_EQ(label("lbtotalincome"), "$28,600.00");
+    EXPECT_EQ(label("lbtotalexpenses"), "$26,800.00");
+
+    PieChartView* income = chart("incomechart");
+    EXPECT_EQ(income->titleLines(), (QStringList{"Income Remaining", "For: Ann and Bob", ""}));
+    EXPECT_EQ(income->slices(),
+              (QList<PieSlices::Slice>{{"Remaining", 1800, green}, {"Expenses", 26800, red}}));
+    EXPECT_EQ(income->legendTexts(), (QStringList{"1,800 Remaining", "26,800 Expenses"}));
+
+    // Housing: rent and the car; Food: groceries and the holiday savings.
+    PieChartView* summary = chart("summarychart");
+    EXPECT_EQ(summary->titleLines(), (QStringList{"Expense Summary", "For: Ann and Bob", ""}));
+    EXPECT_EQ(summary->legendTexts(), (QStringList{"18,400 Housing", "8,400 Food"}));
+
+    clickButton("rbcomparison");
+    EXPECT_EQ(income->titleLines().first(), "Income Vs Expenses");
+    EXPECT_EQ(income->slices(),
+              (QList<PieSlices::Slice>{{"Income", 28600, green}, {"Expenses", 26800, red}}));
+    clickButton("rbremaining");
+    EXPECT_EQ(income->titleLines().first(), "Income Remaining");
+    EXPECT_EQ(income->slices().first().label, "Remaining");
+}
+
+TEST_F(WindowTest, OverspendingTurnsTheIncomeSliceMaroon) {
+    startNewBudget();
+    nextTimes(2);
+    EntryGrid* expenses = grid("gridexpenses");
+    typeInto(expenses, 1, 2, "3000"); // Rent monthly: 36,000 against 26,000
+    click(expenses, 0, 0);
+    EXPECT_EQ(chart("incomechart")->slices(),
+              (QList<PieSlices::Slice>{{"Overspent", 10000, maroon}, {"Expenses", 36000, red}}));
+    clickButton("rbcomparison");
+    EXPECT_EQ(chart("incomechart")->slices(),
+              (QList<PieSlices::Slice>{{"Income", 26000, maroon}, {"Expenses", 36000, red}}));
+}
+
+TEST_F(WindowTest, LongTermAndSavingsLinesAppearFromTheirPagesOn) {
+    startNewBudget();
+    nextTimes(3); // Summary at position 3
+    // Whether each line is shown on its page, whichever page is current.
+    const auto lines = [this] {
+        QList<bool> out;
+        for (const char* name : {"lblongterm", "lbtotallongterm", "lbsavings", "lbtotalsavings"}) {
+            out.append(!child<QLabel>(name)->isHidden());
+        }
+        return out;
+    };
+    EXPECT_EQ(lines(), (QList<bool>{false, false, false, false}));
+    pressNext(); // Long Term
+    EXPECT_EQ(lines(), (QList<bool>{true, true, false, false}));
+    pressNext(); // Savings
+    EXPECT_EQ(lines(), (QList<bool>{true, true, true, true}));
+    clickButton("pbprevious");
+    EXPECT_EQ(lines(), (QList<bool>{true, true, true, true}));
+}
+
+TEST_F(WindowTest, NameLineGoesIntoBothCharts) {
+    startNewBudget();
+    leave("edfirst");
+    EXPECT_EQ(chart("incomechart")->titleLines().at(1), "For: Ann");
+    EXPECT_EQ(chart("summarychart")->titleLines().at(1), "For: Ann");
+}
+
+TEST_F(WindowTest, PickersOfferTheCatalogueAndStayAcrossPageChanges) {
+    startNewBudget();
+    nextTimes(2);
+    EntryGrid* expenses = grid("gridexpenses");
+    click(expenses, 1, 0); // Housing
+    CellPicker* category = child<CellPicker>("expensecategory");
+    ASSERT_TRUE(category->isVisible());
+    EXPECT_EQ(category->currentText(), "Housing");
+    EXPECT_EQ(category->count(), 2); // Food and Housing for a personal budget
+    category->setFocus();
+    QTest::keyClick(category, Qt::Key_Home);
+    EXPECT_EQ(wizard->sheet().section(SectionId::Expense).cell(1, 0), "Food");
+
+    clickButton("pbprevious");
+    pressNext();
+    EXPECT_TRUE(category->isVisible());
+
+    nextTimes(3); // Savings: only the pay frequencies
+    click(grid("gridsavings"), 0, 3);
+    CellPicker* frequency = child<CellPicker>("savingsfrequency");
+    ASSERT_TRUE(frequency->isVisible());
+    QStringList items;
+    for (int i = 0; i < frequency->count(); ++i) {
+        items.append(frequency->itemText(i));
+    }
+    EXPECT_EQ(items, Frequency::payNames());
+    EXPECT_EQ(frequency->currentText(), "Weekly"); // the main earner's pay frequency
+}
+
+} // namespace
