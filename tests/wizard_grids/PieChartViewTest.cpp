@@ -36,8 +36,7 @@ TEST_F(PieChartViewTest, LooksOfTheTwoCharts) {
         EXPECT_EQ(view->chart()->titleFont().pixelSize(), 11);
         EXPECT_EQ(view->chart()->titleBrush().color(), QColor(Qt::black));
         EXPECT_EQ(view->rubberBand(), QChartView::NoRubberBand);
-        EXPECT_EQ(view->frameShape(), QFrame::Box);
-        EXPECT_EQ(view->lineWidth(), 1);
+        EXPECT_EQ(view->chart()->backgroundPen(), QPen(Qt::black, 1));
         const QGradient* gradient = view->chart()->backgroundBrush().gradient();
         ASSERT_NE(gradient, nullptr);
         EXPECT_EQ(gradient->stops().last().second, QColor(Qt::white));

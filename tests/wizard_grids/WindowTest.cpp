@@ -145,16 +145,16 @@ TEST_F(WindowTest, LifeSpanOfZeroStopsNextAndKeepsTheFigures) {
 
 TEST_F(WindowTest, KeptBudgetShowsItsTotalsAndChartsFollowTheViewButtons) {
     startKeptBudget();
-    // Ann's pay frequency "monthly" names no frequency; Bob's 500 weekly counts.
-    EXPECT_EQ(label("lbtotalwages"), "$26,000.00");
-    EXPECT_EQ(label("lbtotalincome"), "$28,600.00");
+    // Ann's 2,000 monthly (restored as "Monthly") and Bob's 500 weekly.
+    EXPECT_EQ(label("lbtotalwages"), "$50,000.00");
+    EXPECT_EQ(label("lbtotalincome"), "$52,600.00");
     EXPECT_EQ(label("lbtotalexpenses"), "$26,800.00");
 
     PieChartView* income = chart("incomechart");
     EXPECT_EQ(income->titleLines(), (QStringList{"Income Remaining", "For: Ann and Bob", ""}));
     EXPECT_EQ(income->slices(),
-              (QList<PieSlices::Slice>{{"Remaining", 1800, green}, {"Expenses", 26800, red}}));
-    EXPECT_EQ(income->legendTexts(), (QStringList{"1,800 Remaining", "26,800 Expenses"}));
+              (QList<PieSlices::Slice>{{"Remaining", 25800, green}, {"Expenses", 26800, red}}));
+    EXPECT_EQ(income->legendTexts(), (QStringList{"25,800 Remaining", "26,800 Expenses"}));
 
     // Housing: rent and the car; Food: groceries and the holiday savings.
     PieChartView* summary = chart("summarychart");
@@ -164,7 +164,7 @@ TEST_F(WindowTest, KeptBudgetShowsItsTotalsAndChartsFollowTheViewButtons) {
     clickButton("rbcomparison");
     EXPECT_EQ(income->titleLines().first(), "Income Vs Expenses");
     EXPECT_EQ(income->slices(),
-              (QList<PieSlices::Slice>{{"Income", 28600, green}, {"Expenses", 26800, red}}));
+              (QList<PieSlices::Slice>{{"Income", 52600, green}, {"Expenses", 26800, red}}));
     clickButton("rbremaining");
     EXPECT_EQ(income->titleLines().first(), "Income Remaining");
     EXPECT_EQ(income->slices().first().label, "Remaining");

@@ -6,6 +6,7 @@
 
 #include <QGraphicsLayout>
 #include <QLinearGradient>
+#include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <array>
@@ -30,8 +31,9 @@ PieChartView::PieChartView(const Look& look, const RegionalSettings& regional, Q
       m_heading(look.heading), m_nameLine(QStringLiteral("For:")) {
     setObjectName(look.objectName);
     setFixedSize(look.size);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
+    // The chart draws its own single border: a frame round the view would
+    // take the chart's outer pixels away.
+    setFrameStyle(QFrame::NoFrame);
     setBackgroundBrush(Qt::white);
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::NoRubberBand);
@@ -42,7 +44,7 @@ PieChartView::PieChartView(const Look& look, const RegionalSettings& regional, Q
     QChart* pie = chart();
     pie->layout()->setContentsMargins(0, 0, 0, 0);
     pie->setBackgroundRoundness(0);
-    pie->setBackgroundPen(Qt::NoPen);
+    pie->setBackgroundPen(QPen(Qt::black, 1));
     QLinearGradient gradient(0, 0, 0, 1);
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
     gradient.setColorAt(0, look.gradientTop);
@@ -53,7 +55,7 @@ PieChartView::PieChartView(const Look& look, const RegionalSettings& regional, Q
     pie->setAnimationOptions(QChart::NoAnimation);
 
     m_legend = std::make_unique<PieLegend>(pie, QSizeF(look.size), look.legendSide,
-                                           HouseStyle::arial(11), QMargins(2, 0, 2, 2));
+                                           HouseStyle::arial(11), QMargins(2, 2, 2, 2));
 
     m_series->setPieStartAngle(0);
     m_series->setPieEndAngle(360);
@@ -144,7 +146,7 @@ QList<QRectF> PieChartView::legendRects() const {
 }
 
 void PieChartView::updateTitle() {
-    // The title is rich text: each line escaped, the empty ones kept open.
-    chart()->setTitle(htmlLine(m_heading) + QStringLiteral("<br>") + htmlLine(m_nameLine) +
-                      QStringLiteral("<br>&nbsp;"));
+    // The title is rich text: each line escaped and centred, the empty ones kept open.
+    chart()->setTitle(QStringLiteral("<center>") + htmlLine(m_heading) + QStringLiteral("<br>") +
+                      htmlLine(m_nameLine) + QStringLiteral("<br>&nbsp;</center>"));
 }
