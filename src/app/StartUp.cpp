@@ -7,6 +7,7 @@
 #include "loanui/Tfrmmortgageadditional.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/Tfrmmortgagecalculator.h"
+#include "reports/ReportHooks.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
 
@@ -33,6 +34,10 @@ int runProgram(QApplication& app, Services& services) {
 
     wizard.attachWindows(welcome, partner);
     wizard.setLoanAnalysisOpener([&calculator] { calculator.exec(); });
+    wizard.setPrintReportHandler([&services, &wizard] {
+        ReportHooks::openBudgetReport(services, wizard.sheet(), wizard.details(), wizard.nameLine(),
+                                      ReportChart::fromWidget(wizard.summaryChart()), &wizard);
+    });
     QObject::connect(
         &wizard, &Tfrmmain::closed, &app, [&app, &wizard] { app.exit(wizard.exitCode()); },
         Qt::QueuedConnection);

@@ -47,6 +47,8 @@ public:
     const CategoryLists& categories() const { return m_categories; }
     const LinkEntries& links() const { return m_links; }
     QString nameLine() const { return m_nameLine; }
+    // The Summary page's expense chart, which the budget report prints.
+    QWidget* summaryChart() const;
     bool isNewBudget() const { return m_newBudget; }
     bool isCompleted() const { return m_completed; }
     // Whether the first showing's start-up has run (to its end or to a stop).

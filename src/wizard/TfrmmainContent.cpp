@@ -33,6 +33,10 @@ QWidget* Tfrmmain::createSummaryPage() {
     return m_summary;
 }
 
+QWidget* Tfrmmain::summaryChart() const {
+    return m_summary->chart();
+}
+
 void Tfrmmain::showTotals(const RecalcResult& result) {
     m_shownResult = result;
     m_summary->showTotals(summaryLabels(result.totals, m_services.regional));

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +79,26 @@ TEST_F(ProgramTest, RunsFromTheSplashToTheSavedBudget) {
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Fiscora - Dawnpath"));
     EXPECT_EQ(messages.shown().size(), 1); // the reminder
     EXPECT_TRUE(dir.read(DataFileNames::kBudget).startsWith("H,,,,,0,,,\r\n"));
+}
+
+TEST_F(ProgramTest, PrintReportOpensTheBudgetDialogWithTheNameLine) {
+    writeDataFiles();
+    QString clientLine;
+    driver.letRun(QStringLiteral("frmbanner"))
+        .click(QStringLiteral("loadingform"), QStringLiteral("pbnext"))
+        .expect(QStringLiteral("printeasybudgetsummary"), [&clientLine](QWidget* w) {
+            clientLine = w->findChild<QLabel*>(QStringLiteral("activeclient"))->text();
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("pbcancel")),
+                              Qt::LeftButton);
+        });
+    QString nameLine;
+    run([&nameLine](Tfrmmain& wizard) {
+        nameLine = wizard.nameLine();
+        wizard.pbprintClick();
+        wizard.close();
+    });
+    EXPECT_TRUE(driver.allTaken());
+    EXPECT_EQ(clientLine, nameLine);
 }
 
 TEST_F(ProgramTest, EndsWithoutTheCatalogue) {
