@@ -34,10 +34,8 @@ int runProgram(QApplication& app, Services& services) {
 
     wizard.attachWindows(welcome, partner);
     wizard.setLoanAnalysisOpener([&calculator] { calculator.exec(); });
-    wizard.setPrintReportHandler([&services, &wizard] {
-        ReportHooks::openBudgetReport(services, wizard.sheet(), wizard.details(), wizard.nameLine(),
-                                      ReportChart::fromWidget(wizard.summaryChart()), &wizard);
-    });
+    wizard.setPrintReportHandler(
+        [&services, &wizard] { ReportHooks::openBudgetReport(services, wizard); });
     QObject::connect(
         &wizard, &Tfrmmain::closed, &app, [&app, &wizard] { app.exit(wizard.exitCode()); },
         Qt::QueuedConnection);

@@ -1,9 +1,34 @@
 #include "reports/ReportChart.h"
 
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QWidget>
+
+namespace {
+
+// A widget that was never shown has not been told its size yet; a chart view
+// lays its chart out only when it is. Tell it now, as showing it would.
+void deliverPendingResizes(QWidget* widget) {
+    if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resized(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &resized);
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        deliverPendingResizes(child);
+    }
+}
+
+void layOut(QWidget* widget) {
+    deliverPendingResizes(widget);
+    // The chart's own layout runs on a posted request; run it before drawing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+} // namespace
 
 ReportChart ReportChart::fromWidget(QWidget* widget) {
     ReportChart chart;
@@ -16,6 +41,7 @@ ReportChart ReportChart::fromWidget(QWidget* widget) {
         if (guarded.isNull() || guarded->width() <= 0 || guarded->height() <= 0) {
             return;
         }
+        layOut(guarded.data());
         painter.save();
         if (auto* view = qobject_cast<QGraphicsView*>(guarded.data())) {
             view->render(&painter, target, view->viewport()->rect(), Qt::IgnoreAspectRatio);

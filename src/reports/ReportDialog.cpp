@@ -126,6 +126,7 @@ void ReportDialog::showEvent(QShowEvent* event) {
 void ReportDialog::FormShow() {
     m_activeClient->setText(clientLine());
     m_activeClient->adjustSize();
+    m_activeClient->setVisible(!m_activeClient->text().isEmpty());
     m_ok->setEnabled(true);
     m_cancel->setEnabled(true);
     m_ok->setFocus();

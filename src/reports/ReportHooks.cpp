@@ -4,6 +4,7 @@
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "reports/Tprintamortisationreport.h"
 #include "reports/Tprinteasybudgetsummary.h"
+#include "wizard/Tfrmmain.h"
 
 #include <QChartView>
 
@@ -15,6 +16,11 @@ void openBudgetReport(Services& services, const BudgetSheet& sheet, const Budget
     Tprinteasybudgetsummary dialog(services, sheet, details, nameLine, summaryChart, parent);
     dialog.setPrompts(prompts);
     dialog.exec();
+}
+
+void openBudgetReport(Services& services, Tfrmmain& wizard, const ReportPrompts& prompts) {
+    openBudgetReport(services, wizard.sheet(), wizard.details(), wizard.nameLine(),
+                     ReportChart::fromWidget(wizard.summaryChart()), &wizard, prompts);
 }
 
 void openAmortisationReport(Services& services, const QAbstractItemModel& schedule,

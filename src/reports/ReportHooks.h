@@ -9,6 +9,7 @@
 class BudgetSheet;
 class QAbstractItemModel;
 class QWidget;
+class Tfrmmain;
 class Tfrmmortgageamortisation;
 struct BudgetDetails;
 struct Services;
@@ -20,6 +21,10 @@ namespace ReportHooks {
 // The wizard's "Print Report".
 void openBudgetReport(Services& services, const BudgetSheet& sheet, const BudgetDetails& details,
                       const QString& nameLine, const ReportChart& summaryChart, QWidget* parent,
+                      const ReportPrompts& prompts = ReportPrompts::platform());
+
+// The same, reading the budget, the name line and the summary chart from the wizard.
+void openBudgetReport(Services& services, Tfrmmain& wizard,
                       const ReportPrompts& prompts = ReportPrompts::platform());
 
 // The Loan Report window's "Print Report".

@@ -46,8 +46,8 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
         }
     });
 
-    QPushButton* print = button(QStringLiteral("&Print..."), "pbprint", this);
-    QPushButton* savePdf = button(QStringLiteral("Save as P&DF..."), "pbsavepdf", this);
+    QPushButton* print = button(QStringLiteral("Print…"), "pbprint", this);
+    QPushButton* savePdf = button(QStringLiteral("Save as PDF…"), "pbsavepdf", this);
     QPushButton* zoomIn = button(QStringLiteral("Zoom &In"), "pbzoomin", this);
     QPushButton* zoomOut = button(QStringLiteral("Zoom &Out"), "pbzoomout", this);
     QPushButton* close = button(QStringLiteral("&Close"), "pbclose", this);

@@ -54,7 +54,7 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
     m_pdfPath = new QLineEdit(suggestedPdfPath, destination);
     m_pdfPath->setObjectName(QStringLiteral("edpdffile"));
     m_pdfPath->setMinimumWidth(260);
-    m_browse = new QPushButton(QStringLiteral("&Browse..."), destination);
+    m_browse = new QPushButton(QStringLiteral("&Browse…"), destination);
     m_browse->setObjectName(QStringLiteral("pbbrowse"));
 
     auto* pdfRow = new QHBoxLayout;
@@ -68,20 +68,23 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
 
     m_printerName = new QLabel(this);
     m_printerName->setObjectName(QStringLiteral("lbprinter"));
-    auto* printerSetup = new QPushButton(QStringLiteral("Printer &Set-up..."), this);
+    auto* printerSetup = new QPushButton(QStringLiteral("Printer &Set-up…"), this);
     printerSetup->setObjectName(QStringLiteral("pbprintersetup"));
     printerSetup->setEnabled(printerAvailable());
+    printerSetup->setMinimumWidth(
+        printerSetup->fontMetrics().horizontalAdvance(printerSetup->text()) + 24);
     m_copies = new QSpinBox(this);
     m_copies->setObjectName(QStringLiteral("sbcopies"));
     m_copies->setRange(1, 999);
     m_copies->setValue(qMax(1, printer.copyCount()));
+    m_copies->setMinimumHeight(m_copies->fontMetrics().height() + 12);
 
     auto* printerRow = new QHBoxLayout;
     printerRow->addWidget(m_printerName, 1);
     printerRow->addWidget(printerSetup);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Printer:"), printerRow);
-    form->addRow(QStringLiteral("&Copies:"), m_copies);
+    form->addRow(QStringLiteral("Copies:"), m_copies);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("pbsetupok"));

@@ -11,11 +11,15 @@
 #include "reports/Tprinteasybudgetsummary.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDataDir.h"
+#include "wizard/Tfrmmain.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QFile>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -241,6 +245,9 @@ TEST_F(ReportDialogTest, ThePreviewShowsThePagesAndSavesThemAsPdf) {
             EXPECT_EQ(preview->size(), QSize(640, 480));
             EXPECT_DOUBLE_EQ(preview->preview()->zoomFactor(), 0.771);
             EXPECT_EQ(preview->preview()->pageCount(), 1);
+            EXPECT_EQ(child<QPushButton>(preview, "pbprint")->text(), QStringLiteral("Print…"));
+            EXPECT_EQ(child<QPushButton>(preview, "pbsavepdf")->text(),
+                      QStringLiteral("Save as PDF…"));
             click(preview, "pbsavepdf");
             click(preview, "pbclose");
         });
@@ -286,6 +293,32 @@ TEST_F(ReportDialogTest, TheLoanReportWindowsPrintButtonPrintsItsScheduleAndChar
     }
 }
 
+TEST_F(ReportDialogTest, TheWizardsPrintReportPrintsTheBudgetAsItStands) {
+    Tfrmmain wizard(services);
+    wizard.sheet().section(SectionId::Expense).place({"Food", "groceries", "120", "Weekly"});
+    wizard.setPrintReportHandler(
+        [this, &wizard] { ReportHooks::openBudgetReport(services, wizard); });
+    const QString path = data.filePath(QStringLiteral("budget.pdf"));
+    bool opened = false;
+    whenModal<Tprinteasybudgetsummary>([&](Tprinteasybudgetsummary* dialog) {
+        opened = true;
+        EXPECT_EQ(child<QLabel>(dialog, "activeclient")->text(), wizard.nameLine());
+        whenModal<ReportSetupDialog>(
+            [&](ReportSetupDialog* setup) { chooseSetupPdf(setup, path); });
+        click(dialog, "pbok");
+    });
+    wizard.pbprintClick();
+    ASSERT_TRUE(opened);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char* expected :
+         {"Budget Summary Report", "groceries", "$6,240.00", "End of Report"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+}
+
 TEST_F(ReportDialogTest, AFailedRunShowsItsMessageAndLeavesTheDialogOpenWithBothButtons) {
     sheet.section(SectionId::Expense).place({"Food", "bad", "12.50.3", "Weekly"});
     Tprinteasybudgetsummary dialog(services, sheet, details, QStringLiteral("For: Ann"), chart);
@@ -320,6 +353,45 @@ TEST_F(ReportDialogTest, DecliningTheSetUpGeneratesNothingAndClosesTheDialog) {
     EXPECT_EQ(dialog.lastOutcome().status, ReportOutcome::Status::Cancelled);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(messages.shown().size(), 1); // the missing sponsor logo only
+}
+
+// A chart view as the windows build one: a title, a red background edge to edge.
+class RedChartView : public QChartView {
+public:
+    RedChartView() : QChartView(new QChart) {
+        chart()->setTitle(QStringLiteral("Loan Repayment Projections"));
+        chart()->setBackgroundBrush(QColor(200, 0, 0));
+        chart()->setBackgroundRoundness(0);
+        chart()->setMargins(QMargins());
+        chart()->layout()->setContentsMargins(0, 0, 0, 0);
+        setFrameShape(QFrame::NoFrame);
+        setFixedSize(300, 100);
+    }
+};
+
+QImage printedOnPage(const ReportChart& chart) {
+    QImage page(900, 400, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    chart.render(painter, QRectF(100, 100, 600, 200));
+    return page;
+}
+
+TEST(ReportChartTest, AChartIsDrawnStretchedIntoItsRectangleAlsoWhenNeverShown) {
+    RedChartView neverShown;
+    RedChartView shown;
+    shown.setAttribute(Qt::WA_DontShowOnScreen);
+    shown.show();
+    QApplication::processEvents();
+
+    const ReportChart printed = ReportChart::fromWidget(&neverShown);
+    EXPECT_EQ(printed.screenSize, QSizeF(300, 100));
+    const QImage page = printedOnPage(printed);
+    EXPECT_EQ(page.pixelColor(102, 102), QColor(200, 0, 0)) << "its top-left corner";
+    EXPECT_EQ(page.pixelColor(697, 297), QColor(200, 0, 0)) << "its bottom-right corner";
+    EXPECT_EQ(page.pixelColor(98, 98), QColor(Qt::white)) << "nothing outside the rectangle";
+    EXPECT_EQ(page.pixelColor(702, 302), QColor(Qt::white));
+    EXPECT_EQ(page, printedOnPage(ReportChart::fromWidget(&shown))) << "as it would look on screen";
 }
 
 TEST_F(ReportDialogTest, TheStatusWindowCountsPagesAndItsCancelStopsTheRun) {

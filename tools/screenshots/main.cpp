@@ -2,6 +2,7 @@
 //   dawnpath-screenshots [output folder]     (default: screenshots)
 // Each window has one function; add yours to the table below.
 #include "ContentShots.h"
+#include "ReportShots.h"
 #include "ShellShots.h"
 #include "ShotContext.h"
 
@@ -20,6 +21,8 @@ const Shot kShots[] = {
     {"wizard", ShellShots::wizardPages},
     {"grids", ContentShots::gridsWithPickers},
     {"summary", ContentShots::summaryWithCharts},
+    {"print dialogs", ReportShots::printDialogs},
+    {"report windows", ReportShots::runWindows},
 };
 
 } // namespace

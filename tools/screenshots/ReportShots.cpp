@@ -1,0 +1,86 @@
+// The two print dialogs, and the report set-up, status and preview windows.
+#include "ReportShots.h"
+
+#include "budget/BudgetDetails.h"
+#include "budget/BudgetSheet.h"
+#include "reports/BudgetReport.h"
+#include "reports/PageFrame.h"
+#include "reports/RecordingCanvas.h"
+#include "reports/ReportLogos.h"
+#include "reports/ReportPreviewDialog.h"
+#include "reports/ReportRun.h"
+#include "reports/ReportSetupDialog.h"
+#include "reports/ReportStatus.h"
+#include "reports/Tprintamortisationreport.h"
+#include "reports/Tprinteasybudgetsummary.h"
+
+#include <QPrinter>
+#include <QStandardItemModel>
+
+namespace ReportShots {
+
+namespace {
+
+ReportPrompts noPrompts() {
+    ReportPrompts prompts;
+    prompts.pdfFileName = [](QWidget*, const QString&) { return QString(); };
+    prompts.printerSetup = [](QWidget*, QPrinter&) { return false; };
+    return prompts;
+}
+
+} // namespace
+
+void printDialogs(ShotContext& context) {
+    BudgetSheet sheet;
+    BudgetDetails details;
+    Tprinteasybudgetsummary budget(context.services(), sheet, details,
+                                   QStringLiteral("For: Ann and Bob"), ReportChart());
+    budget.show();
+    context.save(&budget, QStringLiteral("print-budget"));
+
+    QStandardItemModel schedule;
+    Tprintamortisationreport amortisation(context.services(), schedule, QDate(2024, 1, 15),
+                                          ReportChart());
+    amortisation.show();
+    context.save(&amortisation, QStringLiteral("print-amortisation"));
+}
+
+void runWindows(ShotContext& context) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    ReportSetupDialog setup(printer, noPrompts(), context.services().messages,
+                            QStringLiteral("/home/ann/Budget Summary Report.pdf"));
+    setup.show();
+    context.save(&setup, QStringLiteral("report-setup"));
+
+    ReportStatus status(ReportStatus::Mode::Generating, nullptr);
+    status.pageStarted(2);
+    context.save(&status, QStringLiteral("report-status"));
+    status.close();
+
+    BudgetSheet sheet;
+    BudgetDetails details;
+    details.firstName = QStringLiteral("Ann");
+    details.payFrequency = QStringLiteral("Monthly");
+    details.payPerPeriod = QStringLiteral("4200");
+    sheet.section(SectionId::Expense).place({"Food", "Groceries", "180", "Weekly"});
+    sheet.section(SectionId::Expense).place({"Housing", "Rent", "1600", "Monthly"});
+    PageFrameContent content;
+    content.title = BudgetReport::title();
+    content.clientLine = QStringLiteral("For: Ann");
+    content.dateText = context.services().regional.shortDate(context.services().clock.today());
+    content.builtInLogo = ReportLogos::builtIn();
+    content.columns = BudgetReport::columns(details);
+    PageFrame frame(content);
+    RecordingCanvas canvas;
+    runReport(canvas, frame, [&](ReportCanvas& page) {
+        BudgetReport::printBody(page, sheet, details, context.services().regional);
+    });
+    const RecordedReport report = canvas.takeReport();
+    ReportPreviewDialog preview(report, printer, noPrompts(), context.services().messages,
+                                QString());
+    preview.show();
+    context.save(&preview, QStringLiteral("report-preview"));
+}
+
+} // namespace ReportShots
