@@ -33,6 +33,7 @@ int runProgram(QApplication& app, Services& services) {
     Tfrmmortgageamortisation amortisation(services);
 
     wizard.attachWindows(welcome, partner);
+    calculator.setLoanWindows(&additional, &amortisation);
     wizard.setLoanAnalysisOpener([&calculator] { calculator.exec(); });
     wizard.setPrintReportHandler(
         [&services, &wizard] { ReportHooks::openBudgetReport(services, wizard); });

@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -62,6 +64,22 @@ TEST_F(ProgramTest, RunsFromTheSplashToTheSavedBudget) {
     writeDataFiles();
     driver.letRun(QStringLiteral("frmbanner"))
         .click(QStringLiteral("loadingform"), QStringLiteral("pbnext"))
+        .expect(QStringLiteral("mortgagecalculator"),
+                [](QWidget* w) {
+                    // A loan calculated, then on to its features (deferred, so
+                    // that window's modal loop does not run inside this step).
+                    for (const auto& [box, text] : {std::pair{"edamount", "200000"},
+                                                    {"edinterestrate", "7.5"},
+                                                    {"edloanperiod", "25"}}) {
+                        w->findChild<QLineEdit*>(QLatin1String(box))->setText(QLatin1String(text));
+                    }
+                    w->findChild<QPushButton*>(QStringLiteral("pbpayment"))->click();
+                    QTimer::singleShot(0, w, [w] {
+                        w->findChild<QPushButton*>(QStringLiteral("pbadditional"))->click();
+                    });
+                })
+        .expect(QStringLiteral("mortgageadditional"),
+                [](QWidget* w) { static_cast<QDialog*>(w)->accept(); })
         .expect(QStringLiteral("mortgagecalculator"),
                 [](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
     const int code = run([](Tfrmmain& wizard) {

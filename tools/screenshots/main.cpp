@@ -2,6 +2,7 @@
 //   dawnpath-screenshots [output folder]     (default: screenshots)
 // Each window has one function; add yours to the table below.
 #include "ContentShots.h"
+#include "LoanShots.h"
 #include "ReportShots.h"
 #include "ShellShots.h"
 #include "ShotContext.h"
@@ -21,6 +22,9 @@ const Shot kShots[] = {
     {"wizard", ShellShots::wizardPages},
     {"grids", ContentShots::gridsWithPickers},
     {"summary", ContentShots::summaryWithCharts},
+    {"loan-calculator", LoanShots::calculator},
+    {"loan-features", LoanShots::features},
+    {"loan-report", LoanShots::report},
     {"print dialogs", ReportShots::printDialogs},
     {"report windows", ReportShots::runWindows},
 };

@@ -1,0 +1,86 @@
+// The Loan / Mortgage Analysis window, Additional Loan Features and the Loan
+// Report, each on the loan of 200,000 at 7.5 per cent over 25 years.
+#include "LoanShots.h"
+
+#include "loanui/Tfrmmortgageadditional.h"
+#include "loanui/Tfrmmortgageamortisation.h"
+#include "loanui/Tfrmmortgagecalculator.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// The three windows wired as the start-up wires them, with the loan calculated.
+struct LoanChain {
+    explicit LoanChain(ShotContext& context)
+        : calculator(context.services()), additional(context.services()),
+          report(context.services()) {
+        calculator.setLoanWindows(&additional, &report);
+        calculator.show();
+        calculator.findChild<QDateEdit*>(QStringLiteral("firstdate"))->setDate(QDate(2024, 1, 15));
+        setText(calculator, "edamount", "200000");
+        setText(calculator, "edinterestrate", "7.5");
+        setText(calculator, "edloanperiod", "25");
+        click(calculator, "pbpayment");
+    }
+
+    static void setText(QWidget& window, const char* box, const char* text) {
+        window.findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+    }
+    static void click(QWidget& window, const char* button) {
+        window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    }
+
+    // Opens a window modally through its opener's button and runs `inside` while it is up.
+    static void whileOpen(QDialog& window, QWidget& opener, const char* button,
+                          const std::function<void()>& inside) {
+        QTimer::singleShot(0, &window, [&window, inside] {
+            inside();
+            window.close();
+        });
+        click(opener, button);
+    }
+
+    // The features window with an offset balance, a savings deposit and an extra payment.
+    void withFeatures(const std::function<void()>& inside) {
+        whileOpen(additional, calculator, "pbadditional", [this, inside] {
+            setText(additional, "edoffset", "20000");
+            setText(additional, "edoffsetsavings", "200");
+            setText(additional, "edamount", "100");
+            click(additional, "pbpayment");
+            inside();
+        });
+    }
+
+    Tfrmmortgagecalculator calculator;
+    Tfrmmortgageadditional additional;
+    Tfrmmortgageamortisation report;
+};
+
+} // namespace
+
+namespace LoanShots {
+
+void calculator(ShotContext& context) {
+    LoanChain chain(context);
+    context.save(&chain.calculator, QStringLiteral("loan-calculator"));
+}
+
+void features(ShotContext& context) {
+    LoanChain chain(context);
+    chain.withFeatures([&] { context.save(&chain.additional, QStringLiteral("loan-features")); });
+}
+
+void report(ShotContext& context) {
+    LoanChain chain(context);
+    chain.withFeatures([&] {
+        LoanChain::whileOpen(chain.report, chain.additional, "pbamortise",
+                             [&] { context.save(&chain.report, QStringLiteral("loan-report")); });
+    });
+}
+
+} // namespace LoanShots
