@@ -54,20 +54,30 @@ public:
     explicit Dissection(CategoryDissection& entries) : m_entries(entries) {}
 
     void add(const QString& category, Money yearly) {
+        float& total = m_entries[indexOf(category)].total;
+        total = static_cast<float>(
+            (static_cast<long double>(total) * 10000.0L + yearly.tenThousandths()) / 10000.0L);
+    }
+
+private:
+    qsizetype indexOf(const QString& category) {
+        // Most rows repeat a spelling already met; only a new one is case-folded.
+        if (const auto seen = m_bySpelling.constFind(category); seen != m_bySpelling.constEnd()) {
+            return *seen;
+        }
         const QString key = category.toCaseFolded();
         auto found = m_index.constFind(key);
         if (found == m_index.constEnd()) {
             found = m_index.insert(key, m_entries.size());
             m_entries.append(DissectionEntry{category, 0.0f});
         }
-        float& total = m_entries[*found].total;
-        total = static_cast<float>(
-            (static_cast<long double>(total) * 10000.0L + yearly.tenThousandths()) / 10000.0L);
+        m_bySpelling.insert(category, *found);
+        return *found;
     }
 
-private:
     CategoryDissection& m_entries;
     QHash<QString, qsizetype> m_index;
+    QHash<QString, qsizetype> m_bySpelling;
 };
 
 } // namespace

@@ -92,7 +92,7 @@ Result entry(SectionId section, const Row& row, Frequency::List howOftenList,
                                     "Span (Yrs) of '%2'")
                          .arg(amountText, spanText));
     }
-    const long double perYear = std::nearbyint(amount / static_cast<long double>(*years));
+    const long double perYear = std::rint(amount / static_cast<long double>(*years));
     return fromScaled(perYear * 10000.0L, amountText);
 }
 

@@ -7,8 +7,10 @@ std::optional<Money> Money::fromScaled(long double scaled) {
     if (!std::isfinite(scaled)) {
         return std::nullopt;
     }
-    // nearbyint rounds in the current mode, which is to-nearest, ties to even.
-    const long double rounded = std::nearbyint(scaled);
+    // rint rounds in the current mode, which is to-nearest, ties to even; unlike
+    // nearbyint it need not save and restore the floating-point flags, which
+    // made it the costliest step of a recalculation.
+    const long double rounded = std::rint(scaled);
     // 2^63 is exactly representable; anything at or beyond it does not fit.
     constexpr long double limit = 9223372036854775808.0L;
     if (rounded >= limit || rounded < -limit) {

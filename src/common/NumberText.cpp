@@ -2,15 +2,19 @@
 
 #include "common/RegionalSettings.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace NumberText {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 int digitValue(QChar c, int base) {
     const char16_t u = c.unicode();
@@ -25,6 +29,37 @@ int digitValue(QChar c, int base) {
     }
     return -1;
 }
+
+// Powers of ten, each exact in long double's 64-bit mantissa.
+constexpr std::array<long double, 20> kPowersOfTen = [] {
+    std::array<long double, 20> powers{};
+    long double p = 1;
+    for (long double& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// Up to 19 digits form an integer held exactly, and a quotient of two exact
+// values is rounded once, correctly: the same value a full decimal reader
+// gives, without its cost.
+struct ShortDecimal {
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = 0;
+
+    void add(QChar c) {
+        digits = digits * 10 + static_cast<std::uint64_t>(c.unicode() - u'0');
+        ++count;
+    }
+    bool exact() const { return count <= 19; }
+    long double value(bool negative) const {
+        const long double v =
+            static_cast<long double>(digits) / kPowersOfTen[static_cast<std::size_t>(fraction)];
+        return negative ? -v : v;
+    }
+};
 
 } // namespace
 
@@ -42,9 +77,12 @@ MoneyText parseMoney(const QString& text, const RegionalSettings& regional) {
     // Normalised into a form std::from_chars reads: "-123.45e6".
     std::string normal;
     normal.reserve(static_cast<size_t>(n) + 4);
+    ShortDecimal shortForm;
+    bool negative = false;
     if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
         if (text.at(i) == QLatin1Char('-')) {
             normal.push_back('-');
+            negative = true;
         }
         ++i;
     }
@@ -52,15 +90,18 @@ MoneyText parseMoney(const QString& text, const RegionalSettings& regional) {
     bool anyDigit = false;
     while (i < n && isDigit(text.at(i))) {
         normal.push_back(static_cast<char>(text.at(i).unicode()));
+        shortForm.add(text.at(i));
         anyMantissa = anyDigit = true;
         ++i;
     }
-    if (!sep.isEmpty() && text.mid(i, sep.size()) == sep) {
+    if (!sep.isEmpty() && QStringView(text).mid(i, sep.size()) == sep) {
         anyMantissa = true;
         normal.push_back('.');
         i += sep.size();
         while (i < n && isDigit(text.at(i))) {
             normal.push_back(static_cast<char>(text.at(i).unicode()));
+            shortForm.add(text.at(i));
+            ++shortForm.fraction;
             anyDigit = true;
             ++i;
         }
@@ -71,6 +112,7 @@ MoneyText parseMoney(const QString& text, const RegionalSettings& regional) {
     if (!anyDigit) {
         normal.push_back('0'); // a lone separator reads as 0
     }
+    bool exponentRead = false;
     if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
         ++i;
         std::string exponent;
@@ -87,6 +129,7 @@ MoneyText parseMoney(const QString& text, const RegionalSettings& regional) {
             ++i;
         }
         if (expDigits) {
+            exponentRead = true;
             // An exponent with thousands of digits is out of range either way.
             if (exponent.size() > 7) {
                 const bool negative = exponent.front() == '-';
@@ -101,6 +144,9 @@ MoneyText parseMoney(const QString& text, const RegionalSettings& regional) {
     }
     if (i != n) {
         return invalid;
+    }
+    if (!exponentRead && shortForm.exact()) {
+        return {MoneyTextKind::Number, shortForm.value(negative)};
     }
     long double value = 0;
     const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);

@@ -1,7 +1,10 @@
-#include "common/Money.h"
 #include "common/NumberText.h"
+
+#include "common/Money.h"
 #include "common/RegionalSettings.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using NumberText::MoneyTextKind;
@@ -26,29 +29,45 @@ TEST_P(MoneyTextFullStop, ParsesByTheRules) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MoneyTextFullStop,
-    ::testing::Values(MoneyCase{"", MoneyTextKind::Empty, 0},
-                      MoneyCase{" ", MoneyTextKind::Invalid, 0},
-                      MoneyCase{" 12.5 ", MoneyTextKind::Number, 12.5L},
-                      MoneyCase{"-20", MoneyTextKind::Number, -20.0L},
-                      MoneyCase{"+7", MoneyTextKind::Number, 7.0L},
-                      MoneyCase{"1e3", MoneyTextKind::Number, 1000.0L},
-                      MoneyCase{"2E", MoneyTextKind::Number, 2.0L},
-                      MoneyCase{"1.5e-1", MoneyTextKind::Number, 0.15L},
-                      MoneyCase{".", MoneyTextKind::Number, 0.0L},
-                      MoneyCase{".5", MoneyTextKind::Number, 0.5L},
-                      MoneyCase{"5.", MoneyTextKind::Number, 5.0L},
-                      MoneyCase{"-", MoneyTextKind::Invalid, 0},
-                      MoneyCase{"e5", MoneyTextKind::Invalid, 0},
-                      MoneyCase{"1,200.00", MoneyTextKind::Invalid, 0},
-                      MoneyCase{"$12", MoneyTextKind::Invalid, 0},
-                      MoneyCase{"12abc", MoneyTextKind::Invalid, 0},
-                      MoneyCase{"1 2", MoneyTextKind::Invalid, 0},
-                      MoneyCase{"1e99999", MoneyTextKind::Invalid, 0},
-                      MoneyCase{"1e-99999", MoneyTextKind::Number, 0.0L},
-                      MoneyCase{"nan", MoneyTextKind::Invalid, 0},
-                      MoneyCase{"\t5", MoneyTextKind::Invalid, 0}));
+INSTANTIATE_TEST_SUITE_P(Texts, MoneyTextFullStop,
+                         ::testing::Values(MoneyCase{"", MoneyTextKind::Empty, 0},
+                                           MoneyCase{" ", MoneyTextKind::Invalid, 0},
+                                           MoneyCase{" 12.5 ", MoneyTextKind::Number, 12.5L},
+                                           MoneyCase{"-20", MoneyTextKind::Number, -20.0L},
+                                           MoneyCase{"+7", MoneyTextKind::Number, 7.0L},
+                                           MoneyCase{"1e3", MoneyTextKind::Number, 1000.0L},
+                                           MoneyCase{"2E", MoneyTextKind::Number, 2.0L},
+                                           MoneyCase{"1.5e-1", MoneyTextKind::Number, 0.15L},
+                                           MoneyCase{".", MoneyTextKind::Number, 0.0L},
+                                           MoneyCase{".5", MoneyTextKind::Number, 0.5L},
+                                           MoneyCase{"5.", MoneyTextKind::Number, 5.0L},
+                                           MoneyCase{"-", MoneyTextKind::Invalid, 0},
+                                           MoneyCase{"e5", MoneyTextKind::Invalid, 0},
+                                           MoneyCase{"1,200.00", MoneyTextKind::Invalid, 0},
+                                           MoneyCase{"$12", MoneyTextKind::Invalid, 0},
+                                           MoneyCase{"12abc", MoneyTextKind::Invalid, 0},
+                                           MoneyCase{"1 2", MoneyTextKind::Invalid, 0},
+                                           MoneyCase{"1e99999", MoneyTextKind::Invalid, 0},
+                                           MoneyCase{"1e-99999", MoneyTextKind::Number, 0.0L},
+                                           MoneyCase{"nan", MoneyTextKind::Invalid, 0},
+                                           MoneyCase{"\t5", MoneyTextKind::Invalid, 0}));
+
+TEST(MoneyText, ReadsEveryDecimalAsTheNearestValue) {
+    // Short texts take a quicker road than long ones; both must give the
+    // value a correctly rounding reader gives, in either sign.
+    const auto regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
+    for (const char* text :
+         {"0.1", "0.3", "2450.60", "123456789.123456789", "9999999999999999999",
+          "18446744073709551615", "1.0000000000000000001", "0.0000000000000000001",
+          "0000000000000000000012.5", "3.14159265358979323846", "0", "-0.30000000000000000004",
+          "-1234567.89"}) {
+        const long double expected = std::strtold(text, nullptr);
+        const auto parsed = NumberText::parseMoney(QString::fromLatin1(text), regional);
+        ASSERT_EQ(parsed.kind, MoneyTextKind::Number) << text;
+        EXPECT_EQ(parsed.value, expected) << text;
+        EXPECT_EQ(std::signbit(parsed.value), std::signbit(expected)) << text;
+    }
+}
 
 TEST(MoneyText, CommaLocaleUsesItsSeparator) {
     const auto de = RegionalSettings::fromName(QStringLiteral("de_DE"));
@@ -58,7 +77,8 @@ TEST(MoneyText, CommaLocaleUsesItsSeparator) {
 
 TEST(MoneyText, EntryAmountIsHeldInSinglePrecision) {
     const auto regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
-    const float held = static_cast<float>(*NumberText::toNumber(QStringLiteral("12345.67"), regional));
+    const float held =
+        static_cast<float>(*NumberText::toNumber(QStringLiteral("12345.67"), regional));
     EXPECT_EQ(static_cast<double>(held), 12345.669921875);
 }
 
@@ -82,8 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeCase{"", std::nullopt}, WholeCase{" ", std::nullopt},
                       WholeCase{"5 ", std::nullopt}, WholeCase{"2.5", std::nullopt},
                       WholeCase{"0x", std::nullopt}, WholeCase{"abc", std::nullopt},
-                      WholeCase{"2147483647", 2147483647},
-                      WholeCase{"2147483648", std::nullopt},
+                      WholeCase{"2147483647", 2147483647}, WholeCase{"2147483648", std::nullopt},
                       WholeCase{"-2147483648", -2147483647 - 1}));
 
 TEST(MoneyValue, ConversionRoundsHalfToEven) {
