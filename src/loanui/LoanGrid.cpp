@@ -26,7 +26,7 @@ void drawCellText(QPainter* painter, const QRect& rect, const QString& text, con
 namespace LoanGrid {
 
 void setUp(QTableView* grid, const Columns& columns) {
-    grid->setFont(LoanStyle::formFont(true));
+    grid->setFont(HouseStyle::formFont(true));
     auto* header = new LoanGridHeader(columns.painted, grid);
     grid->setHorizontalHeader(header);
     header->setFixedHeight(kRowHeight + 1);
@@ -69,7 +69,7 @@ void setUp(QTableView* grid, const Columns& columns) {
 
 LoanGridHeader::LoanGridHeader(QList<int> painted, QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent), m_painted(std::move(painted)) {
-    setFont(LoanStyle::formFont(true));
+    setFont(HouseStyle::formFont(true));
     setSectionsClickable(false);
 }
 

@@ -1,6 +1,6 @@
 #include "loanui/LoanStyle.h"
 
-#include <QFontDatabase>
+#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,24 +12,18 @@
 
 namespace LoanStyle {
 
-QFont formFont(bool bold) {
-    // Where "MS Sans Serif" is missing, fontconfig's general substitute is much
-    // wider and the grids' columns and the forms' lines no longer fit; Arial
-    // (Liberation Sans on Linux) keeps close to its widths.
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-                                      ? QStringLiteral("MS Sans Serif")
-                                      : QStringLiteral("Arial");
-    QFont font(family);
-    font.setPointSize(8);
-    font.setBold(bold);
-    return font;
-}
-
-void paintBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QString& caption,
+                         QSize size) {
+    window->setObjectName(objectName);
+    window->setWindowTitle(caption);
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setFont(HouseStyle::formFont());
+    window->setFixedSize(size);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
 }
 
 QWidget* makeIntroMemo(const QString& objectName, const QStringList& lines, QWidget* parent) {
@@ -42,7 +36,7 @@ QWidget* makeIntroMemo(const QString& objectName, const QStringList& lines, QWid
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTextInteractionFlags(Qt::NoTextInteraction);
-    memo->setFont(formFont(true));
+    memo->setFont(HouseStyle::formFont(true));
     memo->document()->setDocumentMargin(2);
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, kTopPanel);
@@ -56,18 +50,18 @@ QLabel* makeHeading(const QString& objectName, const QString& text, QWidget* par
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(formFont(true));
+    label->setFont(HouseStyle::formFont(true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
-    paintBackground(label, kHeadingBand);
+    HouseStyle::setBackground(label, kHeadingBand);
     label->setContentsMargins(0, 1, 0, 1);
     return label;
 }
 
 QLabel* makeCaption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setFont(formFont(true));
+    label->setFont(HouseStyle::formFont(true));
     return label;
 }
 
@@ -90,7 +84,7 @@ QFrame* makeGroup(const QString& heading, QWidget* parent, QGridLayout*& rows) {
 QLabel* makeValueLabel(const QString& objectName, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
-    label->setFont(formFont(true));
+    label->setFont(HouseStyle::formFont(true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kValueText);
     label->setPalette(palette);
@@ -102,7 +96,7 @@ QPushButton* makeFooterButton(const QString& objectName, const QString& caption,
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setToolTip(hint);
-    button->setFont(formFont(true));
+    button->setFont(HouseStyle::formFont(true));
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
@@ -112,7 +106,7 @@ QPushButton* makeFooterButton(const QString& objectName, const QString& caption,
 QLabel* makeArrow(const QString& objectName, QWidget* parent) {
     auto* arrow = new QLabel(QStringLiteral("<"), parent);
     arrow->setObjectName(objectName);
-    QFont font = formFont(true);
+    QFont font = HouseStyle::formFont(true);
     font.setPixelSize(16);
     arrow->setFont(font);
     QPalette palette = arrow->palette();

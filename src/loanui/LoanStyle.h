@@ -1,32 +1,36 @@
 #pragma once
 
+#include "wizard/HouseStyle.h"
+
 #include <QColor>
 #include <QFont>
+#include <QSize>
 
+class QDialog;
 class QFrame;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // The house look shared by the three loan windows: colours, the form font and
 // the small builders for panels, headings and value labels.
 namespace LoanStyle {
 
-inline const QColor kTopPanel{0, 0, 140};
-inline const QColor kPagePanel{243, 218, 194};
-inline const QColor kHeaderRow{226, 168, 109};
-inline const QColor kButtonStrip{96, 124, 176};
-inline const QColor kPaintedCell{222, 228, 239};
-inline const QColor kHeadingBand{0, 0, 102};
+inline const QColor& kTopPanel = HouseStyle::headerBand;
+inline const QColor& kPagePanel = HouseStyle::pagePanel;
+inline const QColor& kHeaderRow = HouseStyle::gridHeader;
+inline const QColor& kButtonStrip = HouseStyle::buttonStrip;
+inline const QColor& kPaintedCell = HouseStyle::amountColumn;
+inline const QColor& kHeadingBand = HouseStyle::darkPanel;
 inline const QColor kValueText{0, 0, 255};
 inline const QColor kArrow{128, 0, 0};
 
-// 8-point "MS Sans Serif", as the forms ask for, or Arial where it is missing.
-QFont formFont(bool bold = false);
-
-// Fills the widget's background with one colour.
-void paintBackground(QWidget* widget, const QColor& colour);
+// Sets up one of the loan windows: name, caption, title-bar buttons, font and
+// fixed size; returns the column its panels go into, top to bottom.
+QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QString& caption,
+                         QSize size);
 
 // A read-only, borderless text in yellow bold on the dark top panel.
 QWidget* makeIntroMemo(const QString& objectName, const QStringList& lines, QWidget* parent);

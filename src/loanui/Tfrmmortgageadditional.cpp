@@ -46,16 +46,9 @@ QLabel* addValueRow(QGridLayout* rows, const QString& captionText, const QString
 
 Tfrmmortgageadditional::Tfrmmortgageadditional(Services& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
-    setObjectName(QStringLiteral("mortgageadditional"));
-    setWindowTitle(QStringLiteral("Additional Loan Features"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(LoanStyle::formFont());
-    setFixedSize(629, 460);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout =
+        LoanStyle::setUpWindow(this, QStringLiteral("mortgageadditional"),
+                               QStringLiteral("Additional Loan Features"), QSize(629, 460));
     layout->addWidget(buildTopPanel());
     layout->addWidget(buildFeaturesPanel(), 1);
     layout->addWidget(buildFooter());
@@ -68,7 +61,7 @@ QWidget* Tfrmmortgageadditional::buildTopPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFixedHeight(92);
-    LoanStyle::paintBackground(panel, LoanStyle::kTopPanel);
+    HouseStyle::setBackground(panel, LoanStyle::kTopPanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 4, 4, 2);
     layout->addWidget(LoanStyle::makeIntroMemo(
@@ -90,7 +83,7 @@ QWidget* Tfrmmortgageadditional::buildTopPanel() {
 QWidget* Tfrmmortgageadditional::buildFeaturesPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("locpanel"));
-    LoanStyle::paintBackground(panel, LoanStyle::kPagePanel);
+    HouseStyle::setBackground(panel, LoanStyle::kPagePanel);
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
@@ -106,7 +99,7 @@ QWidget* Tfrmmortgageadditional::buildFeaturesPanel() {
     right->addWidget(buildExtraGroup(panel));
     m_pbpayment = new QPushButton(QStringLiteral("Recalculate"), panel);
     m_pbpayment->setObjectName(QStringLiteral("pbpayment"));
-    m_pbpayment->setFont(LoanStyle::formFont(true));
+    m_pbpayment->setFont(HouseStyle::formFont(true));
     m_pbpayment->setFocusPolicy(Qt::NoFocus);
     m_pbpayment->setDefault(true);
     connect(m_pbpayment, &QPushButton::clicked, this, &Tfrmmortgageadditional::pbpaymentClick);
@@ -210,7 +203,7 @@ QWidget* Tfrmmortgageadditional::buildFooter() {
     auto* footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("panelfooter"));
     footer->setFixedHeight(28);
-    LoanStyle::paintBackground(footer, LoanStyle::kButtonStrip);
+    HouseStyle::setBackground(footer, LoanStyle::kButtonStrip);
     m_pbexit = LoanStyle::makeFooterButton(QStringLiteral("pbexit"), QStringLiteral("<< Back"),
                                            QStringLiteral("Save and Exit"), footer);
     m_pbamortise =

@@ -41,16 +41,8 @@ QFont chartFont(int pointSize, bool bold) {
 
 Tfrmmortgageamortisation::Tfrmmortgageamortisation(Services& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
-    setObjectName(QStringLiteral("mortgageamortisation"));
-    setWindowTitle(QStringLiteral("Loan Report"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(LoanStyle::formFont());
-    setFixedSize(620, 480);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = LoanStyle::setUpWindow(this, QStringLiteral("mortgageamortisation"),
+                                                 QStringLiteral("Loan Report"), QSize(620, 480));
     layout->addWidget(buildChartPanel());
     layout->addWidget(buildSchedulePanel(), 1);
 
@@ -64,7 +56,7 @@ QWidget* Tfrmmortgageamortisation::buildChartPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFixedHeight(192);
-    LoanStyle::paintBackground(panel, LoanStyle::kTopPanel);
+    HouseStyle::setBackground(panel, LoanStyle::kTopPanel);
 
     m_chart = new QChart;
     m_chart->setTitle(QStringLiteral("Loan Repayment Projections"));
@@ -119,7 +111,7 @@ QWidget* Tfrmmortgageamortisation::buildChartPanel() {
 QWidget* Tfrmmortgageamortisation::buildSchedulePanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("loanpanel"));
-    LoanStyle::paintBackground(panel, LoanStyle::kPagePanel);
+    HouseStyle::setBackground(panel, LoanStyle::kPagePanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -135,7 +127,7 @@ QWidget* Tfrmmortgageamortisation::buildSchedulePanel() {
     auto* footer = new QWidget(panel);
     footer->setObjectName(QStringLiteral("panelfooter"));
     footer->setFixedHeight(28);
-    LoanStyle::paintBackground(footer, LoanStyle::kButtonStrip);
+    HouseStyle::setBackground(footer, LoanStyle::kButtonStrip);
     m_pbprevious =
         LoanStyle::makeFooterButton(QStringLiteral("pbprevious"), QStringLiteral("< Previous"),
                                     QStringLiteral("To Previous Step"), footer);

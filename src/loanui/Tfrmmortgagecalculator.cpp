@@ -66,16 +66,9 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
 
 Tfrmmortgagecalculator::Tfrmmortgagecalculator(Services& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
-    setObjectName(QStringLiteral("mortgagecalculator"));
-    setWindowTitle(QStringLiteral("Loan / Mortgage Analysis"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(LoanStyle::formFont());
-    setFixedSize(376, 480);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout =
+        LoanStyle::setUpWindow(this, QStringLiteral("mortgagecalculator"),
+                               QStringLiteral("Loan / Mortgage Analysis"), QSize(376, 480));
     layout->addWidget(buildTopPanel());
     layout->addWidget(buildLoanPanel(), 1);
     layout->addWidget(buildFooter());
@@ -95,7 +88,7 @@ QWidget* Tfrmmortgagecalculator::buildTopPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFixedHeight(73);
-    LoanStyle::paintBackground(panel, LoanStyle::kTopPanel);
+    HouseStyle::setBackground(panel, LoanStyle::kTopPanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 4, 4, 2);
     layout->addWidget(LoanStyle::makeIntroMemo(
@@ -111,7 +104,7 @@ QWidget* Tfrmmortgagecalculator::buildTopPanel() {
 QWidget* Tfrmmortgagecalculator::buildLoanPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("locpanel"));
-    LoanStyle::paintBackground(panel, LoanStyle::kPagePanel);
+    HouseStyle::setBackground(panel, LoanStyle::kPagePanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 6, 0, 0);
     layout->setSpacing(4);
@@ -189,7 +182,7 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     m_pbpayment->setDefault(true);
     for (QPushButton* button : {m_pbadditional, m_pbpayment}) {
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFont(LoanStyle::formFont(true));
+        button->setFont(HouseStyle::formFont(true));
     }
     m_pbpayment->setFixedWidth(kWideBox);
     connect(m_pbadditional, &QPushButton::clicked, this,
@@ -204,7 +197,7 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
 
     auto* movement = new QGroupBox(QStringLiteral(" Future Interest Rate Movements "), area);
     movement->setObjectName(QStringLiteral("rgmovement"));
-    movement->setFont(LoanStyle::formFont(true));
+    movement->setFont(HouseStyle::formFont(true));
     auto* increasing = new QRadioButton(QStringLiteral("Rates Increasing"), movement);
     increasing->setObjectName(QStringLiteral("rgmovementincreasing"));
     auto* decreasing = new QRadioButton(QStringLiteral("Rates Decreasing"), movement);
@@ -250,7 +243,7 @@ QWidget* Tfrmmortgagecalculator::buildFooter() {
     auto* footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("panelfooter"));
     footer->setFixedHeight(28);
-    LoanStyle::paintBackground(footer, LoanStyle::kButtonStrip);
+    HouseStyle::setBackground(footer, LoanStyle::kButtonStrip);
     m_pbexit = LoanStyle::makeFooterButton(QStringLiteral("pbexit"), QStringLiteral("Exit"),
                                            QStringLiteral("Save and Exit"), footer);
     m_pbexit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));

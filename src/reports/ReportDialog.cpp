@@ -3,10 +3,10 @@
 #include "common/Services.h"
 #include "reports/ReportLogos.h"
 #include "reports/ReportSession.h"
+#include "wizard/HouseStyle.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -21,18 +21,8 @@ constexpr QSize kCheckSize(238, 17);
 constexpr QPoint kClientLinePosition(92, 20);
 constexpr QPoint kAnniversaryPosition(90, 53);
 
-// 8-point "MS Sans Serif", or Arial, whose metrics are the closest kin, where it is missing.
-QFont formFont() {
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-                                      ? QStringLiteral("MS Sans Serif")
-                                      : QStringLiteral("Arial");
-    QFont font(family);
-    font.setPointSize(8);
-    return font;
-}
-
 QFont boldFont() {
-    QFont font = formFont();
+    QFont font = HouseStyle::formFont();
     font.setBold(true);
     return font;
 }
@@ -67,7 +57,7 @@ ReportDialog::ReportDialog(Services& services, const ReportDialogLayout& layout,
       m_services(services) {
     setWindowTitle(layout.caption);
     setFixedSize(kClientSize);
-    setFont(formFont());
+    setFont(HouseStyle::formFont());
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0x00, 0x00, 0x8C));

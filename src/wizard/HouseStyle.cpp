@@ -1,5 +1,6 @@
 #include "wizard/HouseStyle.h"
 
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
 
@@ -30,6 +31,16 @@ QFont sansSerif(int pixels, bool bold) {
     return named({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
                   QStringLiteral("Liberation Sans")},
                  pixels, bold, false);
+}
+
+QFont formFont(bool bold) {
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                                      ? QStringLiteral("MS Sans Serif")
+                                      : QStringLiteral("Arial");
+    QFont font(family);
+    font.setPointSize(8);
+    font.setBold(bold);
+    return font;
 }
 
 QFont arial(int pixels, bool bold, bool italic) {

@@ -22,6 +22,10 @@ inline const QColor darkPanel{0x00, 0x00, 0x66};
 // installed an Arial-compatible face stands in, which keeps the widths close.
 QFont sansSerif(int pixels = 11, bool bold = true);
 
+// The dialogs' 8-point "MS Sans Serif", or Arial where it is missing: the
+// general substitute is much wider, and grids and forms no longer fit.
+QFont formFont(bool bold = false);
+
 // "Arial" at a pixel height.
 QFont arial(int pixels, bool bold = false, bool italic = false);
 
