@@ -81,6 +81,9 @@ TEST_F(PieChartViewTest, RefillsGrowAndShrinkThePie) {
         for (qsizetype i = 0; i < slices.size(); ++i) {
             EXPECT_EQ(drawn.at(i)->label(), view.legendTexts().at(i));
             EXPECT_DOUBLE_EQ(drawn.at(i)->value(), slices.at(i).value);
+            // A lone slice shows no edge line; several are outlined in black.
+            EXPECT_EQ(drawn.at(i)->borderColor(),
+                      slices.size() == 1 ? drawn.at(i)->color() : QColor(Qt::black));
         }
     }
     EXPECT_EQ(view.legendTexts(), (QStringList{"10 Food", "5 All Others"}));

@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -88,7 +89,6 @@ void PieChartView::setSlices(const QList<PieSlices::Slice>& slices) {
     QList<QPieSlice*> added;
     for (qsizetype i = existing.size(); i < slices.size(); ++i) {
         auto* slice = new QPieSlice;
-        slice->setBorderColor(Qt::black);
         slice->setBorderWidth(1);
         slice->setLabelVisible(false);
         added.append(slice);
@@ -98,6 +98,11 @@ void PieChartView::setSlices(const QList<PieSlices::Slice>& slices) {
     }
 
     const QList<QPieSlice*> drawn = m_series->slices();
+    // A slice that fills the whole pie would show its edge as a line from the
+    // centre; its border takes its own colour instead.
+    const auto wholePie = std::count_if(slices.cbegin(), slices.cend(), [](const auto& s) {
+                              return std::isfinite(s.value) && s.value != 0.0;
+                          }) == 1;
     QList<PieLegend::Entry> entries;
     entries.reserve(slices.size());
     for (qsizetype i = 0; i < slices.size(); ++i) {
@@ -110,6 +115,7 @@ void PieChartView::setSlices(const QList<PieSlices::Slice>& slices) {
         drawn.at(i)->setValue(std::isfinite(s.value) ? std::abs(s.value) : 0.0);
         drawn.at(i)->setLabel(text);
         drawn.at(i)->setColor(colour);
+        drawn.at(i)->setBorderColor(wholePie ? colour : QColor(Qt::black));
         entries.append({text, colour});
     }
     m_legend->setEntries(entries);
