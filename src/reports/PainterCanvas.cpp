@@ -4,11 +4,19 @@
 #include "reports/ReportAbandoned.h"
 
 #include <QPagedPaintDevice>
+#include <QPrinter>
 
 namespace {
 
 QString cannotPaintMessage() {
     return QStringLiteral("The report cannot be printed: the printer or file is not available");
+}
+
+// A print job stopped by the user sends nothing to the printer.
+void abortPrintJob(QPagedPaintDevice& device) {
+    if (auto* printer = dynamic_cast<QPrinter*>(&device)) {
+        printer->abort();
+    }
 }
 
 } // namespace
@@ -48,6 +56,11 @@ void PainterCanvas::finish() {
     }
 }
 
+void PainterCanvas::discard() {
+    abortPrintJob(m_device);
+    finish();
+}
+
 void PainterCanvas::putText(const QPointF& baselineLeft, const QString& text,
                             const ReportFont& font) {
     m_page->text(baselineLeft, text, font);
@@ -77,7 +90,15 @@ void paintRecordedReport(const RecordedReport& report, QPagedPaintDevice& device
             throw ReportAbandoned{cannotPaintMessage()};
         }
         if (pageStarted) {
-            pageStarted(index + 1);
+            try {
+                pageStarted(index + 1);
+            } catch (const ReportAbandoned& abandoned) {
+                if (abandoned.cancelled) {
+                    abortPrintJob(device);
+                }
+                painter.end();
+                throw;
+            }
         }
         PagePainter page(painter, device);
         for (const ReportItem& item : report.pages.at(index)) {

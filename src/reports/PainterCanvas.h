@@ -22,6 +22,7 @@ public:
 protected:
     void beginPage(int page) override;
     void finish() override;
+    void discard() override;
     void putText(const QPointF& baselineLeft, const QString& text, const ReportFont& font) override;
     void putBox(const QRectF& rect) override;
     void putPicture(const QRectF& rect, const QImage& image) override;

@@ -79,6 +79,14 @@ void ReportCanvas::abandonReport() {
     finish();
 }
 
+void ReportCanvas::cancelReport() {
+    if (m_finished) {
+        return;
+    }
+    m_finished = true;
+    discard();
+}
+
 void ReportCanvas::setFont(const QString& family, double points) {
     m_font = ReportFont{family, points, false, false};
 }

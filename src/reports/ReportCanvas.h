@@ -54,8 +54,12 @@ public:
     void newPage();
     // The footer of the last page runs and the device is finished.
     void endReport();
-    // Finishes the device where it stands, without a footer.
+    // Finishes the device where it stands, without a footer: what was
+    // composed is kept (printed).
     void abandonReport();
+    // The user stopped the run: what was composed is thrown away where the
+    // device allows it (no paper for a cancelled print job).
+    void cancelReport();
 
     // A new face and size turn bold and underline off.
     void setFont(const QString& family, double points);
@@ -102,6 +106,7 @@ protected:
     // Page 1 has begun when beginPage(1) is called; later pages follow a finished one.
     virtual void beginPage(int page) = 0;
     virtual void finish() = 0;
+    virtual void discard() { finish(); }
     virtual void putText(const QPointF& baselineLeft, const QString& text,
                          const ReportFont& font) = 0;
     virtual void putBox(const QRectF& rect) = 0;

@@ -47,6 +47,11 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
     });
 
     QPushButton* print = button(QStringLiteral("Print…"), "pbprint", this);
+    // As in the set-up step: without a printer, saving a PDF is the way out.
+    print->setEnabled(ReportSetupDialog::printerAvailable());
+    if (!print->isEnabled()) {
+        print->setToolTip(QStringLiteral("No printer is installed"));
+    }
     QPushButton* savePdf = button(QStringLiteral("Save as PDF…"), "pbsavepdf", this);
     QPushButton* zoomIn = button(QStringLiteral("Zoom &In"), "pbzoomin", this);
     QPushButton* zoomOut = button(QStringLiteral("Zoom &Out"), "pbzoomout", this);

@@ -17,7 +17,11 @@ ReportOutcome runReport(ReportCanvas& canvas, PageFrame& frame, const ReportBody
         frame.setEndOfReport();
         canvas.endReport();
     } catch (const ReportAbandoned& abandoned) {
-        canvas.abandonReport();
+        if (abandoned.cancelled) {
+            canvas.cancelReport();
+        } else {
+            canvas.abandonReport();
+        }
         outcome.status =
             abandoned.cancelled ? ReportOutcome::Status::Cancelled : ReportOutcome::Status::Failed;
         outcome.message = abandoned.message;

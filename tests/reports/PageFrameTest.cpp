@@ -210,6 +210,37 @@ TEST_F(PageFrameTest, AnAbandonedRunKeepsItsPagesWithoutTheClosingText) {
     EXPECT_FALSE(allTexts(canvas.report()).contains(QStringLiteral("End of Report")));
 }
 
+// Tells how a run ended its device: finished (the pages go out) or discarded.
+class EndingCanvas final : public ReportCanvas {
+public:
+    EndingCanvas() : ReportCanvas(QSizeF(21.0, 29.7), 1200) {}
+    QStringList endings;
+
+protected:
+    void beginPage(int) override {}
+    void finish() override { endings << QStringLiteral("finish"); }
+    void discard() override { endings << QStringLiteral("discard"); }
+    void putText(const QPointF&, const QString&, const ReportFont&) override {}
+    void putBox(const QRectF&) override {}
+    void putPicture(const QRectF&, const QImage&) override {}
+    void putChart(const QRectF&, const ReportChart&) override {}
+};
+
+TEST_F(PageFrameTest, AnErrorKeepsThePagesButAUserCancelThrowsThemAway) {
+    for (const bool cancelled : {false, true}) {
+        EndingCanvas canvas;
+        PageFrame frame(content());
+        const ReportOutcome outcome = runReport(canvas, frame, [cancelled](ReportCanvas& page) {
+            page.newPage();
+            throw ReportAbandoned{QString(), cancelled};
+        });
+        EXPECT_EQ(outcome.status,
+                  cancelled ? ReportOutcome::Status::Cancelled : ReportOutcome::Status::Failed);
+        EXPECT_EQ(canvas.endings,
+                  QStringList{cancelled ? QStringLiteral("discard") : QStringLiteral("finish")});
+    }
+}
+
 struct ChartCase {
     double width, height, printedHeight;
 };

@@ -246,6 +246,8 @@ TEST_F(ReportDialogTest, ThePreviewShowsThePagesAndSavesThemAsPdf) {
             EXPECT_DOUBLE_EQ(preview->preview()->zoomFactor(), 0.771);
             EXPECT_EQ(preview->preview()->pageCount(), 1);
             EXPECT_EQ(child<QPushButton>(preview, "pbprint")->text(), QStringLiteral("Print…"));
+            EXPECT_EQ(child<QPushButton>(preview, "pbprint")->isEnabled(),
+                      ReportSetupDialog::printerAvailable());
             EXPECT_EQ(child<QPushButton>(preview, "pbsavepdf")->text(),
                       QStringLiteral("Save as PDF…"));
             click(preview, "pbsavepdf");
