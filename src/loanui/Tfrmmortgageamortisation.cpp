@@ -7,8 +7,10 @@
 #include "loanui/LoanStyle.h"
 #include "reports/ReportHooks.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,12 +23,16 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 struct SeriesLook {
     QColor colour;
 };
+
+// Dates named along the bottom axis, besides the first.
+constexpr int kDateTicks = 4;
 
 const SeriesLook kSeriesLooks[] = {{QColor(255, 0, 0)}, {QColor(0, 0, 160)}, {QColor(0, 128, 0)}};
 
@@ -76,11 +82,13 @@ QWidget* Tfrmmortgageamortisation::buildChartPanel() {
     m_chart->legend()->setFont(chartFont(7, false));
     m_chart->setAnimationOptions(QChart::NoAnimation);
 
-    m_axisX = new QValueAxis(m_chart);
+    // Points are payments; the bottom axis names a few of them by their date.
+    m_axisX = new QCategoryAxis(m_chart);
+    m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_axisY = new QValueAxis(m_chart);
-    for (QValueAxis* axis : {m_axisX, m_axisY}) {
+    m_axisY->setLabelFormat(QStringLiteral("%.0f"));
+    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{m_axisX, m_axisY}) {
         axis->setLabelsFont(chartFont(7, false));
-        axis->setLabelFormat(QStringLiteral("%.0f"));
         m_chart->addAxis(axis, axis == m_axisX ? Qt::AlignBottom : Qt::AlignLeft);
     }
     const QStringList titles{QStringLiteral("Standard Loan"), QStringLiteral("Offset Loan"),
@@ -184,7 +192,22 @@ void Tfrmmortgageamortisation::showSeries(const Schedule& schedule) {
     if (low > -0.005 * high) {
         low = 0;
     }
-    m_axisX->setRange(0, std::max(1.0, static_cast<double>(points) - 1));
+    const int last = std::max(1, static_cast<int>(points) - 1);
+    for (const QString& label : m_axisX->categoriesLabels()) {
+        m_axisX->remove(label);
+    }
+    m_axisX->setRange(0, last);
+    for (int tick = 0, previous = -1; tick <= kDateTicks; ++tick) {
+        const int point = static_cast<int>(std::lround(double(last) * tick / kDateTicks));
+        if (point != previous && point < static_cast<int>(std::max<std::size_t>(points, 1))) {
+            m_axisX->append(schedule.pointLabel(point), point);
+            previous = point;
+        }
+    }
+    // The last date is centred on the plot's right edge: leave room for its half.
+    const int halfLabel =
+        QFontMetrics(m_axisX->labelsFont()).horizontalAdvance(schedule.pointLabel(last)) / 2;
+    m_chart->setMargins(QMargins(4, 0, std::max(8, halfLabel + 2), 0));
     m_axisY->setRange(low, high > low ? high : low + 1);
     m_axisY->applyNiceNumbers();
     for (int i = 0; i < 3; ++i) {

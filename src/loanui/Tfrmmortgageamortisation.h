@@ -10,6 +10,7 @@ class QChartView;
 class QLineSeries;
 class QPushButton;
 class QTableView;
+class QCategoryAxis;
 class QValueAxis;
 class ScheduleModel;
 struct Services;
@@ -53,7 +54,7 @@ private:
     QChartView* m_chartView = nullptr;
     QChart* m_chart = nullptr;
     QList<QLineSeries*> m_series;
-    QValueAxis* m_axisX = nullptr;
+    QCategoryAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;
     QTableView* m_grid = nullptr;
     ScheduleModel* m_model = nullptr;

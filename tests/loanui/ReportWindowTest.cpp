@@ -1,6 +1,7 @@
 #include "LoanWindowsFixture.h"
 #include "loan/ScheduleModel.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFontMetrics>
@@ -77,6 +78,13 @@ TEST_F(ReportWindow, FromTheCalculatorShowsTheLoanAsCalculated) {
             EXPECT_EQ(seriesShown(), (QList<bool>{true, false, false}));
             EXPECT_EQ(series().at(0)->count(), 4);
             EXPECT_EQ(report.firstPaymentDate(), kFirstPayment);
+            // The bottom axis names payments by their dates, the first and last included.
+            auto* dates = qobject_cast<QCategoryAxis*>(
+                report.chartView()->chart()->axes(Qt::Horizontal).value(0));
+            ASSERT_NE(dates, nullptr);
+            EXPECT_EQ(dates->categoriesLabels(),
+                      (QStringList{"15/1/2024", "15/2/2024", "15/3/2024", "15/4/2024"}));
+            EXPECT_EQ(dates->endValue("15/4/2024"), 3.0);
         });
 }
 
