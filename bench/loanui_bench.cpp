@@ -4,6 +4,7 @@
 #include "loanui/Tfrmmortgageamortisation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <benchmark/benchmark.h>
 
@@ -55,6 +56,8 @@ void openReport(benchmark::State& state, const ScheduleRequest& request) {
     window.setRequest(request);
     for (auto _ : state) {
         window.show();
+        // The chart lays itself out on posted events; the first screen has them done.
+        QCoreApplication::processEvents();
         QPixmap painted = window.grab();
         benchmark::DoNotOptimize(painted);
         state.PauseTiming();
