@@ -323,9 +323,16 @@ void Tfrmmortgagecalculator::pbpaymentClick() {
     inputs.firstPaymentDate = m_firstdate->date();
     inputs.ratesIncreasing = m_rgmovement->checkedId() != 1;
 
+    const LoanTerms settled = m_terms;
     const SolveOutcome outcome = solveLoan(inputs, m_terms, m_services.regional);
     showArrow(outcome.solvedField);
     if (!outcome.ok()) {
+        // The results and the two buttons still show the loan last calculated:
+        // a failed attempt must not hand its half-read figures to them. Only
+        // the field chosen to solve moves on, as its arrow shows.
+        const SolvedField chosen = m_terms.solvedField;
+        m_terms = settled;
+        m_terms.solvedField = chosen;
         m_services.messages.error(outcome.message, this);
         return;
     }
@@ -334,6 +341,8 @@ void Tfrmmortgagecalculator::pbpaymentClick() {
     setPeriodUnitQuietly(outcome.unit);
     m_edpayment->setText(outcome.paymentText);
     m_lbinterest->setText(outcome.interestLabel);
+    m_settledPeriod = outcome.periodText + QLatin1Char(' ') + m_cbloanperiod->currentText();
+    m_settledFrequency = m_cbfrequency->currentText();
     m_rateModel->setTable(outcome.rateTable);
     m_gridloan->scrollToTop();
     m_pbadditional->show();
@@ -380,8 +389,8 @@ void Tfrmmortgagecalculator::pbadditionalClick() {
     Tfrmmortgageadditional::OriginalLoan original;
     original.amount = MoneyLabelFormat(m_terms.loanAmount, regional);
     original.rate = RateTextFormat(m_terms.annualRatePercent, regional);
-    original.period = m_edloanperiod->text() + QLatin1Char(' ') + m_cbloanperiod->currentText();
-    original.frequency = m_cbfrequency->currentText();
+    original.period = m_settledPeriod;
+    original.frequency = m_settledFrequency;
     original.payment = MoneyLabelFormat(m_terms.payment, regional);
     original.interest = m_lbinterest->text();
     original.finalDate = regional.shortDate(m_terms.finalPaymentDate);

@@ -62,6 +62,10 @@ private:
     LoanTerms m_terms;
     Tfrmmortgageadditional* m_additional = nullptr;
     Tfrmmortgageamortisation* m_report = nullptr;
+    // How the last successful calculation showed its period and frequency: the
+    // features window describes that loan, whatever the boxes hold since.
+    QString m_settledPeriod;
+    QString m_settledFrequency;
     // The unit the period box holds, so a change by the user knows where it comes from.
     PeriodUnit m_periodUnit = PeriodUnit::Years;
 

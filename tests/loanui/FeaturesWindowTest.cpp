@@ -54,6 +54,29 @@ TEST_F(FeaturesWindow, ShowsTheLoanAsCalculated) {
     });
 }
 
+TEST_F(FeaturesWindow, AFailedCalculationLeavesTheLoanLastCalculated) {
+    calculate(kHomeLoan);
+    // A payment below one month's interest on the new amount cannot repay it.
+    type(calculator, "edamount", "500000");
+    type(calculator, "edloanperiod", "");
+    type(calculator, "edpayment", "400");
+    click(calculator, "pbpayment");
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text, "One or more values entered are invalid");
+    EXPECT_EQ(calculator.loanTerms().loanAmount, 200000.0f);
+    EXPECT_EQ(calculator.loanTerms().paymentCount, 300);
+    EXPECT_EQ(calculator.loanTerms().solvedField, SolvedField::Period);
+    openFeatures([&] {
+        QStringList original;
+        for (const char* name : {"lboriginalamount", "lboriginalperiod", "lboriginalpayment",
+                                 "lboriginalinterest", "lbfinaldate"}) {
+            original << label(additional, name)->text();
+        }
+        EXPECT_EQ(original, (QStringList{"$200,000.00", "25 Years", "$1,477.98", "$243,394.70",
+                                         "15/1/2049"}));
+    });
+}
+
 TEST_F(FeaturesWindow, ShowsASolvedPeriodAsPayments) {
     calculate({"100000", "6", "", 0, 3, "600"});
     openFeatures([&] {
