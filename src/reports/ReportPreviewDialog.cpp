@@ -26,7 +26,8 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
 
 ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter& printer,
                                          const ReportPrompts& prompts, MessageSeam& messages,
-                                         const QString& suggestedPdfPath, QWidget* parent)
+                                         const QString& suggestedPdfPath, QWidget* parent,
+                                         ReportSetup::PreviewZoom zoom)
     : QDialog(parent), m_report(report), m_printer(printer), m_prompts(prompts),
       m_messages(messages), m_suggestedPdfPath(suggestedPdfPath) {
     setObjectName(QStringLiteral("reportpreview"));
@@ -36,8 +37,18 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
 
     m_preview = new QPrintPreviewWidget(&m_printer, this);
     m_preview->setObjectName(QStringLiteral("preview"));
-    m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    m_preview->setZoomFactor(kZoom);
+    switch (zoom) {
+    case ReportSetup::PreviewZoom::Standard:
+        m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        m_preview->setZoomFactor(kZoom);
+        break;
+    case ReportSetup::PreviewZoom::PageWidth:
+        m_preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
+        break;
+    case ReportSetup::PreviewZoom::WholePage:
+        m_preview->setZoomMode(QPrintPreviewWidget::FitInView);
+        break;
+    }
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) {
         try {
             paintRecordedReport(m_report, *target);

@@ -2,6 +2,7 @@
 
 #include "reports/RecordedReport.h"
 #include "reports/ReportPrompts.h"
+#include "reports/ReportSetupDialog.h"
 
 #include <QDialog>
 
@@ -18,7 +19,8 @@ public:
 
     ReportPreviewDialog(const RecordedReport& report, QPrinter& printer,
                         const ReportPrompts& prompts, MessageSeam& messages,
-                        const QString& suggestedPdfPath, QWidget* parent = nullptr);
+                        const QString& suggestedPdfPath, QWidget* parent = nullptr,
+                        ReportSetup::PreviewZoom zoom = ReportSetup::PreviewZoom::Standard);
 
     QPrintPreviewWidget* preview() const { return m_preview; }
 

@@ -62,7 +62,7 @@ ReportOutcome ReportSession::run(PageFrame& frame, const ReportBody& body,
     }
     if (outcome.completed() && setup.destination == ReportSetup::Destination::Preview) {
         ReportPreviewDialog preview(recorded, printer, m_prompts, m_messages, suggestedPdfPath,
-                                    m_parent);
+                                    m_parent, setup.previewZoom);
         preview.exec();
     }
     return outcome;

@@ -3,6 +3,7 @@
 #include "common/MessageSeam.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -79,12 +80,18 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
     m_copies->setValue(qMax(1, printer.copyCount()));
     m_copies->setMinimumHeight(m_copies->fontMetrics().height() + 12);
 
+    m_previewZoom = new QComboBox(this);
+    m_previewZoom->setObjectName(QStringLiteral("cbpreviewzoom"));
+    m_previewZoom->addItems({QStringLiteral("Open at 77.1%"), QStringLiteral("Open at page width"),
+                             QStringLiteral("Open at whole page")});
+
     auto* printerRow = new QHBoxLayout;
     printerRow->addWidget(m_printerName, 1);
     printerRow->addWidget(printerSetup);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Printer:"), printerRow);
     form->addRow(QStringLiteral("Copies:"), m_copies);
+    form->addRow(QStringLiteral("Preview:"), m_previewZoom);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("pbsetupok"));
@@ -118,6 +125,7 @@ void ReportSetupDialog::updateState() {
     m_toPrinter->setEnabled(printerAvailable());
     m_pdfPath->setEnabled(m_pdf->isChecked());
     m_copies->setEnabled(m_toPrinter->isChecked());
+    m_previewZoom->setEnabled(m_preview->isChecked());
 }
 
 void ReportSetupDialog::pbbrowseClick() {
@@ -146,6 +154,7 @@ ReportSetup ReportSetupDialog::setup() const {
     }
     setup.copies = m_copies->value();
     setup.pdfPath = m_pdfPath->text().trimmed();
+    setup.previewZoom = static_cast<ReportSetup::PreviewZoom>(m_previewZoom->currentIndex());
     return setup;
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class MessageSeam;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -12,16 +13,19 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
-// Where a report goes and in how many copies.
+// Where a report goes, in how many copies, and how the preview opens.
 struct ReportSetup {
     enum class Destination { Preview, Printer, PdfFile };
+    // The preview's first zoom: the house 77.1 per cent, the paper's width or the whole page.
+    enum class PreviewZoom { Standard, PageWidth, WholePage };
     Destination destination = Destination::Preview;
     int copies = 1;
     QString pdfPath;
+    PreviewZoom previewZoom = PreviewZoom::Standard;
 };
 
 // The "Report Setup" step: preview (preselected), printer or PDF file, the
-// number of copies and the printer set-up. Without a printer the PDF file is
+// number of copies, the printer set-up and the preview's zoom. Without a printer the PDF file is
 // the other choice, one click away.
 class ReportSetupDialog : public QDialog {
     Q_OBJECT
@@ -52,6 +56,7 @@ private:
     QLineEdit* m_pdfPath;
     QPushButton* m_browse;
     QSpinBox* m_copies;
+    QComboBox* m_previewZoom;
     QLabel* m_printerName;
 };
 

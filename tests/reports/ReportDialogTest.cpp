@@ -18,6 +18,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGraphicsLayout>
 #include <QLabel>
@@ -232,6 +233,34 @@ TEST_F(ReportDialogTest, OkWritesThePdfChosenInTheSetUpAndClosesTheDialog) {
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+}
+
+TEST_F(ReportDialogTest, ThePreviewOpensAtTheZoomChosenInTheSetUp) {
+    const QList<QPrintPreviewWidget::ZoomMode> modes{QPrintPreviewWidget::CustomZoom,
+                                                     QPrintPreviewWidget::FitToWidth,
+                                                     QPrintPreviewWidget::FitInView};
+    for (int choice = 0; choice < modes.size(); ++choice) {
+        QPrintPreviewWidget::ZoomMode shown = QPrintPreviewWidget::CustomZoom;
+        bool zoomOffForPdf = false;
+        whenModal<Tprintamortisationreport>([&](Tprintamortisationreport* dialog) {
+            whenModal<ReportSetupDialog>([&](ReportSetupDialog* setup) {
+                child<QRadioButton>(setup, "rbpdf")->setChecked(true);
+                zoomOffForPdf = !child<QComboBox>(setup, "cbpreviewzoom")->isEnabled();
+                child<QRadioButton>(setup, "rbpreview")->setChecked(true);
+                child<QComboBox>(setup, "cbpreviewzoom")->setCurrentIndex(choice);
+                click(setup, "pbsetupok");
+            });
+            whenModal<ReportPreviewDialog>([&](ReportPreviewDialog* preview) {
+                shown = preview->preview()->zoomMode();
+                click(preview, "pbclose");
+            });
+            click(dialog, "pbok");
+        });
+        ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr,
+                                            prompts());
+        EXPECT_EQ(shown, modes.at(choice)) << choice;
+        EXPECT_TRUE(zoomOffForPdf);
+    }
 }
 
 TEST_F(ReportDialogTest, ThePreviewShowsThePagesAndSavesThemAsPdf) {
