@@ -298,6 +298,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "1000",
                 "Division by zero: the Long Term entry of '1000' has a Life Span (Yrs) of '0'"}));
 
+TEST_F(BudgetReportTest, ASurplusTooLargeToHoldAbandonsTheRunRatherThanWrapRound) {
+    // Each figure fits; income less (negative) expenses does not.
+    details.payPerPeriod = QStringLiteral("7e13");
+    add(SectionId::Expense, "Debts", "written off", "-7e13", "Monthly");
+    const ReportOutcome outcome = print();
+    EXPECT_EQ(outcome.status, ReportOutcome::Status::Failed);
+    EXPECT_EQ(outcome.message,
+              QStringLiteral("A total of the Budget Summary Report is too large to be held"));
+    EXPECT_FALSE(allTexts(report).contains(QStringLiteral("Budget Surplus")));
+    EXPECT_FALSE(allTexts(report).contains(kEnd));
+}
+
 TEST_F(BudgetReportTest, PagesBreakWhenFewerThanFourLinesAreLeftAndNothingIsLost) {
     bool surplusOpenedAPage = false;
     bool closingTextAlone = false;
