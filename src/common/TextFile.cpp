@@ -46,8 +46,8 @@ QString decode(const QByteArray& bytes) {
 }
 
 QByteArray encode(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* next = out.data();
     bool high = false;
     for (const QChar c : text) {
         const auto single = toCp1252(c.unicode());
@@ -55,7 +55,7 @@ QByteArray encode(const QString& text) {
             return text.toUtf8();
         }
         high = high || static_cast<unsigned char>(*single) >= 0x80;
-        out.push_back(*single);
+        *next++ = *single;
     }
     // Single bytes that happen to form valid UTF-8 ("\u00c3\u00a9" gives C3 A9)
     // would read back as other characters; UTF-8 keeps them.
