@@ -36,12 +36,7 @@ namespace {
 
 class DetailsTest : public WizardTest {
 protected:
-    void SetUp() override {
-        writeCatalogue();
-        writeLinks();
-        driver->click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
-        start();
-    }
+    void SetUp() override { startNewBudget(); }
     template <typename T> T* partnerChild(const QString& name) const {
         T* found = partner->findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();

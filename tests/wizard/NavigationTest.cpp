@@ -19,12 +19,6 @@ const char* const kReminder = "You have not yet completed Fiscora - Dawnpath\n\n
 
 class NavigationTest : public WizardTest {
 protected:
-    void startNewBudget() {
-        writeCatalogue();
-        writeLinks();
-        driver->click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
-        start();
-    }
     QStringList pageOrder() const {
         auto* pages = window().findChild<QTabWidget*>(QStringLiteral("PageControl1"));
         QStringList names;

@@ -88,6 +88,13 @@ void WizardTest::start() {
     }
 }
 
+void WizardTest::startNewBudget() {
+    writeCatalogue();
+    writeLinks();
+    driver->click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
+    start();
+}
+
 QWidget& WizardTest::window() const {
     return *wizard;
 }

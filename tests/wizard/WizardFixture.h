@@ -35,6 +35,8 @@ protected:
     // Creates the windows, shows the wizard, answers the welcome window and
     // waits until its start-up has run.
     void start();
+    // The data files without a budget, then start(): the first run of a new budget.
+    void startNewBudget();
 
     template <typename T> T* child(const QString& name) const {
         T* found = window().findChild<T*>(name);

@@ -21,11 +21,8 @@ const QColor red(255, 0, 0);
 
 class WindowTest : public WizardTest {
 protected:
-    void startNewBudget() {
-        writeCatalogue();
-        writeLinks();
-        driver->click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
-        start();
+    void startWithBasicDetails() {
+        startNewBudget();
         fillBasicDetails(); // Ann, 500 weekly: wages 26,000
     }
     void startKeptBudget() {
@@ -72,7 +69,7 @@ protected:
 };
 
 TEST_F(WindowTest, SelectionsByMouseAndKeyboardRecalculate) {
-    startNewBudget();
+    startWithBasicDetails();
     pressNext(); // Additional Income: Family allowance, Fortnightly
     EntryGrid* income = grid("gridincome");
     EXPECT_EQ(label("lbtotaladditional"), "$0.00");
@@ -95,7 +92,7 @@ TEST_F(WindowTest, SelectionsByMouseAndKeyboardRecalculate) {
 }
 
 TEST_F(WindowTest, InvalidAmountComesBackAtEverySelectionWhileTheFiguresStay) {
-    startNewBudget();
+    startWithBasicDetails();
     nextTimes(2); // Regular Expenses: Groceries weekly, Rent monthly
     EntryGrid* expenses = grid("gridexpenses");
     typeInto(expenses, 0, 2, "150");
@@ -125,7 +122,7 @@ TEST_F(WindowTest, InvalidAmountComesBackAtEverySelectionWhileTheFiguresStay) {
 }
 
 TEST_F(WindowTest, LifeSpanOfZeroStopsNextAndKeepsTheFigures) {
-    startNewBudget();
+    startWithBasicDetails();
     nextTimes(4); // Long Term
     ASSERT_EQ(currentPage()->objectName(), "TabSheet5");
     EntryGrid* longTerm = grid("gridlongterm");
@@ -171,7 +168,7 @@ TEST_F(WindowTest, KeptBudgetShowsItsTotalsAndChartsFollowTheViewButtons) {
 }
 
 TEST_F(WindowTest, OverspendingTurnsTheIncomeSliceMaroon) {
-    startNewBudget();
+    startWithBasicDetails();
     nextTimes(2);
     EntryGrid* expenses = grid("gridexpenses");
     typeInto(expenses, 1, 2, "3000"); // Rent monthly: 36,000 against 26,000
@@ -184,7 +181,7 @@ TEST_F(WindowTest, OverspendingTurnsTheIncomeSliceMaroon) {
 }
 
 TEST_F(WindowTest, LongTermAndSavingsLinesAppearFromTheirPagesOn) {
-    startNewBudget();
+    startWithBasicDetails();
     nextTimes(3); // Summary at position 3
     // Whether each line is shown on its page, whichever page is current.
     const auto lines = [this] {
@@ -204,14 +201,14 @@ TEST_F(WindowTest, LongTermAndSavingsLinesAppearFromTheirPagesOn) {
 }
 
 TEST_F(WindowTest, NameLineGoesIntoBothCharts) {
-    startNewBudget();
+    startWithBasicDetails();
     leave("edfirst");
     EXPECT_EQ(chart("incomechart")->titleLines().at(1), "For: Ann");
     EXPECT_EQ(chart("summarychart")->titleLines().at(1), "For: Ann");
 }
 
 TEST_F(WindowTest, PickersOfferTheCatalogueAndStayAcrossPageChanges) {
-    startNewBudget();
+    startWithBasicDetails();
     nextTimes(2);
     EntryGrid* expenses = grid("gridexpenses");
     click(expenses, 1, 0); // Housing
