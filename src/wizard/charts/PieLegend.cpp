@@ -54,6 +54,12 @@ void PieLegend::setEntries(const QList<Entry>& entries) {
     QMargins margins = m_baseMargins;
     if (m_side == Side::Right) {
         margins.setRight(margins.right() + static_cast<int>(std::ceil(layOutRight())));
+        // The title is centred between the margins: a left margin as wide as
+        // the right one keeps it, and the pie, in the middle of the chart, as
+        // long as the pie keeps a square of the chart's height.
+        const int room =
+            static_cast<int>(m_area.width()) - margins.right() - static_cast<int>(m_area.height());
+        margins.setLeft(std::clamp(room, m_baseMargins.left(), margins.right()));
     } else {
         margins.setBottom(margins.bottom() + static_cast<int>(std::ceil(layOutBottom())));
     }
