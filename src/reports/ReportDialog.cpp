@@ -57,6 +57,8 @@ ReportDialog::ReportDialog(Services& services, const ReportDialogLayout& layout,
       m_services(services) {
     setWindowTitle(layout.caption);
     setFixedSize(kClientSize);
+    // On the screen's middle, wherever the window that opens it stands.
+    HouseStyle::centreOnScreen(this);
     setFont(HouseStyle::formFont());
     setAutoFillBackground(true);
     QPalette colours = palette();

@@ -1,7 +1,9 @@
 #include "wizard/HouseStyle.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 
 static void initPictures() {
@@ -46,6 +48,12 @@ QFont formFont(bool bold) {
 QFont arial(int pixels, bool bold, bool italic) {
     return named({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, pixels, bold,
                  italic);
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    }
 }
 
 void setBackground(QWidget* widget, const QColor& colour) {

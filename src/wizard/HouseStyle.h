@@ -29,6 +29,9 @@ QFont formFont(bool bold = false);
 // "Arial" at a pixel height.
 QFont arial(int pixels, bool bold = false, bool italic = false);
 
+// Places a window of its final size in the middle of the primary screen.
+void centreOnScreen(QWidget* window);
+
 // Fills the widget's background with a colour.
 void setBackground(QWidget* widget, const QColor& colour);
 

@@ -8,17 +8,16 @@
 #include "budget/DataFileNames.h"
 #include "common/Services.h"
 #include "wizard/BasicDetailsPage.h"
+#include "wizard/HouseStyle.h"
 #include "wizard/NameLine.h"
 #include "wizard/NextStepPage.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -43,9 +42,7 @@ Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_ser
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Fiscora - Dawnpath"));
     setFixedSize(640, 480);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    HouseStyle::centreOnScreen(this);
     buildBand();
     buildPages();
     buildFooter();

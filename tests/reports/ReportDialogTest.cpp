@@ -21,12 +21,14 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
@@ -112,6 +114,20 @@ protected:
     ReportChart chart{QSizeF(609, 146), [](QPainter&, const QRectF&) {}};
     int pdfQuestions = 0;
 };
+
+TEST_F(ReportDialogTest, TheDialogOpensInTheMiddleOfTheScreenWhereverItsOpenerStands) {
+    QWidget opener;
+    opener.setGeometry(0, 0, 200, 100);
+    opener.show();
+    Tprinteasybudgetsummary dialog(services, sheet, details, QStringLiteral("For: Ann"), chart,
+                                   &opener);
+    dialog.show();
+    // Within the window frame's few pixels, whatever the platform draws round it.
+    const QPoint off = dialog.frameGeometry().center() -
+                       QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 8) << off.x() << ", " << off.y();
+    dialog.close();
+}
 
 TEST_F(ReportDialogTest, BothDialogsHaveTheirControlsWhereTheyBelong) {
     Tprinteasybudgetsummary budget(services, sheet, details, QStringLiteral("For: Ann"), chart);
