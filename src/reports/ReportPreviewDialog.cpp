@@ -89,7 +89,7 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
 }
 
 void ReportPreviewDialog::pbprintClick() {
-    if (!m_prompts.printerSetup(this, m_printer)) {
+    if (!m_prompts.printerSetup(this, m_printer) || !fitToPaper()) {
         return;
     }
     ReportStatus status(ReportStatus::Mode::Printing, this);
@@ -101,6 +101,23 @@ void ReportPreviewDialog::pbprintClick() {
         }
     }
     m_preview->updatePreview();
+}
+
+bool ReportPreviewDialog::fitToPaper() {
+    if (!m_relayout || PainterCanvas::paperSize(m_printer) == m_report.pageSize) {
+        return true;
+    }
+    RecordedReport fresh;
+    const ReportOutcome outcome = m_relayout(m_printer, fresh);
+    if (!outcome.completed()) {
+        if (outcome.status == ReportOutcome::Status::Failed) {
+            m_messages.error(outcome.message, this);
+        }
+        return false;
+    }
+    m_report = std::move(fresh);
+    m_preview->updatePreview();
+    return true;
 }
 
 void ReportPreviewDialog::pbsavepdfClick() {

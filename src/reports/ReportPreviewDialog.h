@@ -2,9 +2,11 @@
 
 #include "reports/RecordedReport.h"
 #include "reports/ReportPrompts.h"
+#include "reports/ReportRun.h"
 #include "reports/ReportSetupDialog.h"
 
 #include <QDialog>
+#include <functional>
 
 class MessageSeam;
 class QPrinter;
@@ -23,12 +25,21 @@ public:
                         ReportSetup::PreviewZoom zoom = ReportSetup::PreviewZoom::Standard);
 
     QPrintPreviewWidget* preview() const { return m_preview; }
+    const RecordedReport& report() const { return m_report; }
+
+    // Generates the report again for a printer's paper.
+    using Relayout = std::function<ReportOutcome(QPrinter& printer, RecordedReport& into)>;
+    void setRelayout(Relayout relayout) { m_relayout = std::move(relayout); }
+    // After the printer set-up chose another paper: the pages are laid out
+    // again for it. False, after saying why, when that run does not complete.
+    bool fitToPaper();
 
 private:
     void pbprintClick();
     void pbsavepdfClick();
 
-    const RecordedReport& m_report;
+    RecordedReport m_report;
+    Relayout m_relayout;
     QPrinter& m_printer;
     ReportPrompts m_prompts;
     MessageSeam& m_messages;

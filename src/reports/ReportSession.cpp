@@ -63,6 +63,12 @@ ReportOutcome ReportSession::run(PageFrame& frame, const ReportBody& body,
     if (outcome.completed() && setup.destination == ReportSetup::Destination::Preview) {
         ReportPreviewDialog preview(recorded, printer, m_prompts, m_messages, suggestedPdfPath,
                                     m_parent, setup.previewZoom);
+        preview.setRelayout([&frame, &body](QPrinter& paper, RecordedReport& into) {
+            RecordingCanvas canvas(PainterCanvas::paperSize(paper), paper.resolution());
+            const ReportOutcome again = runReport(canvas, frame, body);
+            into = canvas.takeReport();
+            return again;
+        });
         preview.exec();
     }
     return outcome;

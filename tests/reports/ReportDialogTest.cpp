@@ -2,9 +2,13 @@
 #include "budget/BudgetSheet.h"
 #include "common/Services.h"
 #include "loanui/Tfrmmortgageamortisation.h"
+#include "reports/PageFrame.h"
+#include "reports/PainterCanvas.h"
+#include "reports/RecordingCanvas.h"
 #include "reports/ReportAbandoned.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReportPreviewDialog.h"
+#include "reports/ReportRun.h"
 #include "reports/ReportSetupDialog.h"
 #include "reports/ReportStatus.h"
 #include "reports/Tprintamortisationreport.h"
@@ -25,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -277,6 +282,58 @@ TEST_F(ReportDialogTest, ThePreviewOpensAtTheZoomChosenInTheSetUp) {
         EXPECT_EQ(shown, modes.at(choice)) << choice;
         EXPECT_TRUE(zoomOffForPdf);
     }
+}
+
+TEST_F(ReportDialogTest, ThePreviewLaysThePagesOutAgainWhenThePrinterTakesOtherPaper) {
+    PageFrameContent content;
+    content.title = QStringLiteral("Amortisation Report");
+    content.dateText = QStringLiteral("16/12/2026");
+    PageFrame frame(content);
+    QString failure;
+    const ReportBody body = [&failure](ReportCanvas& canvas) {
+        if (!failure.isEmpty()) {
+            throw ReportAbandoned{failure};
+        }
+        for (int line = 0; line < 120; ++line) {
+            canvas.printCell(QStringLiteral("line %1").arg(line));
+            canvas.advance();
+            if (canvas.linesLeft() < 2) {
+                canvas.newPage();
+            }
+        }
+    };
+    int runs = 0;
+    const auto record = [&](QPrinter& paper, RecordedReport& into) {
+        ++runs;
+        RecordingCanvas canvas(PainterCanvas::paperSize(paper), paper.resolution());
+        const ReportOutcome outcome = runReport(canvas, frame, body);
+        into = canvas.takeReport();
+        return outcome;
+    };
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    RecordedReport onA4;
+    ASSERT_TRUE(record(printer, onA4).completed());
+
+    ReportPreviewDialog preview(onA4, printer, prompts(), messages, QString());
+    preview.setRelayout(record);
+    EXPECT_TRUE(preview.fitToPaper()); // the same paper: nothing to do
+    EXPECT_EQ(runs, 1);
+
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    EXPECT_TRUE(preview.fitToPaper());
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(preview.report().pageSize, PainterCanvas::paperSize(printer));
+    EXPECT_GT(preview.report().pageCount(), onA4.pageCount());
+    const QSizeF a5 = preview.report().pageSize;
+
+    // A run that fails keeps the pages shown and says why; nothing is printed.
+    failure = QStringLiteral("'x' is not a valid date");
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    EXPECT_FALSE(preview.fitToPaper());
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].text, failure);
+    EXPECT_EQ(preview.report().pageSize, a5);
 }
 
 TEST_F(ReportDialogTest, ThePreviewShowsThePagesAndSavesThemAsPdf) {
