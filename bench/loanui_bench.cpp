@@ -3,7 +3,6 @@
 #include "loan/Schedule.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QPixmap>
 #include <benchmark/benchmark.h>
@@ -77,14 +76,3 @@ void BM_OpenReport_100000Payments(benchmark::State& state) {
 BENCHMARK(BM_OpenReport_100000Payments)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

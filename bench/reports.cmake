@@ -1,2 +1,2 @@
-dawnpath_add_bench(bench_reports ${CMAKE_CURRENT_LIST_DIR}/reports_bench.cpp)
+dawnpath_add_bench(bench_reports reports_bench.cpp widget_bench_main.cpp)
 target_link_libraries(bench_reports PRIVATE dawnpath_ui)
