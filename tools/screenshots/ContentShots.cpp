@@ -1,52 +1,11 @@
 #include "ContentShots.h"
 
-#include "app/Tloadingform.h"
-#include "wizard/Tfrmeasyadditionalearner.h"
-#include "wizard/Tfrmmain.h"
+#include "ShotWizard.h"
 #include "wizard/grids/EntryGrid.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
-#include <cstdio>
 
 namespace {
-
-// The wizard with its two companion windows, started on a new budget for Ann,
-// paid 1,850 a fortnight, and moved on to the Additional Income page.
-struct Wizard {
-    explicit Wizard(ShotContext& context)
-        : window(context.services()), welcome(context.services()), partner(context.services()) {}
-
-    bool start(ShotContext& context) {
-        window.attachWindows(welcome, partner);
-        context.acceptModalWindows(true);
-        window.show();
-        if (!QTest::qWaitFor([this] { return window.hasStarted(); }, 10000)) {
-            std::fprintf(stderr, "the wizard did not start\n");
-            return false;
-        }
-        context.acceptModalWindows(false);
-        QApplication::setActiveWindow(&window);
-        window.findChild<QLineEdit*>(QStringLiteral("edlast"))->setText(QStringLiteral("Citizen"));
-        window.findChild<QLineEdit*>(QStringLiteral("edfirst"))->setText(QStringLiteral("Ann"));
-        auto* frequency = window.findChild<QComboBox*>(QStringLiteral("cbfrequency"));
-        frequency->setCurrentIndex(1);
-        emit frequency->activated(1);
-        window.findChild<QLineEdit*>(QStringLiteral("edperpay"))->setText(QStringLiteral("1850"));
-        window.setNameLine();
-        next();
-        return true;
-    }
-    void next() { QTest::mouseClick(window.findChild<QPushButton*>("pbnext"), Qt::LeftButton); }
-    EntryGrid* grid(const char* name) { return window.findChild<EntryGrid*>(name); }
-
-    Tfrmmain window;
-    Tloadingform welcome;
-    Tfrmeasyadditionalearner partner;
-};
 
 // Amounts as a user would type them, then a press on a cell, which recalculates.
 void fillAmounts(EntryGrid* grid, const QStringList& amounts) {
@@ -66,10 +25,12 @@ void press(EntryGrid* grid, int row, int column) {
 namespace ContentShots {
 
 void gridsWithPickers(ShotContext& context) {
-    Wizard wizard(context);
-    if (!wizard.start(context)) {
+    ShotWizard wizard(context);
+    if (!wizard.start(QStringLiteral("1850"))) {
         return;
     }
+    wizard.window.setNameLine();
+    wizard.next();
     EntryGrid* income = wizard.grid("gridincome");
     fillAmounts(income, {QStringLiteral("120"), QString(), QStringLiteral("45.50")});
     press(income, 2, 3);
@@ -98,10 +59,12 @@ void gridsWithPickers(ShotContext& context) {
 }
 
 void summaryWithCharts(ShotContext& context) {
-    Wizard wizard(context);
-    if (!wizard.start(context)) {
+    ShotWizard wizard(context);
+    if (!wizard.start(QStringLiteral("1850"))) {
         return;
     }
+    wizard.window.setNameLine();
+    wizard.next();
     wizard.next();
     EntryGrid* expenses = wizard.grid("gridexpenses");
     QStringList amounts;

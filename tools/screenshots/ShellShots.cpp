@@ -2,6 +2,7 @@
 // information windows.
 #include "ShellShots.h"
 
+#include "ShotWizard.h"
 #include "app/Tfrmbanner.h"
 #include "app/Tfrmcaution.h"
 #include "app/Tfrmfinal.h"
@@ -57,25 +58,11 @@ void partner(ShotContext& context) {
 }
 
 void wizardPages(ShotContext& context) {
-    Tfrmmain wizard(context.services());
-    Tloadingform welcomeWindow(context.services());
-    Tfrmeasyadditionalearner partnerWindow(context.services());
-    wizard.attachWindows(welcomeWindow, partnerWindow);
-    context.acceptModalWindows(true);
-    wizard.show();
-    if (!QTest::qWaitFor([&wizard] { return wizard.hasStarted(); }, 10000)) {
-        std::fprintf(stderr, "the wizard did not start\n");
+    ShotWizard shot(context);
+    if (!shot.start(QStringLiteral("1850.00"))) {
         return;
     }
-    context.acceptModalWindows(false);
-    QApplication::setActiveWindow(&wizard);
-
-    wizard.findChild<QLineEdit*>(QStringLiteral("edlast"))->setText(QStringLiteral("Citizen"));
-    wizard.findChild<QLineEdit*>(QStringLiteral("edfirst"))->setText(QStringLiteral("Ann"));
-    auto* frequency = wizard.findChild<QComboBox*>(QStringLiteral("cbfrequency"));
-    frequency->setCurrentIndex(1);
-    emit frequency->activated(1);
-    wizard.findChild<QLineEdit*>(QStringLiteral("edperpay"))->setText(QStringLiteral("1850.00"));
+    Tfrmmain& wizard = shot.window;
     context.save(&wizard, QStringLiteral("wizard-1-basic-details"));
 
     const char* const pages[] = {"wizard-2-additional-income", "wizard-3-regular-expenses",
