@@ -19,7 +19,10 @@ int runProgram(QApplication& app, Services& services) {
         StartupProbe::watch(&splash);
         splash.exec();
     }
-    QApplication::setApplicationDisplayName(QStringLiteral("Fiscora - Dawnpath"));
+    // The application's title, which plain message boxes carry. Set as its
+    // name, not its display name: on X11 Qt appends a display name to every
+    // window caption ("Error — Fiscora - Dawnpath"), and the captions are ours.
+    QApplication::setApplicationName(QStringLiteral("Fiscora - Dawnpath"));
     // The program ends when the wizard window has closed, not when the last
     // visible window goes (a failed save keeps the wizard open).
     QApplication::setQuitOnLastWindowClosed(false);

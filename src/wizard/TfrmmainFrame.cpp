@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QPalette>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -51,7 +52,11 @@ QRadioButton* viewButton(QWidget* band, const QString& name, const QString& capt
     auto* button = new QRadioButton(caption, band);
     button->setObjectName(name);
     button->setFont(HouseStyle::sansSerif());
-    HouseStyle::setTextColour(button, Qt::white);
+    // Only the caption turns white: the style draws the dot in the text
+    // colour, which would vanish on the white circle.
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    button->setPalette(palette);
     button->setGeometry(geometry);
     return button;
 }
