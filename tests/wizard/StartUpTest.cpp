@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -267,4 +268,26 @@ TEST_F(WizardTest, StartsWithTheShippedDataFiles) {
         EXPECT_GT(wizard->sheet().section(id).rowCount(), 1) << sectionInfo(id).word.toStdString();
         EXPECT_FALSE(wizard->categories().forSection(id).isEmpty());
     }
+}
+
+TEST_F(WizardTest, AnUnreadableLinksFileEndsTheProgramWithoutTouchingTheBudget) {
+    writeCatalogue();
+    writeBudget();
+    // A file that is there but fails when read, whoever runs the test: the
+    // process's own memory, whose first page is never mapped.
+    const QString failing = QStringLiteral("/proc/self/mem");
+    if (!QFileInfo(failing).isFile()) {
+        GTEST_SKIP() << "no file here that fails when read";
+    }
+    ASSERT_TRUE(QFile::link(failing, QDir(dir.path()).filePath(DataFileNames::kLinks)));
+    start();
+
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Cannot read file")))
+        << messages.shown()[0].text.toStdString();
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_EQ(wizard->exitCode(), 1);
+    EXPECT_TRUE(driver->handled().isEmpty());
+    EXPECT_EQ(dir.read(DataFileNames::kBudget), savedBudget());
 }
