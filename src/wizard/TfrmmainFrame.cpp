@@ -7,10 +7,10 @@
 #include "wizard/charts/PieChartView.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QPalette>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -121,8 +121,14 @@ void Tfrmmain::buildBand() {
     m_remaining = viewButton(band, QStringLiteral("rbremaining"),
                              QStringLiteral("Income Remaining"), QRect(512, 151, 124, 18));
     m_remaining->setChecked(true);
-    connect(m_comparison, &QRadioButton::clicked, this, &Tfrmmain::rbcomparisonClick);
-    connect(m_remaining, &QRadioButton::clicked, this, &Tfrmmain::rbcomparisonClick);
+    // A press on the view already chosen changes nothing and recalculates nothing.
+    for (QRadioButton* view : {m_comparison, m_remaining}) {
+        connect(view, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (chosen) {
+                rbcomparisonClick();
+            }
+        });
+    }
 }
 
 void Tfrmmain::buildPages() {

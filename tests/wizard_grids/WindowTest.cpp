@@ -114,10 +114,19 @@ TEST_F(WindowTest, InvalidAmountComesBackAtEverySelectionWhileTheFiguresStay) {
     EXPECT_EQ(chart("incomechart")->slices(), incomeSlices);
     EXPECT_EQ(chart("summarychart")->slices(), summarySlices);
 
-    typeInto(expenses, 1, 2, "1250");
-    EXPECT_EQ(shownCount(invalid), 4); // the press into the cell still saw "1,250"
-    click(expenses, 0, 0);
+    // Only a change of view recalculates: the view already chosen does nothing.
+    clickButton("rbremaining");
+    EXPECT_EQ(shownCount(invalid), 3);
+    clickButton("rbcomparison");
     EXPECT_EQ(shownCount(invalid), 4);
+    EXPECT_EQ(chart("incomechart")->slices(), incomeSlices);
+    clickButton("rbremaining");
+    EXPECT_EQ(shownCount(invalid), 5);
+
+    typeInto(expenses, 1, 2, "1250");
+    EXPECT_EQ(shownCount(invalid), 6); // the press into the cell still saw "1,250"
+    click(expenses, 0, 0);
+    EXPECT_EQ(shownCount(invalid), 6);
     EXPECT_EQ(label("lbtotalregulars"), "$22,800.00");
 }
 
