@@ -3,11 +3,13 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace LoanStyle {
@@ -101,6 +103,29 @@ QPushButton* makeFooterButton(const QString& objectName, const QString& caption,
     palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
     return button;
+}
+
+LoanFooter makeLoanFooter(const QString& exitCaption, QWidget* parent) {
+    LoanFooter footer{};
+    footer.strip = new QWidget(parent);
+    footer.strip->setObjectName(QStringLiteral("panelfooter"));
+    footer.strip->setFixedHeight(28);
+    HouseStyle::setBackground(footer.strip, kButtonStrip);
+    footer.exit = makeFooterButton(QStringLiteral("pbexit"), exitCaption,
+                                   QStringLiteral("Save and Exit"), footer.strip);
+    footer.report = makeFooterButton(QStringLiteral("pbamortise"), QStringLiteral("Loan Report"),
+                                     QStringLiteral("Display amortisation of loan"), footer.strip);
+    footer.report->hide();
+    footer.clear = makeFooterButton(QStringLiteral("pbclear"), QStringLiteral("Clear Values"),
+                                    QStringLiteral("Clear all values"), footer.strip);
+    footer.clear->setIcon(footer.strip->style()->standardIcon(QStyle::SP_DialogResetButton));
+    auto* layout = new QHBoxLayout(footer.strip);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(footer.exit);
+    layout->addStretch(1);
+    layout->addWidget(footer.report);
+    layout->addWidget(footer.clear);
+    return footer;
 }
 
 QLabel* makeArrow(const QString& objectName, QWidget* parent) {

@@ -51,6 +51,17 @@ QLabel* makeValueLabel(const QString& objectName, QWidget* parent);
 QPushButton* makeFooterButton(const QString& objectName, const QString& caption,
                               const QString& hint, QWidget* parent);
 
+// The button strip under the calculator and the features window: the way
+// back on the left, "Loan Report" (hidden until there is a loan) and "Clear
+// Values" on the right.
+struct LoanFooter {
+    QWidget* strip;
+    QPushButton* exit;
+    QPushButton* report;
+    QPushButton* clear;
+};
+LoanFooter makeLoanFooter(const QString& exitCaption, QWidget* parent);
+
 // The "<" arrow beside a solved field, hidden until a calculation chooses it.
 QLabel* makeArrow(const QString& objectName, QWidget* parent);
 

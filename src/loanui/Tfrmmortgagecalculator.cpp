@@ -240,31 +240,15 @@ QWidget* Tfrmmortgagecalculator::buildTablePanel(QWidget* parent) {
 }
 
 QWidget* Tfrmmortgagecalculator::buildFooter() {
-    auto* footer = new QWidget(this);
-    footer->setObjectName(QStringLiteral("panelfooter"));
-    footer->setFixedHeight(28);
-    HouseStyle::setBackground(footer, LoanStyle::kButtonStrip);
-    m_pbexit = LoanStyle::makeFooterButton(QStringLiteral("pbexit"), QStringLiteral("Exit"),
-                                           QStringLiteral("Save and Exit"), footer);
+    const LoanStyle::LoanFooter footer = LoanStyle::makeLoanFooter(QStringLiteral("Exit"), this);
+    m_pbexit = footer.exit;
+    m_pbamortise = footer.report;
+    m_pbclear = footer.clear;
     m_pbexit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    m_pbamortise =
-        LoanStyle::makeFooterButton(QStringLiteral("pbamortise"), QStringLiteral("Loan Report"),
-                                    QStringLiteral("Display amortisation of loan"), footer);
-    m_pbamortise->hide();
-    m_pbclear =
-        LoanStyle::makeFooterButton(QStringLiteral("pbclear"), QStringLiteral("Clear Values"),
-                                    QStringLiteral("Clear all values"), footer);
-    m_pbclear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    auto* layout = new QHBoxLayout(footer);
-    layout->setContentsMargins(4, 2, 4, 2);
-    layout->addWidget(m_pbexit);
-    layout->addStretch(1);
-    layout->addWidget(m_pbamortise);
-    layout->addWidget(m_pbclear);
     connect(m_pbexit, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbexitClick);
     connect(m_pbamortise, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbamortiseClick);
     connect(m_pbclear, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbclearClick);
-    return footer;
+    return footer.strip;
 }
 
 void Tfrmmortgagecalculator::setTabOrder() {
