@@ -243,14 +243,9 @@ TEST_F(NavigationTest, FailedSaveSaysSoAndKeepsTheWindowOpen) {
 }
 
 TEST_F(NavigationTest, UnreadableKeptBudgetIsKeptAsideBeforeItIsSavedOver) {
-    writeCatalogue();
-    writeLinks();
     QByteArray budget = savedBudget();
     budget.replace("H,Citizen,Ann,monthly,2000,0,", "H,Citizen,Ann,monthly,2000,zero,");
-    writeBudget(budget);
-    messages.queueAnswer(MessageAnswer::Yes);
-    driver->click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
-    start();
+    startKeptBudget(budget);
     ASSERT_EQ(messages.shown().size(), 2);
     EXPECT_EQ(messages.shown()[1].kind, MessageKind::Error);
 

@@ -119,12 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WizardTest, KeptBudgetIsRestoredIntoTheBoxes) {
-    writeCatalogue();
-    writeLinks();
-    writeBudget();
-    messages.queueAnswer(MessageAnswer::Yes);
-    driver->click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
-    start();
+    startKeptBudget();
 
     EXPECT_EQ(child<QLineEdit>(QStringLiteral("edfirst"))->text(), QStringLiteral("Ann"));
     EXPECT_EQ(child<QLineEdit>(QStringLiteral("edperpay"))->text(), QStringLiteral("2000"));
@@ -143,14 +138,9 @@ TEST_F(WizardTest, KeptBudgetIsRestoredIntoTheBoxes) {
 }
 
 TEST_F(WizardTest, KeptBudgetIsRecalculatedAtStartAndAtEveryNext) {
-    writeCatalogue();
-    writeLinks();
     QByteArray budget = savedBudget();
     budget.replace("Groceries,Weekly,Food,150", "Groceries,Weekly,Food,$150");
-    writeBudget(budget);
-    messages.queueAnswer(MessageAnswer::Yes);
-    driver->click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
-    start();
+    startKeptBudget(budget);
 
     const QString invalid = QStringLiteral("One or more Expense entries have invalid amounts");
     ASSERT_EQ(messages.shown().size(), 2);
@@ -167,14 +157,9 @@ TEST_F(WizardTest, KeptBudgetIsRecalculatedAtStartAndAtEveryNext) {
 }
 
 TEST_F(WizardTest, RecalculationErrorStopsNext) {
-    writeCatalogue();
-    writeLinks();
     QByteArray budget = savedBudget();
     budget.replace("Car,5,Housing", "Car,0,Housing");
-    writeBudget(budget);
-    messages.queueAnswer(MessageAnswer::Yes);
-    driver->click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
-    start();
+    startKeptBudget(budget);
     ASSERT_EQ(messages.shown().size(), 2);
     EXPECT_EQ(messages.shown()[1].kind, MessageKind::Error);
 

@@ -95,6 +95,15 @@ void WizardTest::startNewBudget() {
     start();
 }
 
+void WizardTest::startKeptBudget(const QByteArray& budget) {
+    writeCatalogue();
+    writeLinks();
+    writeBudget(budget);
+    messages.queueAnswer(MessageAnswer::Yes);
+    driver->click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
+    start();
+}
+
 QWidget& WizardTest::window() const {
     return *wizard;
 }

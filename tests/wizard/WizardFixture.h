@@ -37,6 +37,8 @@ protected:
     void start();
     // The data files without a budget, then start(): the first run of a new budget.
     void startNewBudget();
+    // The data files and a saved budget, kept with Yes, then start().
+    void startKeptBudget(const QByteArray& budget = savedBudget());
 
     template <typename T> T* child(const QString& name) const {
         T* found = window().findChild<T*>(name);

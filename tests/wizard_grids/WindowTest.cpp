@@ -25,14 +25,6 @@ protected:
         startNewBudget();
         fillBasicDetails(); // Ann, 500 weekly: wages 26,000
     }
-    void startKeptBudget() {
-        writeCatalogue();
-        writeLinks();
-        writeBudget();
-        driver->click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
-        messages.queueAnswer(MessageAnswer::Yes); // keep the saved budget
-        start();
-    }
     void nextTimes(int times) {
         for (int i = 0; i < times; ++i) {
             pressNext();
