@@ -1,6 +1,6 @@
 #include "reports/AmortisationReport.h"
 
-#include "ReportInspect.h"
+#include "ReportReader.h"
 #include "common/RegionalSettings.h"
 #include "reports/PageFrame.h"
 #include "reports/RecordingCanvas.h"
@@ -10,7 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using namespace ReportInspect;
+using namespace ReportReader;
 using AmortisationReport::ScheduleRows;
 
 namespace {

@@ -1,6 +1,6 @@
 #include "reports/BudgetReport.h"
 
-#include "ReportInspect.h"
+#include "ReportReader.h"
 #include "budget/BudgetDetails.h"
 #include "budget/BudgetSheet.h"
 #include "common/RegionalSettings.h"
@@ -12,7 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using namespace ReportInspect;
+using namespace ReportReader;
 using ::testing::Contains;
 using ::testing::Not;
 

@@ -1,11 +1,11 @@
-#include "ReportInspect.h"
+#include "ReportReader.h"
 #include "reports/RecordingCanvas.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <gtest/gtest.h>
 
-using namespace ReportInspect;
+using namespace ReportReader;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "reports/PageFrame.h"
 
-#include "ReportInspect.h"
+#include "ReportReader.h"
 #include "reports/RecordingCanvas.h"
 #include "reports/ReportAbandoned.h"
 #include "reports/ReportRun.h"
@@ -8,7 +8,7 @@
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 
-using namespace ReportInspect;
+using namespace ReportReader;
 
 namespace {
 

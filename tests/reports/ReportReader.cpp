@@ -1,9 +1,9 @@
-#include "ReportInspect.h"
+#include "ReportReader.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace ReportInspect {
+namespace ReportReader {
 
 namespace {
 constexpr double kSame = 1e-6;
@@ -88,4 +88,4 @@ QStringList allTexts(const RecordedReport& report) {
     return out;
 }
 
-} // namespace ReportInspect
+} // namespace ReportReader

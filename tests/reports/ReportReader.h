@@ -13,7 +13,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 // Reading a recorded report the way a reader reads the page: lines of text
 // from the top, each line's texts from the left.
-namespace ReportInspect {
+namespace ReportReader {
 
 constexpr double kLine10 = 10 * 1.2 * 2.54 / 72; // 0.4233 cm
 constexpr double kLine12 = 12 * 1.2 * 2.54 / 72; // 0.508 cm
@@ -35,4 +35,4 @@ QList<QRectF> boxesEndingAt(const RecordedReport& report, int page, double botto
 // Every text of the report, in order, page by page.
 QStringList allTexts(const RecordedReport& report);
 
-} // namespace ReportInspect
+} // namespace ReportReader
