@@ -2,7 +2,7 @@
 
 #include "common/MessageSeam.h"
 #include "reports/PainterCanvas.h"
-#include "reports/RecordingCanvas.h"
+#include "reports/RecordedReport.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportPreviewDialog.h"
 #include "reports/ReportSetupDialog.h"
@@ -35,13 +35,9 @@ ReportOutcome ReportSession::run(PageFrame& frame, const ReportBody& body,
     ReportOutcome outcome;
     RecordedReport recorded;
     switch (setup.destination) {
-    case ReportSetup::Destination::Preview: {
-        RecordingCanvas canvas(PainterCanvas::paperSize(printer), printer.resolution());
-        canvas.setPageStarted(status.pageCallback());
-        outcome = runReport(canvas, frame, body);
-        recorded = canvas.takeReport();
+    case ReportSetup::Destination::Preview:
+        outcome = recordReport(printer, frame, body, recorded, status.pageCallback());
         break;
-    }
     case ReportSetup::Destination::Printer: {
         printer.setCopyCount(setup.copies);
         PainterCanvas canvas(printer);
@@ -64,10 +60,7 @@ ReportOutcome ReportSession::run(PageFrame& frame, const ReportBody& body,
         ReportPreviewDialog preview(recorded, printer, m_prompts, m_messages, suggestedPdfPath,
                                     m_parent, setup.previewZoom);
         preview.setRelayout([&frame, &body](QPrinter& paper, RecordedReport& into) {
-            RecordingCanvas canvas(PainterCanvas::paperSize(paper), paper.resolution());
-            const ReportOutcome again = runReport(canvas, frame, body);
-            into = canvas.takeReport();
-            return again;
+            return recordReport(paper, frame, body, into);
         });
         preview.exec();
     }

@@ -4,7 +4,6 @@
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "reports/PageFrame.h"
 #include "reports/PainterCanvas.h"
-#include "reports/RecordingCanvas.h"
 #include "reports/ReportAbandoned.h"
 #include "reports/ReportHooks.h"
 #include "reports/ReportPreviewDialog.h"
@@ -305,10 +304,7 @@ TEST_F(ReportDialogTest, ThePreviewLaysThePagesOutAgainWhenThePrinterTakesOtherP
     int runs = 0;
     const auto record = [&](QPrinter& paper, RecordedReport& into) {
         ++runs;
-        RecordingCanvas canvas(PainterCanvas::paperSize(paper), paper.resolution());
-        const ReportOutcome outcome = runReport(canvas, frame, body);
-        into = canvas.takeReport();
-        return outcome;
+        return recordReport(paper, frame, body, into);
     };
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
