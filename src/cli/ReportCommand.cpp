@@ -13,6 +13,7 @@
 #include "reports/PageFrame.h"
 #include "reports/ReportLogos.h"
 #include "reports/ReportPdf.h"
+#include "wizard/NameLine.h"
 #include "wizard/charts/PieChartView.h"
 
 #include <QFileInfo>
@@ -70,18 +71,10 @@ int writeReport(const QString& pdfPath, PageFrame& frame, const ReportBody& body
     return outcome.completed() ? 0 : abandoned(outcome.message);
 }
 
-// A chart widget laid out at its on-screen size without appearing on screen.
-void layOutOffScreen(QWidget& chart) {
-    chart.setAttribute(Qt::WA_DontShowOnScreen);
-    chart.show();
-}
-
-QString nameLine(const BudgetDetails& details) {
-    QString line = QStringLiteral("For: ") + details.firstName;
-    if (!details.partnerFirstName.isEmpty()) {
-        line += QStringLiteral(" and ") + details.partnerFirstName;
-    }
-    return line;
+// Shows a window without it appearing on screen: what its showing builds is there.
+void showOffScreen(QWidget& window) {
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
 }
 
 struct BudgetArgs {
@@ -148,7 +141,7 @@ int budgetReport(const QStringList& args) {
     }
 
     PageFrameContent content = frameContent(BudgetReport::title(), dataDir, regional);
-    content.clientLine = nameLine(details);
+    content.clientLine = nameLine(details.firstName, details.partnerFirstName);
     content.columns = BudgetReport::columns(details);
     // The expense summary chart as the Summary page draws it after a recalculation.
     std::unique_ptr<PieChartView> chart;
@@ -159,7 +152,6 @@ int budgetReport(const QStringList& args) {
         if (totals.status == RecalcStatus::Complete) {
             chart->setSlices(PieSlices::summarySlices(totals.dissection));
         }
-        layOutOffScreen(*chart);
         content.chart = ReportChart::fromWidget(chart.get());
     }
     PageFrame frame(content);
@@ -197,7 +189,7 @@ int amortisationReport(const QStringList& args) {
     Services services{messages, [](const QUrl&) {}, clock, o.regional, DataDirectory()};
     Tfrmmortgageamortisation loanReport(services);
     loanReport.setRequest(request);
-    layOutOffScreen(loanReport);
+    showOffScreen(loanReport);
     const QAbstractItemModel& model = *loanReport.scheduleModel();
 
     PageFrameContent content =
