@@ -1,18 +1,9 @@
 #include "wizard/ButtonOnlyDialog.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 ButtonOnlyDialog::ButtonOnlyDialog(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags) {}
-
-void ButtonOnlyDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
+    : EscapeProofDialog(parent, flags) {}
 
 void ButtonOnlyDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
