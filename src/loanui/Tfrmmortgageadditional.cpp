@@ -45,7 +45,7 @@ QLabel* addValueRow(QGridLayout* rows, const QString& captionText, const QString
 } // namespace
 
 Tfrmmortgageadditional::Tfrmmortgageadditional(Services& services, QWidget* parent)
-    : QDialog(parent), m_services(services) {
+    : EscapeProofDialog(parent), m_services(services) {
     QVBoxLayout* layout =
         LoanStyle::setUpWindow(this, QStringLiteral("mortgageadditional"),
                                QStringLiteral("Additional Loan Features"), QSize(629, 460));
@@ -227,7 +227,7 @@ void Tfrmmortgageadditional::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         FormShow();
     }
-    QDialog::showEvent(event);
+    EscapeProofDialog::showEvent(event);
 }
 
 void Tfrmmortgageadditional::FormShow() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "loan/LoanTypes.h"
+#include "wizard/EscapeProofDialog.h"
 
 #include <QDate>
-#include <QDialog>
 #include <cstdint>
 
 class QGridLayout;
@@ -16,7 +16,7 @@ struct Services;
 // The "Additional Loan Features" window: created once at start-up, shown
 // modally by the calculator. Its three boxes and results stay between
 // openings; the original loan is written afresh at every opening.
-class Tfrmmortgageadditional : public QDialog {
+class Tfrmmortgageadditional : public EscapeProofDialog {
     Q_OBJECT
 public:
     explicit Tfrmmortgageadditional(Services& services, QWidget* parent = nullptr);

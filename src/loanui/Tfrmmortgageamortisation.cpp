@@ -46,7 +46,7 @@ QFont chartFont(int pointSize, bool bold) {
 } // namespace
 
 Tfrmmortgageamortisation::Tfrmmortgageamortisation(Services& services, QWidget* parent)
-    : QDialog(parent), m_services(services) {
+    : EscapeProofDialog(parent), m_services(services) {
     QVBoxLayout* layout = LoanStyle::setUpWindow(this, QStringLiteral("mortgageamortisation"),
                                                  QStringLiteral("Loan Report"), QSize(620, 480));
     layout->addWidget(buildChartPanel());
@@ -158,7 +158,7 @@ void Tfrmmortgageamortisation::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         FormShow();
     }
-    QDialog::showEvent(event);
+    EscapeProofDialog::showEvent(event);
 }
 
 void Tfrmmortgageamortisation::FormShow() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "loan/Schedule.h"
+#include "wizard/EscapeProofDialog.h"
 
-#include <QDialog>
 #include <functional>
 
 class QChart;
@@ -18,7 +18,7 @@ struct Services;
 // The "Loan Report" window: created once at start-up, shown modally by the
 // calculator or the features window, each of which hands it a request first.
 // The schedule is rebuilt into the grid and the chart at every showing.
-class Tfrmmortgageamortisation : public QDialog {
+class Tfrmmortgageamortisation : public EscapeProofDialog {
     Q_OBJECT
 public:
     explicit Tfrmmortgageamortisation(Services& services, QWidget* parent = nullptr);

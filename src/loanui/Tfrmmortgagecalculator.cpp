@@ -65,7 +65,7 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
 } // namespace
 
 Tfrmmortgagecalculator::Tfrmmortgagecalculator(Services& services, QWidget* parent)
-    : QDialog(parent), m_services(services) {
+    : EscapeProofDialog(parent), m_services(services) {
     QVBoxLayout* layout =
         LoanStyle::setUpWindow(this, QStringLiteral("mortgagecalculator"),
                                QStringLiteral("Loan / Mortgage Analysis"), QSize(376, 480));
@@ -272,7 +272,7 @@ void Tfrmmortgagecalculator::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         FormShow();
     }
-    QDialog::showEvent(event);
+    EscapeProofDialog::showEvent(event);
 }
 
 void Tfrmmortgagecalculator::FormShow() {

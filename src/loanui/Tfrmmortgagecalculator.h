@@ -1,8 +1,7 @@
 #pragma once
 
 #include "loan/LoanTypes.h"
-
-#include <QDialog>
+#include "wizard/EscapeProofDialog.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -23,7 +22,7 @@ struct Services;
 // modally. It owns the loan terms for the whole run; the boxes are cleared at
 // every showing, the terms, the solved field's arrow and the rate spinner's
 // count are kept.
-class Tfrmmortgagecalculator : public QDialog {
+class Tfrmmortgagecalculator : public EscapeProofDialog {
     Q_OBJECT
 public:
     explicit Tfrmmortgagecalculator(Services& services, QWidget* parent = nullptr);

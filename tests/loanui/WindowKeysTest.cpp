@@ -1,0 +1,93 @@
+#include "LoanWindowsFixture.h"
+
+#include <QTest>
+
+namespace {
+
+const LoanEntry kHomeLoan{"200000", "7.5", "25", 0, 3, ""};
+
+enum class Window { Calculator, Features, Report };
+
+const char* nameOf(Window window) {
+    switch (window) {
+    case Window::Calculator:
+        return "calculator";
+    case Window::Features:
+        return "features";
+    case Window::Report:
+        return "report";
+    }
+    return "";
+}
+
+} // namespace
+
+// Escape and Return as the keyboard delivers them: to the widget that has the
+// focus, and from there to the window when the widget leaves the key alone.
+class LoanWindowKeys : public LoanWindows {
+protected:
+    // Calculates the home loan and runs `inside` with the window open as its
+    // button opens it.
+    void withOpen(Window which, const std::function<void(QDialog&)>& inside) {
+        calculate(kHomeLoan);
+        switch (which) {
+        case Window::Calculator:
+            inside(calculator);
+            break;
+        case Window::Features:
+            whileModal(
+                additional, [&] { click(calculator, "pbadditional"); },
+                [&] { inside(additional); });
+            break;
+        case Window::Report:
+            whileModal(
+                report, [&] { click(calculator, "pbamortise"); }, [&] { inside(report); });
+            break;
+        }
+    }
+
+    // Gives a widget of the window the focus and presses a key there; returns
+    // the names of the window's buttons that the key pressed.
+    std::string press(QDialog& window, const char* widgetName, Qt::Key key) {
+        QWidget* target = in<QWidget>(window, widgetName);
+        if (target == nullptr) {
+            return "(no widget)";
+        }
+        target->setFocus(Qt::TabFocusReason);
+        QStringList pressed;
+        QList<QMetaObject::Connection> links;
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            links << QObject::connect(button, &QPushButton::clicked, button,
+                                      [&pressed, button] { pressed << button->objectName(); });
+        }
+        QTest::keyClick(target, key);
+        for (const QMetaObject::Connection& link : links) {
+            QObject::disconnect(link);
+        }
+        return pressed.join(QLatin1Char(',')).toStdString();
+    }
+};
+
+TEST_F(LoanWindowKeys, EscapeLeavesTheWindowOpenAndItsCloseBoxStillCloses) {
+    struct Case {
+        Window window;
+        const char* focused;
+    };
+    const QList<Case> cases{
+        {Window::Calculator, "edamount"},  {Window::Calculator, "cbfrequency"},
+        {Window::Calculator, "firstdate"}, {Window::Calculator, "gridloan"},
+        {Window::Calculator, "pbclear"},   {Window::Features, "edoffset"},
+        {Window::Features, "pbexit"},      {Window::Report, "gridamortisation"},
+        {Window::Report, "pbprevious"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.window)) + " " + c.focused);
+        withOpen(c.window, [&](QDialog& window) {
+            EXPECT_EQ(press(window, c.focused, Qt::Key_Escape), "");
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(box(calculator, "edamount")->text(), "200000");
+            window.close();
+            EXPECT_FALSE(window.isVisible());
+        });
+    }
+}
