@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -13,6 +14,27 @@
 #include <QVBoxLayout>
 
 namespace LoanStyle {
+
+namespace {
+
+// Never the window's default button, so Return in a box or a grid cannot
+// reach it; Return presses it only while it has the focus itself.
+class FooterButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+} // namespace
 
 QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QString& caption,
                          QSize size) {
@@ -95,7 +117,8 @@ QLabel* makeValueLabel(const QString& objectName, QWidget* parent) {
 
 QPushButton* makeFooterButton(const QString& objectName, const QString& caption,
                               const QString& hint, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new FooterButton(caption, parent);
+    button->setAutoDefault(false);
     button->setObjectName(objectName);
     button->setToolTip(hint);
     button->setFont(HouseStyle::formFont(true));

@@ -47,7 +47,8 @@ QFrame* makeGroup(const QString& heading, QWidget* parent, QGridLayout*& rows);
 // An empty blue bold label that shows a result.
 QLabel* makeValueLabel(const QString& objectName, QWidget* parent);
 
-// A footer button: bold black caption with a hint.
+// A footer button: bold black caption with a hint. It is never the window's
+// default button: Return presses it only while it has the focus.
 QPushButton* makeFooterButton(const QString& objectName, const QString& caption,
                               const QString& hint, QWidget* parent);
 

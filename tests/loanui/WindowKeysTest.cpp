@@ -26,6 +26,10 @@ const char* nameOf(Window window) {
 // focus, and from there to the window when the widget leaves the key alone.
 class LoanWindowKeys : public LoanWindows {
 protected:
+    // "Print Report" pressed by a key records the press instead of opening
+    // the modal print dialog.
+    LoanWindowKeys() { report.setPrintAction([](Tfrmmortgageamortisation&) {}); }
+
     // Calculates the home loan and runs `inside` with the window open as its
     // button opens it.
     void withOpen(Window which, const std::function<void(QDialog&)>& inside) {
@@ -88,6 +92,42 @@ TEST_F(LoanWindowKeys, EscapeLeavesTheWindowOpenAndItsCloseBoxStillCloses) {
             EXPECT_EQ(box(calculator, "edamount")->text(), "200000");
             window.close();
             EXPECT_FALSE(window.isVisible());
+        });
+    }
+}
+
+TEST_F(LoanWindowKeys, ReturnPressesOnlyTheCalculationOrTheFocusedButton) {
+    struct Case {
+        Window window;
+        const char* focused;
+        const char* pressed;
+        // A footer button that had the focus before it moved to `focused`.
+        const char* visited = nullptr;
+    };
+    const char* calculate = "pbpayment";
+    const QList<Case> cases{
+        {Window::Calculator, "edamount", calculate},
+        {Window::Calculator, "cbfrequency", calculate},
+        {Window::Calculator, "firstdate", calculate},
+        {Window::Calculator, "edpayment", calculate, "pbclear"},
+        {Window::Calculator, "pbclear", "pbclear"},
+        {Window::Features, "edoffset", calculate},
+        {Window::Features, "edamount", calculate, "pbexit"},
+        {Window::Features, "pbclear", "pbclear"},
+        {Window::Report, "gridamortisation", ""},
+        {Window::Report, "gridamortisation", "", "pbprevious"},
+        {Window::Report, "gridamortisation", "", "pbprint"},
+        {Window::Report, "pbprint", "pbprint"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.window)) + " " + c.focused + " after " +
+                     (c.visited != nullptr ? c.visited : "nothing"));
+        withOpen(c.window, [&](QDialog& window) {
+            if (c.visited != nullptr) {
+                in<QWidget>(window, c.visited)->setFocus(Qt::TabFocusReason);
+            }
+            EXPECT_EQ(press(window, c.focused, Qt::Key_Return), c.pressed);
+            EXPECT_TRUE(window.isVisible());
         });
     }
 }
