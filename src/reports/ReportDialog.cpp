@@ -36,7 +36,11 @@ QCheckBox* optionBox(const QString& name, const QString& caption, QPoint at, QWi
     const int width =
         qBound(kCheckSize.width(), box->sizeHint().width(), kOkGeometry.left() - at.x() - 4);
     box->setGeometry(QRect(at, QSize(width, kCheckSize.height())));
-    box->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+    // Only the caption turns white: the style draws the tick in the text
+    // colour, and a white tick in the white box looks greyed out.
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    box->setPalette(colours);
     box->setChecked(true);
     return box;
 }

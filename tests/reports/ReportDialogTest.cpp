@@ -12,6 +12,7 @@
 #include "reports/ReportStatus.h"
 #include "reports/Tprintamortisationreport.h"
 #include "reports/Tprinteasybudgetsummary.h"
+#include "support/Contrast.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDataDir.h"
 #include "wizard/Tfrmmain.h"
@@ -34,6 +35,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -180,6 +183,42 @@ TEST_F(ReportDialogTest, BothDialogsHaveTheirControlsWhereTheyBelong) {
     EXPECT_EQ(anniversary->text(), QStringLiteral("Print Loan Anniversaries Only ?"));
     EXPECT_TRUE(anniversary->isChecked());
     EXPECT_EQ(child<QPushButton>(&loan, "pbcancel")->nextInFocusChain(), anniversary);
+}
+
+TEST_F(ReportDialogTest, TickedOptionsLookEnabledWithTheirCaptionsInWhite) {
+    Tprinteasybudgetsummary budget(services, sheet, details, QStringLiteral("For: Ann"), chart);
+    Tprintamortisationreport loan(services, schedule, QDate(2001, 3, 1), chart);
+    const QList<QCheckBox*> boxes{child<QCheckBox>(&budget, "cbgraph"),
+                                  child<QCheckBox>(&loan, "cbgraph"),
+                                  child<QCheckBox>(&loan, "cbanniversary")};
+    for (QCheckBox* box : boxes) {
+        SCOPED_TRACE(box->text().toStdString());
+        ASSERT_TRUE(box->isChecked());
+        ASSERT_TRUE(box->isEnabled());
+        const QImage ticked = box->grab().toImage();
+        box->setChecked(false);
+        const QImage unticked = box->grab().toImage();
+        box->setChecked(true);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator =
+            box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        // The tick stands out from the box it is drawn in, as an enabled one does.
+        EXPECT_GE(strongestChange(unticked, ticked, indicator), 4.5);
+        // The caption, right of the box, is white on the dialog's dark blue.
+        QRect caption = box->rect();
+        caption.setLeft(indicator.right() + 1);
+        double brightest = 1.0;
+        for (int y = caption.top(); y <= caption.bottom(); ++y) {
+            for (int x = caption.left(); x <= caption.right(); ++x) {
+                const QColor pixel = ticked.pixelColor(x, y);
+                if (pixel.lightness() > 128) {
+                    brightest = std::max(brightest, contrastRatio(pixel, QColor(0, 0, 0x8C)));
+                }
+            }
+        }
+        EXPECT_GE(brightest, 14.0);
+    }
 }
 
 TEST_F(ReportDialogTest, ShowingReadsTheClientLineAndTheSponsorLogoOrSaysWhyNot) {
