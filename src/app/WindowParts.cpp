@@ -32,6 +32,7 @@ QPushButton* stripButton(QWidget* parent, const QString& objectName, const QStri
     button->setAutoDefault(false);
     button->setGeometry(geometry);
     HouseStyle::setTextColour(button, Qt::black);
+    HouseStyle::frameKeyboardFocus(button);
     return button;
 }
 

@@ -125,6 +125,7 @@ QPushButton* makeFooterButton(const QString& objectName, const QString& caption,
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
+    HouseStyle::frameKeyboardFocus(button);
     return button;
 }
 

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 // The house look shared by every window: colours, the named fonts and the
@@ -37,6 +38,10 @@ void setBackground(QWidget* widget, const QColor& colour);
 
 // Sets a widget's text colour.
 void setTextColour(QWidget* widget, const QColor& colour);
+
+// Gives a button of a blue button strip a clear dark frame while it has the
+// keyboard focus: the platform's own mark hardly shows on the strip's blue.
+void frameKeyboardFocus(QAbstractButton* button);
 
 // A picture from the program's resources by file name ("logo.png").
 QPixmap picture(const QString& name);

@@ -44,6 +44,7 @@ QPushButton* footerButton(QWidget* footer, const QString& name, const QString& c
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoDefault(false);
     button->setGeometry(x, 5, width, 25);
+    HouseStyle::frameKeyboardFocus(button);
     return button;
 }
 

@@ -5,6 +5,7 @@
 #include "app/Tfrmfinal.h"
 #include "app/Tloadingform.h"
 #include "common/Services.h"
+#include "support/Contrast.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDataDir.h"
 
@@ -90,6 +91,25 @@ TEST_F(InformationWindowsTest, InformationWindowsIgnoreEscapeAndClose) {
         click(window, QStringLiteral("pbnext"));
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(window->result(), QDialog::Accepted);
+    }
+}
+
+TEST_F(InformationWindowsTest, StripButtonsShowAClearFrameWhenTabReachesThem) {
+    Tloadingform welcome(services);
+    welcome.setEntries(QString(), QStringLiteral("Watch"), QString());
+    Tfrmcaution caution(services, QString());
+    Tfrmfinal closing(services, QString(), QString());
+    const QList<std::pair<QDialog*, QStringList>> cases{
+        {&welcome, {QStringLiteral("pbmedia1"), QStringLiteral("pbnext")}},
+        {&caution, {QStringLiteral("pbnext")}},
+        {&closing, {QStringLiteral("pbnext")}}};
+    for (const auto& [window, names] : cases) {
+        window->show();
+        for (const QString& name : names) {
+            SCOPED_TRACE((window->objectName() + QLatin1Char(' ') + name).toStdString());
+            EXPECT_GE(focusFrameContrast(window->findChild<QPushButton*>(name)), 3.0);
+        }
+        window->hide();
     }
 }
 

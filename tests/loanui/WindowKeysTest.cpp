@@ -1,4 +1,5 @@
 #include "LoanWindowsFixture.h"
+#include "support/Contrast.h"
 
 #include <QTest>
 
@@ -28,7 +29,9 @@ class LoanWindowKeys : public LoanWindows {
 protected:
     // "Print Report" pressed by a key records the press instead of opening
     // the modal print dialog.
-    LoanWindowKeys() { report.setPrintAction([](Tfrmmortgageamortisation&) {}); }
+    LoanWindowKeys() {
+        report.setPrintAction([](Tfrmmortgageamortisation&) {});
+    }
 
     // Calculates the home loan and runs `inside` with the window open as its
     // button opens it.
@@ -128,6 +131,20 @@ TEST_F(LoanWindowKeys, ReturnPressesOnlyTheCalculationOrTheFocusedButton) {
             }
             EXPECT_EQ(press(window, c.focused, Qt::Key_Return), c.pressed);
             EXPECT_TRUE(window.isVisible());
+        });
+    }
+}
+
+TEST_F(LoanWindowKeys, FooterButtonsShowAClearFrameWhenTabReachesThem) {
+    const QList<std::pair<Window, const char*>> cases{{Window::Calculator, "pbexit"},
+                                                      {Window::Calculator, "pbclear"},
+                                                      {Window::Features, "pbclear"},
+                                                      {Window::Report, "pbprevious"},
+                                                      {Window::Report, "pbprint"}};
+    for (const auto& [which, name] : cases) {
+        SCOPED_TRACE(std::string(nameOf(which)) + " " + name);
+        withOpen(which, [&](QDialog& window) {
+            EXPECT_GE(focusFrameContrast(button(window, name)), 3.0);
         });
     }
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QRect>
 
+class QAbstractButton;
 class QImage;
 
 // Contrast as the accessibility guidelines measure it: the ratio of the
@@ -15,3 +16,9 @@ double contrastRatio(const QColor& a, const QColor& b);
 // colour a pixel of `area` had before and the one it has after. 1 when no
 // pixel of the area changed.
 double strongestChange(const QImage& before, const QImage& after, const QRect& area);
+
+// Moves the keyboard focus onto `button` with the Tab key, as a person would,
+// and measures how its look changed: the strongest change on each of its four
+// edges, and of those the weakest. A clear focus frame changes every edge.
+// 1 when the button could not be reached with Tab.
+double focusFrameContrast(QAbstractButton* button);
