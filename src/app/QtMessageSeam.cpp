@@ -29,15 +29,14 @@ MessageAnswer QtMessageSeam::show(MessageKind kind, const QString& text, Message
         break;
     }
     box.setText(text);
-    if (buttons == MessageButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-    } else {
+    if (buttons == MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return MessageAnswer::Ok;
     }
-    const int result = box.exec();
-    if (buttons == MessageButtons::YesNo) {
-        return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
-    }
-    return MessageAnswer::Ok;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(buttons == MessageButtons::YesNoDefaultNo ? QMessageBox::No
+                                                                   : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }

@@ -37,7 +37,7 @@ public:
     MessageAnswer show(MessageKind, const QString& text, MessageButtons buttons,
                        QWidget*) override {
         QTextStream(stderr) << kCommand << ": " << text << '\n';
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
     }
 };
 

@@ -5,7 +5,8 @@
 class QWidget;
 
 enum class MessageKind { Error, Warning, Confirmation, Information, Plain };
-enum class MessageButtons { Ok, YesNo };
+// Yes and No boxes answer No to Escape; the default button answers Return.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 // Every modal message box goes through here, so tests answer them instead of
@@ -27,5 +28,9 @@ public:
     }
     bool askYesNo(MessageKind kind, const QString& text, QWidget* parent = nullptr) {
         return show(kind, text, MessageButtons::YesNo, parent) == MessageAnswer::Yes;
+    }
+    // For a question whose Yes destroys something.
+    bool askYesNoDefaultNo(MessageKind kind, const QString& text, QWidget* parent = nullptr) {
+        return show(kind, text, MessageButtons::YesNoDefaultNo, parent) == MessageAnswer::Yes;
     }
 };

@@ -66,6 +66,7 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
 
     m_typePrompt =
         prompt(QStringLiteral("Is this budget for personal use or for a small business:"), 186);
+    m_typePrompt->setObjectName(QStringLiteral("lbtype"));
     m_type = new QWidget(this);
     m_type->setObjectName(QStringLiteral("rgtype"));
     m_type->setGeometry(kBoxLeft, 186, 240, kRowHeight);

@@ -140,7 +140,8 @@ bool Tfrmmain::askKeepBudget() {
                                      this)) {
         return true;
     }
-    return !m_services.messages.askYesNo(
+    // A stray Return must not clear the budget: No is the default answer.
+    return !m_services.messages.askYesNoDefaultNo(
         MessageKind::Confirmation,
         QStringLiteral("Are you sure ? If you select Yes then ALL the data will be cleared !"),
         this);
@@ -240,6 +241,10 @@ bool Tfrmmain::loadCatalogue() {
     QString error = loadCategoryLists(path, m_details.budgetType, m_categories);
     if (error.isEmpty()) {
         error = placeDefaultRows(path, m_details.budgetType, m_details.payFrequency, m_sheet);
+    }
+    if (error.isEmpty()) {
+        // The rows belong to this type now; another would be saved with them.
+        m_basic->setTypeChoiceEnabled(false);
     }
     sheetReloaded();
     if (!error.isEmpty()) {

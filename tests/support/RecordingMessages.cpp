@@ -1,14 +1,14 @@
 #include "support/RecordingMessages.h"
 
-MessageAnswer RecordingMessages::show(MessageKind kind, const QString& text,
-                                      MessageButtons buttons, QWidget*) {
+MessageAnswer RecordingMessages::show(MessageKind kind, const QString& text, MessageButtons buttons,
+                                      QWidget*) {
     m_shown.append({kind, text, buttons});
     if (!m_answers.empty()) {
         const MessageAnswer answer = m_answers.front();
         m_answers.pop_front();
         return answer;
     }
-    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
 }
 
 QStringList RecordingMessages::texts() const {

@@ -129,9 +129,12 @@ TEST_F(NavigationTest, IncompleteBasicDetailsStopsNextButTheRowsAreLoaded) {
     EXPECT_EQ(wizard->sheet().section(SectionId::Income).cell(0, Column::Description),
               QStringLiteral("Family allowance"));
 
-    // A later change of the budget type loads nothing new.
+    // The rows are laid out for this budget type: the choice is closed, so the
+    // type saved is the one the rows belong to.
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("rgtype"))->isEnabled());
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("lbtype"))->isEnabled());
     QTest::mouseClick(child<QRadioButton>(QStringLiteral("rgtypeSmallBusiness")), Qt::LeftButton);
-    EXPECT_EQ(wizard->details().budgetType, 1);
+    EXPECT_EQ(wizard->details().budgetType, 0);
     messages.clear();
     fillBasicDetails();
     pressNext();
@@ -152,6 +155,12 @@ TEST_F(NavigationTest, BudgetTypeAtTheFirstNextChoosesTheRows) {
               QStringLiteral("Sales"));
     EXPECT_EQ(wizard->categories().expense,
               (QStringList{QStringLiteral("Stock"), QStringLiteral("Housing")}));
+
+    // Going back cannot turn a business budget into a personal one.
+    clickTab(0);
+    QTest::mouseClick(child<QRadioButton>(QStringLiteral("rgtypePersonal")), Qt::LeftButton);
+    wizard->close();
+    EXPECT_TRUE(dir.read(DataFileNames::kBudget).startsWith("H,Citizen,Ann,Weekly,500,1,"));
 }
 
 TEST_F(NavigationTest, CatalogueThatCannotBeReadKeepsTheNewBudgetOnBasicDetails) {

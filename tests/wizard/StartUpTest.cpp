@@ -91,6 +91,8 @@ TEST_P(KeepBudgetTest, AnswersDecideAndTheFileIsReplacedOnlyAtClose) {
     if (c.questions == 2) {
         EXPECT_EQ(messages.shown()[1].kind, MessageKind::Confirmation);
         EXPECT_EQ(messages.shown()[1].text, QString::fromLatin1(kClearQuestion));
+        // A stray Return keeps the budget.
+        EXPECT_EQ(messages.shown()[1].buttons, MessageButtons::YesNoDefaultNo);
     }
     EXPECT_EQ(wizard->isNewBudget(), !c.kept);
     EXPECT_EQ(child<QWidget>(QStringLiteral("rgtype"))->isEnabled(), !c.kept);
