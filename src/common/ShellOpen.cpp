@@ -9,7 +9,10 @@ std::optional<QUrl> web(const QString& entry) {
     if (text.isEmpty()) {
         return std::nullopt;
     }
-    const QUrl url(text, QUrl::StrictMode);
+    QUrl url(text, QUrl::StrictMode);
+    if (url.scheme().isEmpty()) {
+        url = QUrl(QStringLiteral("http://") + text, QUrl::StrictMode);
+    }
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
                            scheme != QLatin1String("mailto"))) {

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QUrl>
-
 #include <functional>
 #include <optional>
 
@@ -13,7 +12,8 @@ using ShellOpener = std::function<void(const QUrl&)>;
 
 namespace ShellTarget {
 
-// A links-file web entry opens only as an http, https or mailto address.
+// A links-file web entry opens only as an http, https or mailto address; an
+// entry without a scheme ("www.example.com") is an http address.
 std::optional<QUrl> web(const QString& entry);
 
 // A links-file media entry opens only as an existing-or-not local file; a
