@@ -64,7 +64,7 @@ void Tloadingform::weblabelClick() {
 }
 
 void Tloadingform::pbmedia1Click() {
-    openMediaEntry(m_services, m_media1);
+    openMediaEntry(m_services, m_media1, this);
 }
 
 void Tloadingform::pbnextClick() {

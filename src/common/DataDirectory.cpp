@@ -30,3 +30,14 @@ QString DataDirectory::resolve(const QString& relativeOrAbsolute) const {
     }
     return QDir::cleanPath(m_dir.absoluteFilePath(relativeOrAbsolute));
 }
+
+bool DataDirectory::holds(const QString& absolutePath) const {
+    const QString canonical = QFileInfo(m_dir.absolutePath()).canonicalFilePath();
+    const QString path = QDir::cleanPath(absolutePath);
+    for (const QString& dir : {m_dir.absolutePath(), canonical}) {
+        if (!dir.isEmpty() && path.startsWith(dir + QLatin1Char('/'))) {
+            return true;
+        }
+    }
+    return false;
+}

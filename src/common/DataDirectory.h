@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QString>
-
 #include <optional>
 
 // The directory the data files live in (the current directory for the
@@ -23,6 +22,10 @@ public:
 
     // A relative path resolved against this directory; absolute paths stay.
     QString resolve(const QString& relativeOrAbsolute) const;
+
+    // Whether an absolute path lies below this directory, named as given or by
+    // its canonical path. Judge a file's canonical path to know where it really is.
+    bool holds(const QString& absolutePath) const;
 
 private:
     QDir m_dir;

@@ -2,7 +2,19 @@
 
 #include "common/DataDirectory.h"
 
+#include <QFileInfo>
+
 namespace ShellTarget {
+
+namespace {
+
+bool executable(const QFileInfo& file) {
+    constexpr auto anyExecute = QFileDevice::ExeOwner | QFileDevice::ExeUser |
+                                QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    return file.isExecutable() || (file.permissions() & anyExecute);
+}
+
+} // namespace
 
 std::optional<QUrl> web(const QString& entry) {
     const QString text = entry.trimmed();
@@ -24,17 +36,25 @@ std::optional<QUrl> web(const QString& entry) {
     return url;
 }
 
-std::optional<QUrl> media(const QString& entry, const DataDirectory& dataDir) {
+Media media(const QString& entry, const DataDirectory& dataDir) {
     const QString text = entry.trimmed();
     if (text.isEmpty()) {
-        return std::nullopt;
+        return {Media::Verdict::Empty, {}};
     }
     // "scheme:" forms (other than a Windows drive letter) are not files.
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    if (colon > 1) {
-        return std::nullopt;
+    if (text.indexOf(QLatin1Char(':')) > 1) {
+        return {Media::Verdict::Refused, {}};
     }
-    return QUrl::fromLocalFile(dataDir.resolve(text));
+    const QFileInfo file(dataDir.resolve(text));
+    if (!file.exists()) {
+        const bool inside = dataDir.holds(file.absoluteFilePath());
+        return {inside ? Media::Verdict::Missing : Media::Verdict::Refused, {}};
+    }
+    const QFileInfo target(file.canonicalFilePath());
+    if (!target.isFile() || !dataDir.holds(target.filePath()) || executable(target)) {
+        return {Media::Verdict::Refused, {}};
+    }
+    return {Media::Verdict::Open, QUrl::fromLocalFile(target.filePath())};
 }
 
 } // namespace ShellTarget

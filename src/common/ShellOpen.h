@@ -16,8 +16,16 @@ namespace ShellTarget {
 // entry without a scheme ("www.example.com") is an http address.
 std::optional<QUrl> web(const QString& entry);
 
-// A links-file media entry opens only as an existing-or-not local file; a
-// relative path is taken from the data directory. Addresses are refused.
-std::optional<QUrl> media(const QString& entry, const DataDirectory& dataDir);
+// What a links-file media entry comes to. Only a file of the data directory,
+// links resolved, that is no program is opened: the desktop would run a
+// program or open any file of the machine it is handed.
+struct Media {
+    enum class Verdict { Open, Empty, Missing, Refused };
+    Verdict verdict = Verdict::Empty;
+    QUrl url; // the file to open, for Open
+};
+
+// A relative path is taken from the data directory.
+Media media(const QString& entry, const DataDirectory& dataDir);
 
 } // namespace ShellTarget

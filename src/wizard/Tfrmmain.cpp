@@ -353,11 +353,11 @@ void Tfrmmain::pbmoreinfoClick() {
 }
 
 void Tfrmmain::pbmedia2Click() {
-    openMediaEntry(m_services, m_links.media[1]);
+    openMediaEntry(m_services, m_links.media[1], this);
 }
 
 void Tfrmmain::pbmedia3Click() {
-    openMediaEntry(m_services, m_links.media[2]);
+    openMediaEntry(m_services, m_links.media[2], this);
 }
 
 // --- closing ------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "support/TempDataDir.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -50,6 +51,7 @@ TEST_F(InformationWindowsTest, WelcomeWithoutB1HasOnlyTheNextButton) {
 
 TEST_F(InformationWindowsTest, WelcomeLinkAndMediaButtonOpenW1AndM1) {
     Tloadingform welcome(services);
+    dir.write(QStringLiteral("intro.mp4"), "video");
     welcome.setEntries(QStringLiteral("https://www.example.com/w1"),
                        QStringLiteral("Watch the introduction"), QStringLiteral("intro.mp4"));
     welcome.show();
@@ -62,7 +64,8 @@ TEST_F(InformationWindowsTest, WelcomeLinkAndMediaButtonOpenW1AndM1) {
     click(&welcome, QStringLiteral("pbmedia1"));
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://www.example.com/w1")));
-    EXPECT_EQ(opened[1], QUrl::fromLocalFile(QDir(dir.path()).filePath("intro.mp4")));
+    EXPECT_EQ(opened[1],
+              QUrl::fromLocalFile(QFileInfo(dir.filePath("intro.mp4")).canonicalFilePath()));
     EXPECT_TRUE(welcome.isVisible());
 }
 
@@ -117,60 +120,123 @@ TEST_F(InformationWindowsTest, ClosingWindowOpensW3AndOnlyTheRedCopyOpensW4) {
     EXPECT_EQ(closing.findChild<QWidget*>(QStringLiteral("Label1"))->pos(), QPoint(407, 389));
 }
 
+const QString kLongMedia =
+    QStringLiteral("media/") + QString(50 - 10, QLatin1Char('m')) + QStringLiteral(".mp4");
+
 struct EntryCase {
     const char* name;
     bool web;
-    QString entry;
-    QString opens; // empty: nothing is opened; for media, relative to the data folder
+    QString entry;   // "{dir}" stands for the data folder
+    QString opens;   // empty: nothing is opened; for media, relative to the data folder
+    QString message; // a part of the one message shown; empty: none is shown
 };
 
-class OpenEntryTest : public InformationWindowsTest,
-                      public ::testing::WithParamInterface<EntryCase> {};
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
-TEST_P(OpenEntryTest, OnlyAddressesAndFilesOfTheirKindAreOpened) {
-    const EntryCase& c = GetParam();
-    if (c.web) {
-        openWebEntry(services, c.entry);
-    } else {
-        openMediaEntry(services, c.entry);
+class OpenEntryTest : public InformationWindowsTest,
+                      public ::testing::WithParamInterface<EntryCase> {
+protected:
+    void SetUp() override {
+        dir.write(QStringLiteral("media/intro.mp4"), "video");
+        dir.write(kLongMedia, "video");
+        dir.write(QStringLiteral("media/run.sh"), "#!/bin/sh\n");
+        QFile::setPermissions(dir.filePath(QStringLiteral("media/run.sh")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::link(QStringLiteral("intro.mp4"), dir.filePath(QStringLiteral("media/same.mp4")));
+        QFile::link(QStringLiteral("/etc/passwd"), dir.filePath(QStringLiteral("media/away.mp4")));
     }
-    EXPECT_TRUE(messages.shown().isEmpty());
+};
+
+TEST_P(OpenEntryTest, OnlyAddressesAndDataFilesOfTheirKindAreOpened) {
+    const EntryCase& c = GetParam();
+    const QString entry = QString(c.entry).replace(QStringLiteral("{dir}"), dir.path());
+    if (c.web) {
+        openWebEntry(services, entry);
+    } else {
+        openMediaEntry(services, entry);
+    }
+    if (c.message.isEmpty()) {
+        EXPECT_TRUE(messages.shown().isEmpty()) << messages.texts().join('\n').toStdString();
+    } else {
+        ASSERT_EQ(messages.shown().size(), 1);
+        EXPECT_TRUE(messages.shown()[0].text.contains(c.message))
+            << messages.shown()[0].text.toStdString();
+        EXPECT_TRUE(messages.shown()[0].text.contains(entry.trimmed()));
+    }
     if (c.opens.isEmpty()) {
         EXPECT_TRUE(opened.isEmpty());
         return;
     }
     ASSERT_EQ(opened.size(), 1);
     const QUrl expected =
-        c.web ? QUrl(c.opens) : QUrl::fromLocalFile(QDir(dir.path()).filePath(c.opens));
+        c.web ? QUrl(c.opens)
+              : QUrl::fromLocalFile(QFileInfo(dir.filePath(c.opens)).canonicalFilePath());
     EXPECT_EQ(opened[0], expected);
 }
 
 const QString kLongAddress =
     QStringLiteral("https://www.example.com/") + QString(100 - 24, QLatin1Char('a'));
-const QString kLongMedia =
-    QStringLiteral("media/") + QString(50 - 10, QLatin1Char('m')) + QStringLiteral(".mp4");
+const QString kRefused = QStringLiteral("is not opened");
+const QString kMissing = QStringLiteral("Cannot find");
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, OpenEntryTest,
-    ::testing::Values(EntryCase{"Https", true, QStringLiteral("https://www.example.com/a"),
-                                QStringLiteral("https://www.example.com/a")},
-                      EntryCase{"Http", true, QStringLiteral("http://example.com"),
-                                QStringLiteral("http://example.com")},
-                      EntryCase{"Mailto", true, QStringLiteral("mailto:info@example.com"),
-                                QStringLiteral("mailto:info@example.com")},
-                      EntryCase{"WebOf100Characters", true, kLongAddress, kLongAddress},
-                      EntryCase{"EmptyWeb", true, QString(), QString()},
-                      EntryCase{"NoSchemeIsHttp", true, QStringLiteral(" www.example.com/tips?a=1"),
-                                QStringLiteral("http://www.example.com/tips?a=1")},
-                      EntryCase{"PathAsWeb", true, QStringLiteral("/bin/sh"), QString()},
-                      EntryCase{"Ftp", true, QStringLiteral("ftp://example.com/file"), QString()},
-                      EntryCase{"Script", true, QStringLiteral("javascript:alert(1)"), QString()},
-                      EntryCase{"LocalFileAsWeb", true, QStringLiteral("file:///etc/passwd"),
-                                QString()},
-                      EntryCase{"RelativeMedia", false, QStringLiteral("media/intro.mp4"),
-                                QStringLiteral("media/intro.mp4")},
-                      EntryCase{"MediaOf50Characters", false, kLongMedia, kLongMedia},
-                      EntryCase{"EmptyMedia", false, QString(), QString()},
-                      EntryCase{"AddressAsMedia", false,
-                                QStringLiteral("https://www.example.com/v.mp4"), QString()}),
+    ::testing::Values(
+        EntryCase{"Https",
+                  true,
+                  QStringLiteral("https://www.example.com/a"),
+                  QStringLiteral("https://www.example.com/a"),
+                  {}},
+        EntryCase{"Http",
+                  true,
+                  QStringLiteral("http://example.com"),
+                  QStringLiteral("http://example.com"),
+                  {}},
+        EntryCase{"Mailto",
+                  true,
+                  QStringLiteral("mailto:info@example.com"),
+                  QStringLiteral("mailto:info@example.com"),
+                  {}},
+        EntryCase{"WebOf100Characters", true, kLongAddress, kLongAddress, {}},
+        EntryCase{"EmptyWeb", true, QString(), QString(), {}},
+        EntryCase{"NoSchemeIsHttp",
+                  true,
+                  QStringLiteral(" www.example.com/tips?a=1"),
+                  QStringLiteral("http://www.example.com/tips?a=1"),
+                  {}},
+        EntryCase{"PathAsWeb", true, QStringLiteral("/bin/sh"), QString(), {}},
+        EntryCase{"Ftp", true, QStringLiteral("ftp://example.com/file"), QString(), {}},
+        EntryCase{"Script", true, QStringLiteral("javascript:alert(1)"), QString(), {}},
+        EntryCase{"LocalFileAsWeb", true, QStringLiteral("file:///etc/passwd"), QString(), {}},
+        EntryCase{"RelativeMedia",
+                  false,
+                  QStringLiteral("media/intro.mp4"),
+                  QStringLiteral("media/intro.mp4"),
+                  {}},
+        EntryCase{"AbsoluteMediaInTheDataFolder",
+                  false,
+                  QStringLiteral("{dir}/media/intro.mp4"),
+                  QStringLiteral("media/intro.mp4"),
+                  {}},
+        EntryCase{"LinkWithinTheDataFolder",
+                  false,
+                  QStringLiteral("media/same.mp4"),
+                  QStringLiteral("media/intro.mp4"),
+                  {}},
+        EntryCase{"MediaOf50Characters", false, kLongMedia, kLongMedia, {}},
+        EntryCase{"EmptyMedia", false, QStringLiteral("  "), QString(), {}},
+        EntryCase{"MissingMedia", false, QStringLiteral("media/outro.mp4"), QString(), kMissing},
+        EntryCase{"AddressAsMedia", false, QStringLiteral("https://www.example.com/v.mp4"),
+                  QString(), kRefused},
+        EntryCase{"ProgramOutside", false, QStringLiteral("/bin/sh"), QString(), kRefused},
+        EntryCase{"FileOutside", false, QStringLiteral("/etc/passwd"), QString(), kRefused},
+        EntryCase{"ClimbingOut", false, QStringLiteral("../../../../../../../../etc/passwd"),
+                  QString(), kRefused},
+        EntryCase{"MissingOutside", false, QStringLiteral("/etc/no-such-file"), QString(),
+                  kRefused},
+        EntryCase{"LinkLeadingOut", false, QStringLiteral("media/away.mp4"), QString(), kRefused},
+        EntryCase{"ProgramInside", false, QStringLiteral("media/run.sh"), QString(), kRefused},
+        EntryCase{"FolderInside", false, QStringLiteral("media"), QString(), kRefused}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -86,9 +86,9 @@ TEST(ShippedFiles, LinksNameOurSiteAndMediaWeShip) {
     }
     const DataDirectory data(TempDataDir::sourceDir() + QStringLiteral("/data"));
     for (const QString& media : links.media) {
-        const auto url = ShellTarget::media(media, data);
-        ASSERT_TRUE(url) << media.toStdString();
-        EXPECT_TRUE(QFileInfo(url->toLocalFile()).isFile()) << media.toStdString();
+        const ShellTarget::Media opened = ShellTarget::media(media, data);
+        ASSERT_EQ(opened.verdict, ShellTarget::Media::Verdict::Open) << media.toStdString();
+        EXPECT_TRUE(QFileInfo(opened.url.toLocalFile()).isFile()) << media.toStdString();
     }
 }
 

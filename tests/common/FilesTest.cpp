@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFile>
-
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,7 +53,8 @@ TEST(TextFile, ReadsUtf8OrWindows1252AndAcceptsBothLineEnds) {
 TEST(TextFile, WritesSingleByteWhenItFitsAndUtf8Otherwise) {
     TempDataDir dir;
     const QString path = dir.filePath(QStringLiteral("out.dpd"));
-    ASSERT_EQ(TextFile::writeLinesAtomically(path, {QStringLiteral("caf\u00e9 \u20ac")}), QString());
+    ASSERT_EQ(TextFile::writeLinesAtomically(path, {QStringLiteral("caf\u00e9 \u20ac")}),
+              QString());
     EXPECT_EQ(dir.read(QStringLiteral("out.dpd")), QByteArray("caf\xe9 \x80\r\n"));
     ASSERT_EQ(TextFile::writeLinesAtomically(path, {QStringLiteral("\u0141\u00f3d\u017a")}),
               QString());
@@ -108,12 +109,15 @@ TEST(ShellTarget, OpensOnlyWebAddressesAndLocalFiles) {
     EXPECT_FALSE(ShellTarget::web(QStringLiteral("file:///etc/passwd")).has_value());
     EXPECT_FALSE(ShellTarget::web(QStringLiteral("/bin/sh")).has_value());
     EXPECT_FALSE(ShellTarget::web(QString()).has_value());
+    dir.write(QStringLiteral("media/guide.html"), "<p>");
     const auto media = ShellTarget::media(QStringLiteral("media/guide.html"), data);
-    ASSERT_TRUE(media.has_value());
-    EXPECT_TRUE(media->isLocalFile());
-    EXPECT_EQ(media->toLocalFile(), QDir(dir.path()).absoluteFilePath(QStringLiteral("media/guide.html")));
-    EXPECT_FALSE(ShellTarget::media(QStringLiteral("https://example.org"), data).has_value());
-    EXPECT_FALSE(ShellTarget::media(QString(), data).has_value());
+    ASSERT_EQ(media.verdict, ShellTarget::Media::Verdict::Open);
+    EXPECT_TRUE(media.url.isLocalFile());
+    EXPECT_EQ(media.url.toLocalFile(),
+              QFileInfo(dir.filePath(QStringLiteral("media/guide.html"))).canonicalFilePath());
+    EXPECT_EQ(ShellTarget::media(QStringLiteral("https://example.org"), data).verdict,
+              ShellTarget::Media::Verdict::Refused);
+    EXPECT_EQ(ShellTarget::media(QString(), data).verdict, ShellTarget::Media::Verdict::Empty);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
-
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
-TempDataDir::TempDataDir() { EXPECT_TRUE(m_dir.isValid()); }
+TempDataDir::TempDataDir() {
+    EXPECT_TRUE(m_dir.isValid());
+}
 
 QString TempDataDir::sourceDir() {
     const QByteArray fromEnv = qgetenv("DAWNPATH_SOURCE_DIR");
@@ -25,6 +27,7 @@ void TempDataDir::copyShipped(const QString& name, const QString& asName) const 
 
 void TempDataDir::write(const QString& name, const QByteArray& bytes) const {
     QFile f(m_dir.filePath(name));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(f.fileName()).absolutePath()));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }

@@ -13,6 +13,7 @@ public:
 
     // Copies a file from the repository's data/ folder.
     void copyShipped(const QString& name, const QString& asName = QString()) const;
+    // Writes a file, making the folders of a name such as "media/intro.mp4".
     void write(const QString& name, const QByteArray& bytes) const;
     QByteArray read(const QString& name) const;
 

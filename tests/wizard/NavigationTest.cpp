@@ -5,6 +5,7 @@
 #include "wizard/Tfrmmain.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -278,8 +279,12 @@ TEST_F(NavigationTest, MoreInformationAndMediaButtonsOnTheLastPage) {
     clickButton(QStringLiteral("pbmedia2"));
     clickButton(QStringLiteral("pbmedia3"));
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(QDir(dir.path()).filePath("media/plus.mp4")));
-    EXPECT_EQ(opened[1], QUrl::fromLocalFile(QDir(dir.path()).filePath("media/users.mp4")));
+    const auto file = [this](const char* name) {
+        return QUrl::fromLocalFile(
+            QFileInfo(dir.filePath(QString::fromLatin1(name))).canonicalFilePath());
+    };
+    EXPECT_EQ(opened[0], file("media/plus.mp4"));
+    EXPECT_EQ(opened[1], file("media/users.mp4"));
 
     driver->click(QStringLiteral("frmcaution"), QStringLiteral("weblabel"))
         .click(QStringLiteral("frmcaution"), QStringLiteral("pbnext"));

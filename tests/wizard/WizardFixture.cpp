@@ -61,6 +61,9 @@ void WizardTest::writeLinks() {
                                           "M,1,media/intro.mp4\n"
                                           "M,2,media/plus.mp4\n"
                                           "M,3,media/users.mp4\n"));
+    for (const char* media : {"media/intro.mp4", "media/plus.mp4", "media/users.mp4"}) {
+        dir.write(QString::fromLatin1(media), "video");
+    }
 }
 
 QByteArray WizardTest::savedBudget() {
