@@ -1,8 +1,9 @@
 #include "common/TextFile.h"
 
+#include "common/FileReplacement.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <array>
 
@@ -103,16 +104,11 @@ QString writeLinesAtomically(const QString& path, const QStringList& lines) {
         joined += line;
         joined += QStringLiteral("\r\n");
     }
-    QSaveFile file(path);
-    // Unbuffered: a write error met while flushing a buffer at commit() would
-    // not stop QSaveFile from putting the cut-short file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString());
+    FileReplacement file(path);
+    if (const QString reason = file.open(); !reason.isEmpty()) {
+        return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
     }
-    const QByteArray bytes = encode(joined);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    if (const QString reason = file.finish(encode(joined)); !reason.isEmpty()) {
         return QStringLiteral("Cannot write file \"%1\". %2").arg(path, reason);
     }
     return QString();

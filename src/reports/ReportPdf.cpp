@@ -1,11 +1,12 @@
 #include "reports/ReportPdf.h"
 
+#include "common/FileReplacement.h"
 #include "reports/PainterCanvas.h"
 #include "reports/RecordedReport.h"
 #include "reports/ReportAbandoned.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace ReportPdf {
 
@@ -22,26 +23,29 @@ void prepare(QPdfWriter& writer, const QPageSize& paper) {
     writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 }
 
-// Runs `paint` on a PDF writer over a save file; commits only a completed report.
+// Runs `paint` on a PDF writer; the file is replaced only by a completed
+// report. The PDF is made in memory, so that every byte of it is written
+// with its result checked.
 ReportOutcome toFile(const QString& path, const QPageSize& paper,
                      const std::function<ReportOutcome(QPdfWriter&)>& paint) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {ReportOutcome::Status::Failed, cannotWrite(path, file.errorString()), 0};
+    FileReplacement file(path);
+    if (const QString reason = file.open(); !reason.isEmpty()) {
+        return {ReportOutcome::Status::Failed, cannotWrite(path, reason), 0};
     }
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     ReportOutcome outcome;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         prepare(writer, paper);
         outcome = paint(writer);
     }
     if (!outcome.completed()) {
-        file.cancelWriting();
         return outcome;
     }
-    if (!file.commit()) {
-        return {ReportOutcome::Status::Failed, cannotWrite(path, file.errorString()),
-                outcome.pages};
+    if (const QString reason = file.finish(pdf); !reason.isEmpty()) {
+        return {ReportOutcome::Status::Failed, cannotWrite(path, reason), outcome.pages};
     }
     return outcome;
 }

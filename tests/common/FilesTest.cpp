@@ -1,5 +1,6 @@
 #include "common/DataDirectory.h"
 #include "common/FieldSplit.h"
+#include "common/FileReplacement.h"
 #include "common/ShellOpen.h"
 #include "common/TextFile.h"
 #include "support/TempDataDir.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +120,53 @@ TEST(ShellTarget, OpensOnlyWebAddressesAndLocalFiles) {
     EXPECT_EQ(ShellTarget::media(QStringLiteral("https://example.org"), data).verdict,
               ShellTarget::Media::Verdict::Refused);
     EXPECT_EQ(ShellTarget::media(QString(), data).verdict, ShellTarget::Media::Verdict::Empty);
+}
+
+// Takes `room` bytes in all, at most `chunk` at a time, like a disk that fills up.
+class FillingDevice final : public QIODevice {
+public:
+    FillingDevice(qint64 room, qint64 chunk) : m_room(room), m_chunk(chunk) {
+        open(QIODevice::WriteOnly);
+    }
+    QByteArray taken;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        if (m_room == 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        const qint64 n = std::min({length, m_chunk, m_room});
+        taken.append(data, n);
+        m_room -= n;
+        return n;
+    }
+
+private:
+    qint64 m_room;
+    qint64 m_chunk;
+};
+
+TEST(FileReplacement, EveryByteIsWrittenOrTheWriteFails) {
+    const QByteArray bytes(100, 'x');
+    struct Case {
+        qint64 room;
+        qint64 chunk;
+        bool whole;
+    };
+    for (const Case& c :
+         {Case{100, 100, true}, Case{100, 7, true}, Case{99, 100, false}, Case{0, 100, false}}) {
+        SCOPED_TRACE(testing::Message() << "room " << c.room << ", chunk " << c.chunk);
+        FillingDevice device(c.room, c.chunk);
+        const QString reason = writeAll(device, bytes);
+        if (c.whole) {
+            EXPECT_EQ(reason, QString());
+            EXPECT_EQ(device.taken, bytes);
+        } else {
+            EXPECT_EQ(reason, QStringLiteral("No space left on device"));
+        }
+    }
 }
 
 } // namespace

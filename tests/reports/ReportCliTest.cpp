@@ -1,5 +1,7 @@
+#include "support/FileSizeLimit.h"
 #include "support/TempDataDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -11,10 +13,15 @@ struct CliRun {
     QString err;
 };
 
-CliRun runCli(const QStringList& args, const QString& workingDir = QString()) {
+// A file size limit makes the disk full beyond that many bytes.
+CliRun runCli(const QStringList& args, const QString& workingDir = QString(),
+              qint64 fileSizeLimit = -1) {
     QProcess process;
     if (!workingDir.isEmpty()) {
         process.setWorkingDirectory(workingDir);
+    }
+    if (fileSizeLimit >= 0) {
+        process.setChildProcessModifier([fileSizeLimit] { FileSizeLimit::apply(fileSizeLimit); });
     }
     process.start(QStringLiteral(DAWNPATH_CLI), QStringList{QStringLiteral("report")} + args);
     process.waitForFinished(120000);
@@ -117,6 +124,30 @@ TEST_F(ReportCliTest, AnAmountThatIsNoNumberAbandonsTheBudgetReport) {
                       QStringLiteral("--pdf"), pdf()})
                   .exitCode,
               1);
+}
+
+TEST_F(ReportCliTest, APdfCutShortByAFullDiskKeepsTheOneBefore) {
+    writeBudget();
+    const QStringList args = {QStringLiteral("budget"),
+                              QStringLiteral("--dir"),
+                              data.path(),
+                              QStringLiteral("--pdf"),
+                              pdf(),
+                              QStringLiteral("--locale"),
+                              QStringLiteral("en_AU")};
+    ASSERT_EQ(runCli(args).exitCode, 0);
+    const QByteArray whole = data.read(QStringLiteral("out.pdf"));
+    ASSERT_GT(whole.size(), 1000);
+
+    // The disk fills up a little before the end of the new file.
+    const CliRun run = runCli(args, QString(), whole.size() - 100);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(pdf())) << run.err.toStdString();
+    const QByteArray after = data.read(QStringLiteral("out.pdf"));
+    EXPECT_EQ(after.size(), whole.size());
+    EXPECT_TRUE(after == whole);
+    EXPECT_EQ(QDir(data.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("FCDPbudget.dpd"), QStringLiteral("out.pdf")}));
 }
 
 TEST_F(ReportCliTest, TheAmortisationReportPrintsAnniversariesOrEveryRow) {

@@ -12,6 +12,7 @@
 #include "reports/ReportStatus.h"
 #include "reports/Tprintamortisationreport.h"
 #include "reports/Tprinteasybudgetsummary.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDataDir.h"
 #include "wizard/Tfrmmain.h"
@@ -360,6 +361,36 @@ TEST_F(ReportDialogTest, ThePreviewShowsThePagesAndSavesThemAsPdf) {
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+}
+
+TEST_F(ReportDialogTest, APreviewSavedOnAFullDiskSaysSoAndKeepsTheFileBefore) {
+    const QString path = data.filePath(QStringLiteral("loan.pdf"));
+    QByteArray whole;
+    whenModal<Tprintamortisationreport>([&](Tprintamortisationreport* dialog) {
+        whenModal<ReportSetupDialog>([](ReportSetupDialog* setup) { click(setup, "pbsetupok"); });
+        whenModal<ReportPreviewDialog>([&](ReportPreviewDialog* preview) {
+            click(preview, "pbsavepdf");
+            whole = data.read(QStringLiteral("loan.pdf"));
+            messages.queueAnswer(MessageAnswer::Yes); // replace it
+            {
+                // The disk fills up a little before the end of the new file.
+                const FileSizeLimit full(whole.size() - 100);
+                click(preview, "pbsavepdf");
+            }
+            click(preview, "pbclose");
+        });
+        click(dialog, "pbok");
+    });
+    ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr,
+                                        prompts(path));
+    ASSERT_GT(whole.size(), 1000);
+    const QByteArray after = data.read(QStringLiteral("loan.pdf"));
+    EXPECT_EQ(after.size(), whole.size());
+    EXPECT_TRUE(after == whole);
+    ASSERT_FALSE(messages.shown().isEmpty());
+    const RecordingMessages::Shown& last = messages.shown().last();
+    EXPECT_EQ(last.kind, MessageKind::Error);
+    EXPECT_TRUE(last.text.contains(path)) << last.text.toStdString();
 }
 
 TEST_F(ReportDialogTest, TheLoanReportWindowsPrintButtonPrintsItsScheduleAndChart) {
