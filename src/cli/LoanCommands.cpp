@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/LoanOptions.h"
+#include "cli/StandardOutput.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -122,8 +123,8 @@ QJsonObject outcomeObject(const RecalculateResult& r) {
     return o;
 }
 
-void printJson(const QJsonObject& object) {
-    QTextStream(stdout) << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
+QByteArray jsonLine(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
 int unusable(const QString& command, const QString& reason) {
@@ -142,14 +143,14 @@ QString csvField(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-void printCsv(const Schedule& schedule) {
-    QTextStream out(stdout);
+QByteArray scheduleCsv(const Schedule& schedule) {
+    QString out;
     const auto line = [&out](const QStringList& cells) {
         QStringList fields;
         for (const QString& cell : cells) {
             fields << csvField(cell);
         }
-        out << fields.join(QLatin1Char(',')) << "\r\n";
+        out += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     };
     line(Schedule::headers());
     for (int row = 0; row < schedule.rowCount(); ++row) {
@@ -159,9 +160,10 @@ void printCsv(const Schedule& schedule) {
         }
         line(cells);
     }
+    return out.toUtf8();
 }
 
-void printScheduleJson(const Schedule& schedule) {
+QByteArray scheduleJson(const Schedule& schedule) {
     QJsonArray rows;
     rows.append(QJsonArray::fromStringList(Schedule::headers()));
     for (int row = 0; row < schedule.rowCount(); ++row) {
@@ -183,7 +185,7 @@ void printScheduleJson(const Schedule& schedule) {
                                   {QStringLiteral("shown"), s.shown},
                                   {QStringLiteral("points"), points}});
     }
-    printJson({{QStringLiteral("rows"), rows}, {QStringLiteral("series"), series}});
+    return jsonLine({{QStringLiteral("rows"), rows}, {QStringLiteral("series"), series}});
 }
 
 } // namespace
@@ -193,8 +195,7 @@ int loan(const QStringList& args) {
     if (!parsed.options) {
         return unusable(QStringLiteral("loan"), parsed.error);
     }
-    printJson(loanObject(calculate(*parsed.options)));
-    return 0;
+    return printOut(QStringLiteral("loan"), jsonLine(loanObject(calculate(*parsed.options))));
 }
 
 int features(const QStringList& args) {
@@ -213,8 +214,7 @@ int features(const QStringList& args) {
     } else {
         object.insert(QStringLiteral("outcome"), QJsonValue());
     }
-    printJson(object);
-    return 0;
+    return printOut(QStringLiteral("features"), jsonLine(object));
 }
 
 int schedule(const QStringList& args) {
@@ -244,12 +244,8 @@ int schedule(const QStringList& args) {
         QTextStream(stderr) << "schedule: " << built.message() << '\n';
         return 1;
     }
-    if (format == QLatin1String("json")) {
-        printScheduleJson(built);
-    } else {
-        printCsv(built);
-    }
-    return 0;
+    return printOut(QStringLiteral("schedule"),
+                    format == QLatin1String("json") ? scheduleJson(built) : scheduleCsv(built));
 }
 
 } // namespace Cli

@@ -2,6 +2,7 @@
 #include "budget/DataFileNames.h"
 #include "budget/Recalculation.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "common/DataDirectory.h"
 #include "common/RegionalSettings.h"
 
@@ -112,8 +113,8 @@ int totals(const QStringList& args) {
         {QStringLiteral("labels"),
          complete ? QJsonValue(labelsJson(summaryLabels(result.totals, regional))) : QJsonValue()},
         {QStringLiteral("dissection"), dissectionJson(result.dissection)}};
-    QTextStream(stdout) << QJsonDocument(out).toJson(QJsonDocument::Compact) << '\n';
-    return 0;
+    return printOut(QStringLiteral("totals"),
+                    QJsonDocument(out).toJson(QJsonDocument::Compact) + '\n');
 }
 
 } // namespace Cli

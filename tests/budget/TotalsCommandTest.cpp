@@ -18,8 +18,11 @@ struct CliRun {
 
 class TotalsCommand : public testing::Test {
 protected:
-    CliRun run(const QStringList& extra = {}) const {
+    CliRun run(const QStringList& extra = {}, const QString& outputFile = QString()) const {
         QProcess process;
+        if (!outputFile.isEmpty()) {
+            process.setStandardOutputFile(outputFile);
+        }
         process.start(QStringLiteral(DAWNPATH_CLI),
                       QStringList{QStringLiteral("totals"), QStringLiteral("--dir"), dir.path()} +
                           extra);
@@ -102,6 +105,15 @@ TEST_F(TotalsCommand, MissingOrUnreadableFileExitsWithTwo) {
     r = run();
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("'Personal' is not a valid integer value")) << r.err.data();
+}
+
+TEST_F(TotalsCommand, RefusesWhatItCannotHonour) {
+    dir.write(QStringLiteral("FCDPbudget.dpd"), "H,Citizen,Jo,Weekly,500,0,,,\r\n");
+    // Totals that never reach the output are a failure.
+    const CliRun r =
+        run({QStringLiteral("--locale"), QStringLiteral("en_AU")}, QStringLiteral("/dev/full"));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("No space left on device")) << r.err.data();
 }
 
 } // namespace

@@ -134,4 +134,17 @@ TEST(LoanCli, UnusableArgumentsExitWithTwo) {
     }
 }
 
+TEST(LoanCli, OutputThatCannotBeWrittenIsAFailure) {
+    for (const char* command : {"loan", "features", "schedule"}) {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(DAWNPATH_CLI),
+                      loanArgs(command, "200000", "7.5", "25", "years", ""));
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QByteArray err = process.readAllStandardError();
+        EXPECT_EQ(process.exitCode(), 1) << command;
+        EXPECT_TRUE(err.contains("No space left on device")) << command << ": " << err.data();
+    }
+}
+
 } // namespace
