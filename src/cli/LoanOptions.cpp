@@ -1,7 +1,8 @@
 #include "cli/LoanOptions.h"
 
+#include "cli/LocaleOption.h"
+
 #include <QHash>
-#include <QLocale>
 
 namespace Cli {
 
@@ -94,17 +95,14 @@ ParsedOptions parseLoanOptions(const QStringList& args, const OptionsSpec& spec)
     in.ratesIncreasing = *movement == 0;
     o.solvedBefore = static_cast<SolvedField>(*solved);
 
-    if (values.contains(QStringLiteral("--locale"))) {
-        const QString name = values.value(QStringLiteral("--locale"));
-        const QLocale locale(name);
-        if (locale.language() == QLocale::C && name != QLatin1String("C")) {
-            parsed.error = QStringLiteral("unknown locale '%1'").arg(name);
-            return parsed;
-        }
-        o.regional = RegionalSettings::fromLocale(locale);
-    } else {
-        o.regional = RegionalSettings::system();
+    const auto localeName = values.contains(QStringLiteral("--locale"))
+                                ? std::optional(values.value(QStringLiteral("--locale")))
+                                : std::nullopt;
+    const auto regional = regionalFromOption(localeName, parsed.error);
+    if (!regional) {
+        return parsed;
     }
+    o.regional = *regional;
 
     o.features.offset = values.value(QStringLiteral("--offset"));
     o.features.deposit = values.value(QStringLiteral("--deposit"));

@@ -3,6 +3,7 @@
 #include "budget/Recalculation.h"
 #include "cli/Commands.h"
 #include "cli/LoanOptions.h"
+#include "cli/LocaleOption.h"
 #include "common/Clock.h"
 #include "common/DataDirectory.h"
 #include "common/Services.h"
@@ -80,7 +81,7 @@ void showOffScreen(QWidget& window) {
 struct BudgetArgs {
     QString dir;
     QString pdf;
-    QString locale;
+    RegionalSettings regional;
     bool chart = true;
 };
 
@@ -102,20 +103,21 @@ QString parseBudgetArgs(const QStringList& args, BudgetArgs& out) {
     }
     out.dir = values.value(QStringLiteral("--dir"), QStringLiteral("."));
     out.pdf = values.value(kPdf);
-    out.locale = values.value(QStringLiteral("--locale"));
     if (out.pdf.isEmpty()) {
         return QStringLiteral("--pdf is required");
     }
     if (!QFileInfo(out.dir).isDir()) {
         return QStringLiteral("--dir '%1' is not a directory").arg(out.dir);
     }
-    if (values.contains(QStringLiteral("--locale"))) {
-        const QLocale locale(out.locale);
-        if (locale.language() == QLocale::C && out.locale != QLatin1String("C")) {
-            return QStringLiteral("unknown locale '%1'").arg(out.locale);
-        }
+    QString error;
+    const auto localeName = values.contains(QStringLiteral("--locale"))
+                                ? std::optional(values.value(QStringLiteral("--locale")))
+                                : std::nullopt;
+    const auto regional = regionalFromOption(localeName, error);
+    if (regional) {
+        out.regional = *regional;
     }
-    return QString();
+    return error;
 }
 
 int budgetReport(const QStringList& args) {
@@ -124,9 +126,7 @@ int budgetReport(const QStringList& args) {
     if (!error.isEmpty()) {
         return unusable(error);
     }
-    const RegionalSettings regional = options.locale.isEmpty()
-                                          ? RegionalSettings::system()
-                                          : RegionalSettings::fromName(options.locale);
+    const RegionalSettings& regional = options.regional;
     const DataDirectory dataDir(options.dir);
     const auto budgetPath = dataDir.find(DataFileNames::kBudget);
     if (!budgetPath) {

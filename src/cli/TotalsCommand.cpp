@@ -2,9 +2,9 @@
 #include "budget/DataFileNames.h"
 #include "budget/Recalculation.h"
 #include "cli/Commands.h"
+#include "cli/LocaleOption.h"
 #include "cli/StandardOutput.h"
 #include "common/DataDirectory.h"
-#include "common/RegionalSettings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -78,18 +78,23 @@ namespace Cli {
 // totals [--dir DIR] [--locale NAME]: the yearly totals of the saved budget as JSON.
 int totals(const QStringList& args) {
     QString dir = QStringLiteral(".");
-    QString localeName;
+    std::optional<QString> localeName;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if ((arg == QLatin1String("--dir") || arg == QLatin1String("--locale")) &&
-            i + 1 < args.size()) {
-            (arg == QLatin1String("--dir") ? dir : localeName) = args.at(++i);
+        if (arg == QLatin1String("--dir") && i + 1 < args.size()) {
+            dir = args.at(++i);
+        } else if (arg == QLatin1String("--locale") && i + 1 < args.size()) {
+            localeName = args.at(++i);
         } else {
             return fail(QStringLiteral("usage: dawnpath-cli totals [--dir DIR] [--locale NAME]"));
         }
     }
-    const RegionalSettings regional =
-        localeName.isEmpty() ? RegionalSettings::system() : RegionalSettings::fromName(localeName);
+    QString localeError;
+    const auto chosen = regionalFromOption(localeName, localeError);
+    if (!chosen) {
+        return fail(localeError);
+    }
+    const RegionalSettings& regional = *chosen;
 
     const DataDirectory data(dir);
     const auto path = data.find(DataFileNames::kBudget);

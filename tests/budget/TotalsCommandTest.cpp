@@ -109,9 +109,14 @@ TEST_F(TotalsCommand, MissingOrUnreadableFileExitsWithTwo) {
 
 TEST_F(TotalsCommand, RefusesWhatItCannotHonour) {
     dir.write(QStringLiteral("FCDPbudget.dpd"), "H,Citizen,Jo,Weekly,500,0,,,\r\n");
+    // A locale no one has is refused, not replaced by another.
+    CliRun r = run({QStringLiteral("--locale"), QStringLiteral("xx_YY")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains("xx_YY")) << r.err.data();
+
     // Totals that never reach the output are a failure.
-    const CliRun r =
-        run({QStringLiteral("--locale"), QStringLiteral("en_AU")}, QStringLiteral("/dev/full"));
+    r = run({QStringLiteral("--locale"), QStringLiteral("en_AU")}, QStringLiteral("/dev/full"));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains("No space left on device")) << r.err.data();
 }

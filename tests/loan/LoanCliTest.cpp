@@ -127,7 +127,9 @@ TEST(LoanCli, UnusableArgumentsExitWithTwo) {
                                     loanArgs("loan", "1", "1", "1", "years", "")
                                         << QStringLiteral("--offset") << QStringLiteral("5"),
                                     loanArgs("schedule", "1", "1", "1", "years", "")
-                                        << QStringLiteral("--format") << QStringLiteral("xml")}) {
+                                        << QStringLiteral("--format") << QStringLiteral("xml"),
+                                    loanArgs("features", "1", "1", "1", "years", "")
+                                        << QStringLiteral("--locale") << QStringLiteral("xx_YY")}) {
         const CliRun run = runCli(args);
         EXPECT_EQ(run.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_FALSE(run.err.isEmpty());
