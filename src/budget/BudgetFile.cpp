@@ -62,6 +62,17 @@ int budgetTypeFrom(std::int32_t number) {
 
 } // namespace
 
+int keptWidth(int column) {
+    switch (column) {
+    case Column::Description:
+        return 60;
+    case Column::Amount:
+        return 12;
+    default: // Category, How Often or Life Span
+        return 15;
+    }
+}
+
 QString writeBudgetFile(const QString& path, const BudgetSheet& sheet,
                         const BudgetDetails& details) {
     QList<Line> lines;
@@ -142,10 +153,10 @@ QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& d
                 continue;
             }
             Row row;
-            row[Column::Description] = cut(field(f[2]), 60);
-            row[Column::HowOften] = cut(field(f[3]), 15);
-            row[Column::Category] = cut(field(f[4]), 15);
-            row[Column::Amount] = cut(field(f[5]), 12);
+            row[Column::Description] = cut(field(f[2]), keptWidth(Column::Description));
+            row[Column::HowOften] = cut(field(f[3]), keptWidth(Column::HowOften));
+            row[Column::Category] = cut(field(f[4]), keptWidth(Column::Category));
+            row[Column::Amount] = cut(field(f[5]), keptWidth(Column::Amount));
             sheet.section(*section).place(row);
         }
     }

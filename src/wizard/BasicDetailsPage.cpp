@@ -4,6 +4,7 @@
 #include "budget/Frequency.h"
 #include "wizard/FocusExit.h"
 #include "wizard/HouseStyle.h"
+#include "wizard/WheelGuard.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -46,6 +47,7 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     m_frequency->addItems(Frequency::payNames());
     m_frequency->setCurrentIndex(-1);
     m_frequency->setGeometry(kBoxLeft, 82, 117, kRowHeight);
+    keepWheelForScrolling(m_frequency);
 
     prompt(QStringLiteral("What is their average take home pay per period:"), 116);
     m_pay = editBox(this, QStringLiteral("edperpay"), 116, 64);

@@ -3,6 +3,7 @@
 #include "budget/BudgetDetails.h"
 #include "budget/Frequency.h"
 #include "wizard/HouseStyle.h"
+#include "wizard/WheelGuard.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -54,6 +55,7 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
     m_frequency->addItems(Frequency::payNames());
     m_frequency->setCurrentIndex(-1);
     m_frequency->setGeometry(kBoxLeft, 48, 117, kRowHeight);
+    keepWheelForScrolling(m_frequency);
 
     prompt(panel, QStringLiteral("What is their average take home pay per period:"), 82);
     m_pay = new QLineEdit(panel);

@@ -12,6 +12,7 @@
 #include "wizard/NameLine.h"
 #include "wizard/NextStepPage.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
+#include "wizard/grids/EntryGrid.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -81,7 +82,7 @@ void Tfrmmain::showEvent(QShowEvent* event) {
 
 void Tfrmmain::FormShow() {
     for (int i = 1; i < m_pages->count(); ++i) {
-        m_pages->setTabVisible(i, false);
+        setTabShown(i, false);
     }
     m_step->setText(QStringLiteral("1"));
 
@@ -267,7 +268,7 @@ void Tfrmmain::pbnextClick() {
         return;
     }
     if (position < m_pages->count() - 1) {
-        m_pages->setTabVisible(position + 1, true);
+        setTabShown(position + 1, true);
         m_pages->setCurrentIndex(position + 1);
         return;
     }
@@ -277,6 +278,13 @@ void Tfrmmain::pbnextClick() {
     }
     m_completed = true;
     close();
+}
+
+void Tfrmmain::setTabShown(int position, bool shown) {
+    // A hidden tab is disabled too: the tab bar's keys, Ctrl+Tab and the wheel
+    // pass over disabled tabs but not over merely hidden ones.
+    m_pages->setTabVisible(position, shown);
+    m_pages->setTabEnabled(position, shown);
 }
 
 void Tfrmmain::moveSummary() {
@@ -367,6 +375,10 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
         event->accept();
         emit closed();
         return;
+    }
+    // Whatever takes the focus next, a cell being typed into is saved with it.
+    for (EntryGrid* grid : m_grids) {
+        grid->commitEditing();
     }
     if (!m_completed) {
         m_services.messages.information(

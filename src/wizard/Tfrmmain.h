@@ -108,6 +108,7 @@ private:
     bool askKeepBudget();
     void keepBudget();
     bool loadCatalogue();
+    void setTabShown(int position, bool shown);
     void moveSummary();
     void syncDetails();
     QString dataPath(const QString& name) const;

@@ -1,6 +1,7 @@
 // Basic Details and the Partner's Details dialog: the name line, the
 // frequency labels, the recalculations they run, and Cancel.
 #include "WizardFixture.h"
+#include "support/Wheel.h"
 #include "wizard/NameLine.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
@@ -153,6 +154,28 @@ TEST_F(DetailsTest, PickingThePayFrequencyShowsItAndRecalculates) {
     // The recalculation ran and met the pay that is no amount.
     ASSERT_FALSE(messages.shown().isEmpty());
     EXPECT_EQ(messages.shown().last().kind, MessageKind::Error);
+}
+
+// Turning the wheel over a closed list changed the pay frequency.
+TEST_F(DetailsTest, TheWheelNeverChangesAClosedFrequencyList) {
+    auto* page = child<QComboBox>(QStringLiteral("cbfrequency"));
+    pick(page, QStringLiteral("Fortnightly"));
+    messages.clear();
+    for (const int delta : {-120, -120, 120}) {
+        turnWheel(&window(), page->mapTo(&window(), page->rect().center()), delta);
+    }
+    EXPECT_EQ(page->currentText(), QStringLiteral("Fortnightly"));
+    EXPECT_EQ(wizard->details().payFrequency, QStringLiteral("Fortnightly"));
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    partnerDialog(
+        [](QWidget* dialog) {
+            auto* list = dialog->findChild<QComboBox*>(QStringLiteral("cbfrequency"));
+            turnWheel(dialog, list->mapTo(dialog, list->rect().center()));
+            EXPECT_EQ(list->currentIndex(), -1);
+        },
+        QStringLiteral("pbok"));
+    EXPECT_TRUE(wizard->details().partnerPayFrequency.isEmpty());
 }
 
 TEST_F(DetailsTest, LeavingThePayRecalculates) {

@@ -2,14 +2,17 @@
 // Summary page, the step numbers and guidance texts, and closing.
 #include "WizardFixture.h"
 #include "budget/DataFileNames.h"
+#include "support/Wheel.h"
 #include "wizard/Tfrmmain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -193,6 +196,46 @@ TEST_F(NavigationTest, ShownTabsCanBeClickedAndOnlyNextOnBasicDetailsChecks) {
     EXPECT_EQ(currentPage()->objectName(), QStringLiteral("TabSheet4"));
 }
 
+// Keys, the wheel and the tab bar's own keys once reached pages whose tabs
+// were hidden, where typed entries were lost and the wizard could be finished
+// with empty details.
+TEST_F(NavigationTest, HiddenPagesCannotBeReachedByKeysOrTheWheel) {
+    startNewBudget();
+    auto* pages = window().findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    QTabBar* bar = pages->tabBar();
+    const auto tryAll = [&](const char* where) {
+        SCOPED_TRACE(where);
+        const int start = position();
+        auto* box = child<QLineEdit>(QStringLiteral("edlast"));
+        box->setFocus(Qt::OtherFocusReason);
+        for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                                      Qt::ControlModifier | Qt::ShiftModifier}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            EXPECT_TRUE(pages->isTabVisible(position())) << position();
+        }
+        pages->setCurrentIndex(start);
+        bar->setFocus(Qt::OtherFocusReason);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_End, Qt::Key_Home}) {
+            QTest::keyClick(bar, key);
+            EXPECT_TRUE(pages->isTabVisible(position())) << position();
+        }
+        pages->setCurrentIndex(start);
+        for (const int delta : {-120, -120, -120, 120, 120, 120}) {
+            turnWheel(&window(), bar->mapTo(&window(), bar->tabRect(start).center()), delta);
+            EXPECT_TRUE(pages->isTabVisible(position())) << position();
+        }
+    };
+    tryAll("only Basic Details shown");
+    EXPECT_EQ(position(), 0);
+
+    fillBasicDetails();
+    pressNext();
+    pressNext();
+    ASSERT_EQ(position(), 2);
+    tryAll("three pages shown");
+    EXPECT_LE(position(), 2);
+}
+
 struct CloseCase {
     const char* name;
     bool byButton;
@@ -222,6 +265,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, CloseTest,
                          ::testing::Values(CloseCase{"CloseBox", false},
                                            CloseCase{"SaveAndExit", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The cell being typed into reached the file only if the reminder box took
+// the focus first.
+TEST_F(NavigationTest, ClosingWhileACellIsTypedSavesTheCell) {
+    startKeptBudget();
+    pressNext();
+    pressNext();
+    auto* grid = child<QTableView>(QStringLiteral("gridexpenses"));
+    const QModelIndex amount = grid->model()->index(0, 2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(amount).center());
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("175"));
+    wizard->close();
+    EXPECT_TRUE(
+        dir.read(DataFileNames::kBudget).contains("R,Expense,Groceries,Weekly,Food,175\r\n"));
+}
 
 TEST_F(NavigationTest, FailedSaveSaysSoAndKeepsTheWindowOpen) {
     startNewBudget();

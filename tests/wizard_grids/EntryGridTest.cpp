@@ -2,6 +2,7 @@
 
 #include "budget/BudgetSheet.h"
 #include "budget/Frequency.h"
+#include "support/Wheel.h"
 #include "wizard/HouseStyle.h"
 #include "wizard/grids/CellPicker.h"
 #include "wizard/grids/GridLook.h"
@@ -76,6 +77,17 @@ protected:
     }
 
     CellPicker* picker(const char* name) const { return page->findChild<CellPicker*>(name); }
+
+    // Every cell of the grid, row by row.
+    QStringList cells() const {
+        QStringList out;
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            for (int column = 0; column < 4; ++column) {
+                out << text(row, column);
+            }
+        }
+        return out;
+    }
 
     BudgetSheet sheet;
     std::unique_ptr<QWidget> page;
@@ -175,23 +187,107 @@ TEST_F(EntryGridTest, ChoosingWritesTheItemIntoTheCell) {
     EXPECT_EQ(selections->count(), 1);
 }
 
-TEST_F(EntryGridTest, LeavingThePickerWritesItsTextEvenWhenEmpty) {
+TEST_F(EntryGridTest, LeavingAPickerWithoutChoosingChangesNothing) {
     open(SectionId::Expense);
     CellPicker* category = picker("expensecategory");
+    const QStringList before = cells();
     click(1, 0); // "Fod": no match, empty box
     category->setFocus();
     ASSERT_TRUE(category->hasFocus());
-    // Pressing another cell: the picker is left while its cell is still current.
     click(3, 1);
-    EXPECT_EQ(text(1, 0), "");
-    EXPECT_EQ(text(3, 1), "Row 3");
     EXPECT_FALSE(category->isVisible());
-
     click(0, 0); // "food" shows as "Food"
     category->setFocus();
     grid->setFocus();
-    EXPECT_EQ(text(0, 0), "Food");
+    EXPECT_EQ(cells(), before);
 }
+
+// A picker that had the focus once wrote its text into whatever cell was
+// current when it lost it, the next row's Description or an Amount.
+TEST_F(EntryGridTest, APickerWritesOnlyIntoItsOwnCellAndOnlyWhenChosen) {
+    open(SectionId::Expense);
+    CellPicker* frequency = picker("expensefrequency");
+    click(0, 3); // "weekly"
+    frequency->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(frequency, Qt::Key_Down);
+    ASSERT_EQ(text(0, 3), "Fortnightly");
+    QStringList expected = cells();
+
+    // Tab from the picker moves one cell on, as from the grid, and the
+    // hidden picker keeps no focus.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(grid->currentIndex(), cell(1, 0));
+    EXPECT_FALSE(frequency->hasFocus());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(grid->currentIndex(), cell(1, 1));
+    click(2, 1);
+    press(Qt::Key_Tab);
+    type("42");
+    press(Qt::Key_Down); // leaves the amount typed and moves on
+    expected[2 * 4 + 2] = "42";
+    EXPECT_EQ(cells(), expected);
+    EXPECT_EQ(grid->currentIndex(), cell(3, 2));
+}
+
+TEST_F(EntryGridTest, TheWheelScrollsTheGridAndNeverChangesAPicker) {
+    open(SectionId::Expense, 40);
+    CellPicker* frequency = picker("expensefrequency");
+    click(2, 3); // "Monthly"
+    const QStringList before = cells();
+    const QPoint over = frequency->geometry().center();
+    turnWheel(page.get(), grid->viewport()->mapTo(page.get(), over));
+    EXPECT_EQ(cells(), before);
+    EXPECT_EQ(frequency->currentText(), "Monthly");
+    EXPECT_FALSE(frequency->hasFocus());
+    EXPECT_GT(grid->verticalScrollBar()->value(), 0);
+
+    // The picker that followed its cell under the pointer lets the next
+    // turns pass as well.
+    for (int i = 0; i < 4; ++i) {
+        turnWheel(page.get(), grid->viewport()->mapTo(page.get(), over));
+    }
+    EXPECT_EQ(cells(), before);
+}
+
+TEST_F(EntryGridTest, TypingOnAPickerColumnShowsTheEditorOverThePicker) {
+    open(SectionId::Expense);
+    click(2, 3);
+    ASSERT_TRUE(picker("expensefrequency")->isVisible());
+    type("q");
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    const QPoint centre = grid->visualRect(cell(2, 3)).center();
+    EXPECT_EQ(grid->viewport()->childAt(centre), editor);
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents(); // Return commits once the key is handled
+    EXPECT_EQ(text(2, 3), "q");
+}
+
+struct KeptWidth {
+    SectionId id;
+    int column;
+    int width;
+};
+
+class KeptWidthTest : public EntryGridTest, public ::testing::WithParamInterface<KeptWidth> {};
+
+// A longer text was shown while typing, saved whole, and came back cut at the next start.
+TEST_P(KeptWidthTest, AnEditorTakesNoMoreThanTheFileKeeps) {
+    const KeptWidth& c = GetParam();
+    open(c.id);
+    click(3, c.column);
+    press(Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), QString(73, QLatin1Char('7')));
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(3, c.column), QString(c.width, QLatin1Char('7')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, KeptWidthTest,
+                         ::testing::Values(KeptWidth{SectionId::Expense, Column::Description, 60},
+                                           KeptWidth{SectionId::Expense, Column::Amount, 12},
+                                           KeptWidth{SectionId::LongTerm, Column::HowOften, 15},
+                                           KeptWidth{SectionId::Income, Column::Category, 15}));
 
 TEST_F(EntryGridTest, APickerFollowsItsCellWhenTheGridScrolls) {
     open(SectionId::Expense, 40);
@@ -201,7 +297,7 @@ TEST_F(EntryGridTest, APickerFollowsItsCellWhenTheGridScrolls) {
     grid->verticalScrollBar()->setValue(2);
     EXPECT_EQ(category->pos(), grid->visualRect(cell(3, 0)).topLeft());
     EXPECT_EQ(category->pos().y(), before.y() - 2 * GridLook::rowHeight);
-    // It still writes into the current cell.
+    // It still writes into its own cell.
     category->setFocus();
     QTest::keyClick(category, Qt::Key_Home);
     EXPECT_EQ(text(3, 0), "Home");

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +136,20 @@ TEST_F(PieChartViewTest, HeadingAndNameLineAreTheFirstTwoTitleLines) {
     EXPECT_EQ(view.titleLines(), (QStringList{"Income Remaining", "For: Ann and <Bob>", ""}));
     // The chart's rich-text title keeps a name with markup characters as typed.
     EXPECT_TRUE(view.chart()->title().contains("For: Ann and &lt;Bob&gt;"));
+}
+
+// Rich text folds runs of spaces: an empty first name with a partner showed
+// one space where the name line has two.
+TEST_F(PieChartViewTest, TitleKeepsEverySpaceOfTheNameLine) {
+    PieChartView view(PieChartView::summaryLook(), regional);
+    for (const QString line : {"For:  and Bob", "For: ", "For: Ann   Lee", " For:"}) {
+        view.setNameLine(line);
+        QTextDocument shown;
+        shown.setHtml(view.chart()->title());
+        const QStringList lines = shown.toPlainText().replace(QChar::Nbsp, ' ').split('\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines.at(1), line);
+    }
 }
 
 } // namespace

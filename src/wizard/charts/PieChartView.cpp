@@ -22,7 +22,20 @@ const std::array<QColor, 12> autoColours{
     QColor(0, 0, 128),   QColor(128, 0, 128), QColor(255, 128, 0), QColor(128, 128, 128)};
 
 QString htmlLine(const QString& text) {
-    return text.isEmpty() ? QStringLiteral("&nbsp;") : text.toHtmlEscaped();
+    if (text.isEmpty()) {
+        return QStringLiteral("&nbsp;");
+    }
+    // Rich text folds a run of spaces into one and drops them at the ends;
+    // each space after another, and one at either end, is kept as &nbsp;.
+    const QString escaped = text.toHtmlEscaped();
+    QString html;
+    html.reserve(escaped.size());
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        const bool keep = escaped[i] == QLatin1Char(' ') &&
+                          (i == 0 || i == escaped.size() - 1 || escaped[i - 1] == QLatin1Char(' '));
+        html += keep ? QStringLiteral("&nbsp;") : QString(escaped[i]);
+    }
+    return html;
 }
 
 } // namespace

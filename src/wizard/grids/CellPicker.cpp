@@ -1,8 +1,8 @@
 #include "wizard/grids/CellPicker.h"
 
 #include "wizard/HouseStyle.h"
+#include "wizard/WheelGuard.h"
 
-#include <QFocusEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -32,18 +32,13 @@ CellPicker::CellPicker(const QString& name, const QStringList& items, QWidget* p
     setCurrentIndex(-1);
     resize(117, sizeHint().height());
     hide();
+    keepWheelForScrolling(this);
+    // Out of the Tab order: Tab moves between the grid's cells.
+    setFocusPolicy(Qt::ClickFocus);
     connect(this, &QComboBox::activated, this, &CellPicker::chosen);
 }
 
 void CellPicker::selectMatching(const QString& text) {
     // MatchFixedString without MatchCaseSensitive: whole text, any letter case.
     setCurrentIndex(findText(text, Qt::MatchFixedString));
-}
-
-void CellPicker::focusOutEvent(QFocusEvent* event) {
-    QComboBox::focusOutEvent(event);
-    // Opening its own list is not leaving the picker.
-    if (event->reason() != Qt::PopupFocusReason) {
-        emit left();
-    }
 }

@@ -3,7 +3,8 @@
 #include <QComboBox>
 
 // A drop-down list laid over a grid cell: the user can only choose. It tells
-// when the user chose an item and when it lost the keyboard focus.
+// only when the user chose an item; leaving it changes nothing. It takes the
+// focus only from a click, and the wheel scrolls the grid beneath it.
 class CellPicker : public QComboBox {
     Q_OBJECT
 public:
@@ -14,8 +15,4 @@ public:
 
 signals:
     void chosen();
-    void left();
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override;
 };

@@ -1,12 +1,13 @@
 #include "wizard/grids/EntryGrid.h"
 
 #include "wizard/HouseStyle.h"
-#include "wizard/grids/AmountColumnDelegate.h"
 #include "wizard/grids/CellPicker.h"
+#include "wizard/grids/EntryCellDelegate.h"
 #include "wizard/grids/GridHeader.h"
 #include "wizard/grids/GridLook.h"
 #include "wizard/grids/SectionModel.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace {
@@ -33,7 +34,7 @@ EntryGrid::EntryGrid(BudgetSection& section, QWidget* parent)
     verticalHeader()->setMinimumSectionSize(GridLook::rowHeight);
     verticalHeader()->setDefaultSectionSize(GridLook::rowHeight);
     setModel(m_model);
-    setItemDelegate(new AmountColumnDelegate(this));
+    setItemDelegate(new EntryCellDelegate(this));
     const std::array<int, 4> widths = GridLook::columnWidths(section.id());
     for (int column = 0; column < 4; ++column) {
         setColumnWidth(column, widths.at(static_cast<std::size_t>(column)));
@@ -57,13 +58,11 @@ EntryGrid::EntryGrid(BudgetSection& section, QWidget* parent)
     if (info.hasFrequencyPicker) {
         m_frequencyPicker = new CellPicker(names.frequency, frequencyItems(info), viewport());
     }
-    for (CellPicker* picker : {m_categoryPicker, m_frequencyPicker}) {
-        if (picker) {
-            connect(picker, &CellPicker::chosen, this,
-                    [this, picker] { writeIntoCurrentCell(picker); });
-            connect(picker, &CellPicker::left, this,
-                    [this, picker] { writeIntoCurrentCell(picker); });
-        }
+    connect(m_categoryPicker, &CellPicker::chosen, this,
+            [this] { writeIntoOwnCell(m_categoryPicker, m_categoryCell); });
+    if (m_frequencyPicker) {
+        connect(m_frequencyPicker, &CellPicker::chosen, this,
+                [this] { writeIntoOwnCell(m_frequencyPicker, m_frequencyCell); });
     }
 }
 
@@ -76,6 +75,18 @@ void EntryGrid::setCategories(const QStringList& names) {
 void EntryGrid::reload() {
     hidePickers();
     m_model->reload();
+}
+
+void EntryGrid::commitEditing() {
+    if (state() != QAbstractItemView::EditingState) {
+        return;
+    }
+    for (auto* editor : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        if (editor->isVisible()) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
 }
 
 void EntryGrid::mousePressEvent(QMouseEvent* event) {
@@ -146,10 +157,17 @@ void EntryGrid::place(CellPicker* picker, const QModelIndex& index) {
 }
 
 void EntryGrid::hidePickers() {
-    if (m_frequencyPicker) {
-        m_frequencyPicker->hide();
+    for (CellPicker* picker : {m_categoryPicker, m_frequencyPicker}) {
+        if (!picker) {
+            continue;
+        }
+        // A focused widget that hides passes the focus along its Tab chain,
+        // which in a grid moves the current cell once more; the grid keeps it.
+        if (picker->hasFocus()) {
+            setFocus(Qt::OtherFocusReason);
+        }
+        picker->hide();
     }
-    m_categoryPicker->hide();
     m_categoryCell = QPersistentModelIndex();
     m_frequencyCell = QPersistentModelIndex();
 }
@@ -164,8 +182,7 @@ void EntryGrid::followCells() {
     follow(m_frequencyPicker, m_frequencyCell);
 }
 
-void EntryGrid::writeIntoCurrentCell(const CellPicker* picker) {
-    const QModelIndex cell = currentIndex();
+void EntryGrid::writeIntoOwnCell(const CellPicker* picker, const QPersistentModelIndex& cell) {
     if (cell.isValid()) {
         m_model->setData(cell, picker->currentText());
     }

@@ -25,6 +25,8 @@ public:
     void setCategories(const QStringList& names);
     // Call after the section's rows were laid out afresh; hides the pickers.
     void reload();
+    // Puts the text of a cell being typed into the cell and closes its editor.
+    void commitEditing();
 
 signals:
     void cellSelected(int row, int column);
@@ -42,7 +44,7 @@ private:
     void place(CellPicker* picker, const QModelIndex& index);
     void hidePickers();
     void followCells();
-    void writeIntoCurrentCell(const CellPicker* picker);
+    void writeIntoOwnCell(const CellPicker* picker, const QPersistentModelIndex& cell);
 
     SectionModel* m_model;
     CellPicker* m_categoryPicker = nullptr;

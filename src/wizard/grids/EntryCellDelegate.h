@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// How an entry cell looks and is typed into. The amount column is painted in
+// its own light blue with black text, exactly as stored, in every state:
+// amount cells never show the selection highlight. An editor takes no more
+// characters than the budget file keeps of its column, so what is seen is
+// what comes back.
+class EntryCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+};
