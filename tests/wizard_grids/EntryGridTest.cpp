@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -249,18 +250,34 @@ TEST_F(EntryGridTest, TheWheelScrollsTheGridAndNeverChangesAPicker) {
     EXPECT_EQ(cells(), before);
 }
 
+// Tab from a cell being typed opens the next cell for typing; on a picker
+// column that editor lay hidden under the picker and took the keys unseen.
 TEST_F(EntryGridTest, TypingOnAPickerColumnShowsTheEditorOverThePicker) {
     open(SectionId::Expense);
-    click(2, 3);
-    ASSERT_TRUE(picker("expensefrequency")->isVisible());
-    type("q");
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr);
+    CellPicker* frequency = picker("expensefrequency");
     const QPoint centre = grid->visualRect(cell(2, 3)).center();
-    EXPECT_EQ(grid->viewport()->childAt(centre), editor);
-    press(Qt::Key_Return);
-    QCoreApplication::processEvents(); // Return commits once the key is handled
-    EXPECT_EQ(text(2, 3), "q");
+    const auto typeAndCheck = [&](const char* typed) {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(frequency->isVisible());
+        EXPECT_EQ(grid->viewport()->childAt(centre), editor);
+        editor->selectAll();
+        type(typed);
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents(); // Return commits once the key is handled
+        EXPECT_EQ(text(2, 3), typed);
+    };
+    click(2, 3);
+    type("q");
+    typeAndCheck("q");
+    // The picker shows what its cell now holds.
+    EXPECT_EQ(frequency->currentIndex(), -1);
+
+    click(2, 2);
+    type("5");
+    press(Qt::Key_Tab);
+    typeAndCheck("weekly");
+    EXPECT_EQ(frequency->currentText(), "Weekly");
 }
 
 struct KeptWidth {
@@ -392,6 +409,26 @@ INSTANTIATE_TEST_SUITE_P(FourGrids, GridSettingsTest,
                                                     {109, 311, 75, 92},
                                                     Frequency::payNames()}),
                          [](const auto& info) { return std::string(info.param.grid); });
+
+// "Communications" showed as "Communication" in its picker.
+TEST_F(EntryGridTest, EveryChoiceShowsWholeInItsPicker) {
+    open(SectionId::Expense);
+    grid->setCategories({"Communications", "Debt Repayments", "Fees & Services"});
+    for (const char* name : {"expensecategory", "expensefrequency"}) {
+        CellPicker* list = picker(name);
+        click(1, list == picker("expensecategory") ? 0 : 3);
+        for (int i = 0; i < list->count(); ++i) {
+            list->setCurrentIndex(i);
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.currentText = list->currentText();
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
+            EXPECT_GE(field.width() - 2, list->fontMetrics().horizontalAdvance(option.currentText))
+                << option.currentText.toStdString() << " in " << list->width();
+        }
+    }
+}
 
 TEST_F(EntryGridTest, SavingsOffersOnlyThePayFrequencies) {
     open(SectionId::Savings);

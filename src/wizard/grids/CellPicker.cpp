@@ -3,6 +3,8 @@
 #include "wizard/HouseStyle.h"
 #include "wizard/WheelGuard.h"
 
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -13,6 +15,24 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 13);
+    }
+};
+
+// A narrow arrow and a thin edge, so the longest choices show whole in the
+// width of their column: "Debt Repayments" in 109 pixels, "This Time Only" in 92.
+class PickerStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control == CC_ComboBox && (part == SC_ComboBoxEditField || part == SC_ComboBoxArrow)) {
+            constexpr int kArrow = 9;
+            const QRect whole = option->rect;
+            const QRect field(whole.left() + 1, whole.top() + 2, whole.width() - kArrow - 1,
+                              whole.height() - 4);
+            const QRect arrow(whole.right() - kArrow, whole.top(), kArrow, whole.height());
+            return visualRect(option->direction, whole, part == SC_ComboBoxArrow ? arrow : field);
+        }
+        return QProxyStyle::subControlRect(control, option, part, widget);
     }
 };
 
@@ -28,6 +48,9 @@ CellPicker::CellPicker(const QString& name, const QStringList& items, QWidget* p
     colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);
     setItemDelegate(new PickerItemDelegate(this));
+    auto* style = new PickerStyle;
+    style->setParent(this);
+    setStyle(style);
     addItems(items);
     setCurrentIndex(-1);
     resize(117, sizeHint().height());

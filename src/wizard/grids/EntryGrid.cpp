@@ -7,6 +7,7 @@
 #include "wizard/grids/GridLook.h"
 #include "wizard/grids/SectionModel.h"
 
+#include <QItemSelectionRange>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -64,6 +65,17 @@ EntryGrid::EntryGrid(BudgetSection& section, QWidget* parent)
         connect(m_frequencyPicker, &CellPicker::chosen, this,
                 [this] { writeIntoOwnCell(m_frequencyPicker, m_frequencyCell); });
     }
+    // A picker shows what its cell holds, also after the cell was typed into.
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                const QItemSelectionRange changed(topLeft, bottomRight);
+                if (changed.contains(m_categoryCell)) {
+                    m_categoryPicker->selectMatching(m_categoryCell.data().toString());
+                }
+                if (m_frequencyPicker && changed.contains(m_frequencyCell)) {
+                    m_frequencyPicker->selectMatching(m_frequencyCell.data().toString());
+                }
+            });
 }
 
 void EntryGrid::setCategories(const QStringList& names) {
@@ -77,15 +89,22 @@ void EntryGrid::reload() {
     m_model->reload();
 }
 
-void EntryGrid::commitEditing() {
+QLineEdit* EntryGrid::openEditor() const {
     if (state() != QAbstractItemView::EditingState) {
-        return;
+        return nullptr;
     }
     for (auto* editor : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
         if (editor->isVisible()) {
-            commitData(editor);
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return editor;
         }
+    }
+    return nullptr;
+}
+
+void EntryGrid::commitEditing() {
+    if (QLineEdit* editor = openEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 }
 
@@ -154,6 +173,11 @@ void EntryGrid::place(CellPicker* picker, const QModelIndex& index) {
     picker->selectMatching(index.data(Qt::DisplayRole).toString());
     picker->show();
     picker->raise();
+    // Tab from a cell being typed opens the next one for typing as well; that
+    // editor stays above the picker, where the keys it takes can be seen.
+    if (QLineEdit* editor = openEditor()) {
+        editor->raise();
+    }
 }
 
 void EntryGrid::hidePickers() {

@@ -6,6 +6,7 @@
 #include <QTableView>
 
 class CellPicker;
+class QLineEdit;
 class SectionModel;
 
 // One section's entry grid. Every cell the user makes current, by mouse or by
@@ -40,6 +41,7 @@ protected:
     void updateGeometries() override;
 
 private:
+    QLineEdit* openEditor() const;
     void selectCell(const QModelIndex& index);
     void place(CellPicker* picker, const QModelIndex& index);
     void hidePickers();
