@@ -47,9 +47,16 @@ public:
     QDate today() const override { return QDate(2026, 12, 16); }
 };
 
+// Owns the waits of whenModal(); those still waiting when a test ends are
+// stopped then, so none acts on a later test's window.
+QObject& pendingWaits() {
+    static QObject owner;
+    return owner;
+}
+
 // Runs `action` on the modal window of type T as soon as it is up.
 template <typename T> void whenModal(std::function<void(T*)> action) {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(&pendingWaits());
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
@@ -96,6 +103,7 @@ protected:
         }
         schedule.item(4, 0)->setText(QStringLiteral("Grand Total"));
     }
+    ~ReportDialogTest() override { qDeleteAll(pendingWaits().findChildren<QTimer*>()); }
 
     ReportPrompts prompts(const QString& pdfPath = QString()) {
         ReportPrompts p;
