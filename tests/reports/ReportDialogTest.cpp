@@ -6,6 +6,7 @@
 #include "reports/PainterCanvas.h"
 #include "reports/ReportAbandoned.h"
 #include "reports/ReportHooks.h"
+#include "reports/ReportPageView.h"
 #include "reports/ReportPreviewDialog.h"
 #include "reports/ReportRun.h"
 #include "reports/ReportSetupDialog.h"
@@ -28,7 +29,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -265,11 +265,11 @@ TEST_F(ReportDialogTest, OkWritesThePdfChosenInTheSetUpAndClosesTheDialog) {
 }
 
 TEST_F(ReportDialogTest, ThePreviewOpensAtTheZoomChosenInTheSetUp) {
-    const QList<QPrintPreviewWidget::ZoomMode> modes{QPrintPreviewWidget::CustomZoom,
-                                                     QPrintPreviewWidget::FitToWidth,
-                                                     QPrintPreviewWidget::FitInView};
+    const QList<ReportPageView::ZoomMode> modes{ReportPageView::ZoomMode::Custom,
+                                                ReportPageView::ZoomMode::FitToWidth,
+                                                ReportPageView::ZoomMode::WholePage};
     for (int choice = 0; choice < modes.size(); ++choice) {
-        QPrintPreviewWidget::ZoomMode shown = QPrintPreviewWidget::CustomZoom;
+        ReportPageView::ZoomMode shown = ReportPageView::ZoomMode::Custom;
         bool zoomOffForPdf = false;
         whenModal<Tprintamortisationreport>([&](Tprintamortisationreport* dialog) {
             whenModal<ReportSetupDialog>([&](ReportSetupDialog* setup) {
