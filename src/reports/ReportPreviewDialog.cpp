@@ -61,6 +61,11 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
     QPushButton* savePdf = button(QStringLiteral("Save as PDF…"), "pbsavepdf", this);
     QPushButton* zoomIn = button(QStringLiteral("Zoom &In"), "pbzoomin", this);
     QPushButton* zoomOut = button(QStringLiteral("Zoom &Out"), "pbzoomout", this);
+    m_pageWidth = button(QStringLiteral("Page &Width"), "pbpagewidth", this);
+    m_wholePage = button(QStringLiteral("W&hole Page"), "pbwholepage", this);
+    for (QPushButton* fit : {m_pageWidth, m_wholePage}) {
+        fit->setCheckable(true);
+    }
     QPushButton* close = button(QStringLiteral("&Close"), "pbclose", this);
     m_pageBar = new PreviewPageBar(this);
     m_pageBar->setObjectName(QStringLiteral("pagebar"));
@@ -71,6 +76,8 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
     bar->addStretch(1);
     bar->addWidget(zoomOut);
     bar->addWidget(zoomIn);
+    bar->addWidget(m_pageWidth);
+    bar->addWidget(m_wholePage);
     bar->addStretch(1);
     bar->addWidget(close);
     auto* layout = new QVBoxLayout(this);
@@ -83,11 +90,17 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
     connect(savePdf, &QPushButton::clicked, this, [this] { pbsavepdfClick(); });
     connect(zoomIn, &QPushButton::clicked, m_preview, [this] { m_preview->zoomIn(); });
     connect(zoomOut, &QPushButton::clicked, m_preview, [this] { m_preview->zoomOut(); });
+    connect(m_pageWidth, &QPushButton::clicked, m_preview,
+            [this] { m_preview->setZoomMode(ReportPageView::ZoomMode::FitToWidth); });
+    connect(m_wholePage, &QPushButton::clicked, m_preview,
+            [this] { m_preview->setZoomMode(ReportPageView::ZoomMode::WholePage); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_preview, &ReportPageView::currentPageChanged, this, [this] { showPageNumber(); });
+    connect(m_preview, &ReportPageView::zoomChanged, this, [this] { showZoomMode(); });
     connect(m_pageBar, &PreviewPageBar::pageRequested, m_preview, &ReportPageView::setCurrentPage);
     addPageKeys();
     showPageNumber();
+    showZoomMode();
 }
 
 void ReportPreviewDialog::addPageKeys() {
@@ -108,6 +121,11 @@ void ReportPreviewDialog::addPageKeys() {
 
 void ReportPreviewDialog::showPageNumber() {
     m_pageBar->setPage(m_preview->currentPage(), m_preview->pageCount());
+}
+
+void ReportPreviewDialog::showZoomMode() {
+    m_pageWidth->setChecked(m_preview->zoomMode() == ReportPageView::ZoomMode::FitToWidth);
+    m_wholePage->setChecked(m_preview->zoomMode() == ReportPageView::ZoomMode::WholePage);
 }
 
 void ReportPreviewDialog::pbprintClick() {

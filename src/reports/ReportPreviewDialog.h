@@ -11,6 +11,7 @@
 class MessageSeam;
 class PreviewPageBar;
 class QPrinter;
+class QPushButton;
 class ReportPageView;
 
 // The modal "Report Preview": the generated pages at 77.1 per cent, with
@@ -40,6 +41,7 @@ private:
     void pbsavepdfClick();
     void addPageKeys();
     void showPageNumber();
+    void showZoomMode();
 
     RecordedReport m_report;
     Relayout m_relayout;
@@ -49,4 +51,6 @@ private:
     QString m_suggestedPdfPath;
     ReportPageView* m_preview;
     PreviewPageBar* m_pageBar;
+    QPushButton* m_pageWidth;
+    QPushButton* m_wholePage;
 };

@@ -1,5 +1,6 @@
 #include "reports/PainterCanvas.h"
 #include "reports/RecordedReport.h"
+#include "reports/ReportPageView.h"
 #include "reports/ReportPreviewDialog.h"
 #include "support/RecordingMessages.h"
 
@@ -189,6 +190,58 @@ TEST_F(ReportPreviewTest, AOnePageReportHasNowhereToGo) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     typePage(QStringLiteral("2"));
     expectOnPage(1, 1);
+}
+
+TEST_F(ReportPreviewTest, TheFitChoicesFitThePageToTheViewAndKeepItFitted) {
+    open();
+    ReportPageView* view = dialog->preview();
+    const auto fits = [view](bool wholePage) {
+        const QRectF page = view->pageRect(view->currentPage());
+        const QRect sight = view->viewport()->rect();
+        EXPECT_GE(page.left(), 0);
+        EXPECT_LE(page.right(), sight.width());
+        // The grey border round the page is all that is left on one side.
+        EXPECT_GT(std::max(page.width() / sight.width(), page.height() / sight.height()), 0.85);
+        if (wholePage) {
+            EXPECT_GE(page.top(), 0);
+            EXPECT_LE(page.bottom(), sight.height());
+        }
+    };
+    const struct {
+        const char* button;
+        ReportPageView::ZoomMode mode;
+    } choices[] = {{"pbpagewidth", ReportPageView::ZoomMode::FitToWidth},
+                   {"pbwholepage", ReportPageView::ZoomMode::WholePage}};
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.button);
+        dialog->resize(640, 480);
+        click(choice.button);
+        const bool wholePage = choice.mode == ReportPageView::ZoomMode::WholePage;
+        EXPECT_EQ(view->zoomMode(), choice.mode);
+        EXPECT_EQ(child<QAbstractButton>("pbpagewidth")->isChecked(), !wholePage);
+        EXPECT_EQ(child<QAbstractButton>("pbwholepage")->isChecked(), wholePage);
+        fits(wholePage);
+        click("pblast");
+        expectOnPage(kPages);
+        fits(wholePage);
+
+        const double before = view->zoomFactor();
+        dialog->resize(900, 800);
+        QCoreApplication::processEvents();
+        EXPECT_GT(view->zoomFactor(), before);
+        fits(wholePage);
+        expectOnPage(kPages);
+        click("pbfirst");
+        expectOnPage(1);
+    }
+    // Zooming leaves the fit behind.
+    const double fitted = view->zoomFactor();
+    click("pbzoomin");
+    EXPECT_EQ(view->zoomMode(), ReportPageView::ZoomMode::Custom);
+    EXPECT_DOUBLE_EQ(view->zoomFactor(), fitted * ReportPageView::kZoomStep);
+    EXPECT_FALSE(child<QAbstractButton>("pbpagewidth")->isChecked());
+    EXPECT_FALSE(child<QAbstractButton>("pbwholepage")->isChecked());
+    expectOnPage(1);
 }
 
 TEST_F(ReportPreviewTest, PagesLaidOutAgainForOtherPaperAreCountedAfresh) {
