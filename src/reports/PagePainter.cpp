@@ -16,6 +16,16 @@ PagePainter::PagePainter(QPainter& painter, const QPagedPaintDevice& device)
         const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
         m_origin = -QPointF(paint.topLeft());
     }
+    setUpPen();
+}
+
+PagePainter::PagePainter(QPainter& painter, double dotsPerInch)
+    : m_painter(painter), m_scale(dotsPerInch / 2.54),
+      m_fontScale(dotsPerInch / painter.device()->logicalDpiY()) {
+    setUpPen();
+}
+
+void PagePainter::setUpPen() {
     QPen pen(Qt::black);
     pen.setWidth(0); // the thinnest line the device draws
     pen.setStyle(Qt::SolidLine);
@@ -33,7 +43,9 @@ QRectF PagePainter::toDevice(const QRectF& cm) const {
 
 void PagePainter::text(const QPointF& baselineLeft, const QString& text, const ReportFont& font) {
     if (!m_fontSet || !(font == m_font)) {
-        m_painter.setFont(font.toQFont());
+        QFont scaled = font.toQFont();
+        scaled.setPointSizeF(font.points * m_fontScale);
+        m_painter.setFont(scaled);
         m_font = font;
         m_fontSet = true;
     }

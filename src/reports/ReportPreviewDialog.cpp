@@ -2,15 +2,17 @@
 
 #include "common/MessageSeam.h"
 #include "reports/PainterCanvas.h"
+#include "reports/PreviewPageBar.h"
 #include "reports/ReportAbandoned.h"
+#include "reports/ReportPageView.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportSetupDialog.h"
 #include "reports/ReportStatus.h"
 
 #include <QHBoxLayout>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,27 +37,20 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
     setModal(true);
     resize(640, 480);
 
-    m_preview = new QPrintPreviewWidget(&m_printer, this);
+    // Made first, so the pages have the focus from the start: the arrow keys scroll them.
+    m_preview = new ReportPageView(m_report, this);
     m_preview->setObjectName(QStringLiteral("preview"));
     switch (zoom) {
     case ReportSetup::PreviewZoom::Standard:
-        m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
         m_preview->setZoomFactor(kZoom);
         break;
     case ReportSetup::PreviewZoom::PageWidth:
-        m_preview->setZoomMode(QPrintPreviewWidget::FitToWidth);
+        m_preview->setZoomMode(ReportPageView::ZoomMode::FitToWidth);
         break;
     case ReportSetup::PreviewZoom::WholePage:
-        m_preview->setZoomMode(QPrintPreviewWidget::FitInView);
+        m_preview->setZoomMode(ReportPageView::ZoomMode::WholePage);
         break;
     }
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* target) {
-        try {
-            paintRecordedReport(m_report, *target);
-        } catch (const ReportAbandoned&) {
-            // The preview's own printer always paints; nothing to tell.
-        }
-    });
 
     QPushButton* print = button(QStringLiteral("Print…"), "pbprint", this);
     // As in the set-up step: without a printer, saving a PDF is the way out.
@@ -66,7 +61,14 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
     QPushButton* savePdf = button(QStringLiteral("Save as PDF…"), "pbsavepdf", this);
     QPushButton* zoomIn = button(QStringLiteral("Zoom &In"), "pbzoomin", this);
     QPushButton* zoomOut = button(QStringLiteral("Zoom &Out"), "pbzoomout", this);
+    m_pageWidth = button(QStringLiteral("Page &Width"), "pbpagewidth", this);
+    m_wholePage = button(QStringLiteral("W&hole Page"), "pbwholepage", this);
+    for (QPushButton* fit : {m_pageWidth, m_wholePage}) {
+        fit->setCheckable(true);
+    }
     QPushButton* close = button(QStringLiteral("&Close"), "pbclose", this);
+    m_pageBar = new PreviewPageBar(this);
+    m_pageBar->setObjectName(QStringLiteral("pagebar"));
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(print);
@@ -74,18 +76,56 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
     bar->addStretch(1);
     bar->addWidget(zoomOut);
     bar->addWidget(zoomIn);
+    bar->addWidget(m_pageWidth);
+    bar->addWidget(m_wholePage);
     bar->addStretch(1);
     bar->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(bar);
     layout->addWidget(m_preview, 1);
+    layout->addWidget(m_pageBar);
 
     connect(print, &QPushButton::clicked, this, [this] { pbprintClick(); });
     connect(savePdf, &QPushButton::clicked, this, [this] { pbsavepdfClick(); });
     connect(zoomIn, &QPushButton::clicked, m_preview, [this] { m_preview->zoomIn(); });
     connect(zoomOut, &QPushButton::clicked, m_preview, [this] { m_preview->zoomOut(); });
+    connect(m_pageWidth, &QPushButton::clicked, m_preview,
+            [this] { m_preview->setZoomMode(ReportPageView::ZoomMode::FitToWidth); });
+    connect(m_wholePage, &QPushButton::clicked, m_preview,
+            [this] { m_preview->setZoomMode(ReportPageView::ZoomMode::WholePage); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_preview, &ReportPageView::currentPageChanged, this, [this] { showPageNumber(); });
+    connect(m_preview, &ReportPageView::zoomChanged, this, [this] { showZoomMode(); });
+    connect(m_pageBar, &PreviewPageBar::pageRequested, m_preview, &ReportPageView::setCurrentPage);
+    addPageKeys();
+    showPageNumber();
+    showZoomMode();
+}
+
+void ReportPreviewDialog::addPageKeys() {
+    const auto key = [this](QKeyCombination keys, std::function<int()> page) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), this);
+        connect(shortcut, &QShortcut::activated, m_preview,
+                [this, page] { m_preview->setCurrentPage(page()); });
+    };
+    const auto first = [] { return 1; };
+    const auto last = [this] { return m_preview->pageCount(); };
+    key(Qt::Key_Home, first);
+    key(Qt::CTRL | Qt::Key_Home, first);
+    key(Qt::Key_End, last);
+    key(Qt::CTRL | Qt::Key_End, last);
+    key(Qt::Key_PageUp, [this] { return m_preview->currentPage() - 1; });
+    key(Qt::Key_PageDown, [this] { return m_preview->currentPage() + 1; });
+}
+
+void ReportPreviewDialog::showPageNumber() {
+    m_pageBar->setPage(m_preview->currentPage(), m_preview->pageCount());
+}
+
+void ReportPreviewDialog::showZoomMode() {
+    m_pageWidth->setChecked(m_preview->zoomMode() == ReportPageView::ZoomMode::FitToWidth);
+    m_wholePage->setChecked(m_preview->zoomMode() == ReportPageView::ZoomMode::WholePage);
 }
 
 void ReportPreviewDialog::pbprintClick() {
@@ -100,7 +140,6 @@ void ReportPreviewDialog::pbprintClick() {
             m_messages.error(abandoned.message, this);
         }
     }
-    m_preview->updatePreview();
 }
 
 bool ReportPreviewDialog::fitToPaper() {
@@ -116,7 +155,8 @@ bool ReportPreviewDialog::fitToPaper() {
         return false;
     }
     m_report = std::move(fresh);
-    m_preview->updatePreview();
+    m_preview->reportChanged();
+    showPageNumber();
     return true;
 }
 

@@ -9,11 +9,13 @@
 #include <functional>
 
 class MessageSeam;
+class PreviewPageBar;
 class QPrinter;
-class QPrintPreviewWidget;
+class QPushButton;
+class ReportPageView;
 
 // The modal "Report Preview": the generated pages at 77.1 per cent, with
-// printing and saving as PDF one click away.
+// printing and saving as PDF one click away, and a way to any page.
 class ReportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -24,7 +26,7 @@ public:
                         const QString& suggestedPdfPath, QWidget* parent = nullptr,
                         ReportSetup::PreviewZoom zoom = ReportSetup::PreviewZoom::Standard);
 
-    QPrintPreviewWidget* preview() const { return m_preview; }
+    ReportPageView* preview() const { return m_preview; }
     const RecordedReport& report() const { return m_report; }
 
     // Generates the report again for a printer's paper.
@@ -37,6 +39,9 @@ public:
 private:
     void pbprintClick();
     void pbsavepdfClick();
+    void addPageKeys();
+    void showPageNumber();
+    void showZoomMode();
 
     RecordedReport m_report;
     Relayout m_relayout;
@@ -44,5 +49,8 @@ private:
     ReportPrompts m_prompts;
     MessageSeam& m_messages;
     QString m_suggestedPdfPath;
-    QPrintPreviewWidget* m_preview;
+    ReportPageView* m_preview;
+    PreviewPageBar* m_pageBar;
+    QPushButton* m_pageWidth;
+    QPushButton* m_wholePage;
 };

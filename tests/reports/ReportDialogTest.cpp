@@ -6,6 +6,7 @@
 #include "reports/PainterCanvas.h"
 #include "reports/ReportAbandoned.h"
 #include "reports/ReportHooks.h"
+#include "reports/ReportPageView.h"
 #include "reports/ReportPreviewDialog.h"
 #include "reports/ReportRun.h"
 #include "reports/ReportSetupDialog.h"
@@ -29,7 +30,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -50,9 +50,16 @@ public:
     QDate today() const override { return QDate(2026, 12, 16); }
 };
 
+// Owns the waits of whenModal(); those still waiting when a test ends are
+// stopped then, so none acts on a later test's window.
+QObject& pendingWaits() {
+    static QObject owner;
+    return owner;
+}
+
 // Runs `action` on the modal window of type T as soon as it is up.
 template <typename T> void whenModal(std::function<void(T*)> action) {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(&pendingWaits());
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
@@ -99,6 +106,7 @@ protected:
         }
         schedule.item(4, 0)->setText(QStringLiteral("Grand Total"));
     }
+    ~ReportDialogTest() override { qDeleteAll(pendingWaits().findChildren<QTimer*>()); }
 
     ReportPrompts prompts(const QString& pdfPath = QString()) {
         ReportPrompts p;
@@ -296,11 +304,11 @@ TEST_F(ReportDialogTest, OkWritesThePdfChosenInTheSetUpAndClosesTheDialog) {
 }
 
 TEST_F(ReportDialogTest, ThePreviewOpensAtTheZoomChosenInTheSetUp) {
-    const QList<QPrintPreviewWidget::ZoomMode> modes{QPrintPreviewWidget::CustomZoom,
-                                                     QPrintPreviewWidget::FitToWidth,
-                                                     QPrintPreviewWidget::FitInView};
+    const QList<ReportPageView::ZoomMode> modes{ReportPageView::ZoomMode::Custom,
+                                                ReportPageView::ZoomMode::FitToWidth,
+                                                ReportPageView::ZoomMode::WholePage};
     for (int choice = 0; choice < modes.size(); ++choice) {
-        QPrintPreviewWidget::ZoomMode shown = QPrintPreviewWidget::CustomZoom;
+        ReportPageView::ZoomMode shown = ReportPageView::ZoomMode::Custom;
         bool zoomOffForPdf = false;
         whenModal<Tprintamortisationreport>([&](Tprintamortisationreport* dialog) {
             whenModal<ReportSetupDialog>([&](ReportSetupDialog* setup) {

@@ -33,6 +33,18 @@ int widestLine(const QFontMetrics& fm, const QString& text) {
     return widest;
 }
 
+// The text as drawn: a single '&' marks the mnemonic and takes no room.
+QString shownText(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text.at(i);
+    }
+    return shown;
+}
+
 bool isPicture(const QWidget* w) {
     auto* label = qobject_cast<const QLabel*>(w);
     return label != nullptr && !label->pixmap().isNull();
@@ -50,13 +62,15 @@ void checkText(QWidget* w, QStringList& out) {
     if (auto* label = qobject_cast<QLabel*>(w);
         label && !label->text().isEmpty() && !label->wordWrap() && label->pixmap().isNull()) {
         const QRect room = label->contentsRect();
-        const int lines = int(label->text().count(QLatin1Char('\n'))) + 1;
-        if (widestLine(fm, label->text()) > room.width() || fm.height() * lines > room.height()) {
+        // A label names its buddy's mnemonic; without one, '&' is drawn as it is.
+        const QString text = label->buddy() ? shownText(label->text()) : label->text();
+        const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+        if (widestLine(fm, text) > room.width() || fm.height() * lines > room.height()) {
             out << QStringLiteral("text does not fit: %1 (%2x%3 needs %4x%5)")
                        .arg(nameOf(w))
                        .arg(room.width())
                        .arg(room.height())
-                       .arg(widestLine(fm, label->text()))
+                       .arg(widestLine(fm, text))
                        .arg(fm.height() * lines);
         }
     } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
@@ -67,7 +81,7 @@ void checkText(QWidget* w, QStringList& out) {
                        .arg(radio->sizeHint().width());
         }
     } else if (auto* button = qobject_cast<QPushButton*>(w); button && !button->text().isEmpty()) {
-        const int needs = fm.horizontalAdvance(button->text()) + 8;
+        const int needs = fm.horizontalAdvance(shownText(button->text())) + 8;
         if (needs > button->width() || fm.height() > button->height()) {
             out << QStringLiteral("text does not fit: %1 (%2 needs %3)")
                        .arg(nameOf(w))

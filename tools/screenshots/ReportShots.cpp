@@ -14,6 +14,7 @@
 #include "reports/Tprintamortisationreport.h"
 #include "reports/Tprinteasybudgetsummary.h"
 
+#include <QAbstractButton>
 #include <QPrinter>
 #include <QStandardItemModel>
 
@@ -81,6 +82,27 @@ void runWindows(ShotContext& context) {
                                 QString());
     preview.show();
     context.save(&preview, QStringLiteral("report-preview"));
+    preview.close();
+
+    // A report of several pages, the whole of its second page in sight.
+    for (int entry = 0; entry < 120; ++entry) {
+        sheet.section(SectionId::Expense)
+            .place({QStringLiteral("Category %1").arg(entry / 6),
+                    QStringLiteral("Entry %1").arg(entry), QStringLiteral("25"),
+                    QStringLiteral("Monthly")});
+    }
+    RecordingCanvas longer;
+    runReport(longer, frame, [&](ReportCanvas& page) {
+        BudgetReport::printBody(page, sheet, details, context.services().regional);
+    });
+    ReportPreviewDialog paged(longer.takeReport(), printer, noPrompts(),
+                              context.services().messages, QString(), nullptr,
+                              ReportSetup::PreviewZoom::WholePage);
+    paged.show();
+    if (auto* next = paged.findChild<QAbstractButton*>(QStringLiteral("pbnext"))) {
+        next->click();
+    }
+    context.save(&paged, QStringLiteral("report-preview-page-2"));
 }
 
 } // namespace ReportShots
