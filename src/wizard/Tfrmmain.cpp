@@ -23,12 +23,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <algorithm>
 
 namespace {
-
-constexpr int kSummaryFirst = 3; // the Summary page's position until it moves
-constexpr int kSummaryMoved = 5;
 
 QString missingFileMessage(const QString& name) {
     return QStringLiteral("The file %1 could not be found in the current directory.\n"
@@ -81,8 +77,8 @@ void Tfrmmain::showEvent(QShowEvent* event) {
 // --- start-up -------------------------------------------------------------
 
 void Tfrmmain::FormShow() {
-    for (int i = 1; i < m_pages->count(); ++i) {
-        setTabShown(i, false);
+    for (int i = 0; i < m_pages->count(); ++i) {
+        setTabShown(i, m_flow.isRevealed(m_flow.pageAt(i)));
     }
     m_step->setText(QStringLiteral("1"));
 
@@ -260,29 +256,39 @@ void Tfrmmain::pbnextClick() {
     }
     m_newBudget = false;
 
-    const int position = m_pages->currentIndex();
-    if (position == 0 && m_basic->anyFieldEmpty()) {
+    const WizardPage current = currentPage();
+    if (current == WizardPage::BasicDetails && m_basic->anyFieldEmpty()) {
         m_services.messages.information(
             QStringLiteral("You must enter something into all of the fields on this page before "
                            "continuing"),
             this);
         return;
     }
-    if (m_pages->currentWidget() == m_sheets[5] && m_pages->indexOf(m_sheets[3]) == kSummaryFirst) {
-        moveSummary();
+    const PageFlow::NextMove move = m_flow.next(current);
+    if (move == PageFlow::NextMove::Finish) {
+        {
+            Tfrmfinal closing(m_services, m_links.web[2], m_links.web[3], this);
+            closing.exec();
+        }
+        m_completed = true;
+        close();
         return;
     }
-    if (position < m_pages->count() - 1) {
-        setTabShown(position + 1, true);
-        m_pages->setCurrentIndex(position + 1);
+    const WizardPage reached = *m_flow.advance(current);
+    const int position = m_flow.positionOf(reached);
+    if (move == PageFlow::NextMove::MoveSummary) {
+        {
+            // The move shifts the current tab; the page change runs once, for
+            // the page reached.
+            const QSignalBlocker blocker(m_pages);
+            m_pages->tabBar()->moveTab(m_pages->indexOf(sheet(reached)), position);
+            m_pages->setCurrentIndex(position);
+        }
+        PageControl1Change();
         return;
     }
-    {
-        Tfrmfinal closing(m_services, m_links.web[2], m_links.web[3], this);
-        closing.exec();
-    }
-    m_completed = true;
-    close();
+    setTabShown(position, true);
+    m_pages->setCurrentIndex(position);
 }
 
 void Tfrmmain::setTabShown(int position, bool shown) {
@@ -292,54 +298,36 @@ void Tfrmmain::setTabShown(int position, bool shown) {
     m_pages->setTabEnabled(position, shown);
 }
 
-void Tfrmmain::moveSummary() {
-    {
-        const QSignalBlocker blocker(m_pages);
-        m_pages->tabBar()->moveTab(kSummaryFirst, kSummaryMoved);
-        m_pages->setCurrentIndex(kSummaryMoved);
-    }
-    PageControl1Change();
-    m_print->show();
+WizardPage Tfrmmain::currentPage() const {
+    return m_flow.pageAt(m_pages->currentIndex());
+}
+
+QWidget* Tfrmmain::sheet(WizardPage page) const {
+    return m_sheets[static_cast<std::size_t>(page)];
 }
 
 void Tfrmmain::pbpreviousClick() {
-    for (int i = m_pages->currentIndex() - 1; i >= 0; --i) {
-        if (m_pages->isTabVisible(i)) {
-            m_pages->setCurrentIndex(i);
-            return;
-        }
+    if (const std::optional<WizardPage> before = m_flow.pageBefore(currentPage())) {
+        m_pages->setCurrentIndex(m_flow.positionOf(*before));
     }
 }
 
 void Tfrmmain::PageControl1Change() {
-    const int position = m_pages->currentIndex();
-    QWidget* page = m_pages->currentWidget();
-    m_previous->setVisible(position > 0);
-    m_step->setText(QString::number(position + 1));
-
-    for (QPlainTextEdit* memo : m_memos) {
-        memo->hide();
+    const WizardPage page = currentPage();
+    const PageFlow::View view = m_flow.view(page);
+    m_previous->setVisible(view.previous);
+    m_step->setText(QString::number(view.step));
+    for (std::size_t i = 0; i < m_memos.size(); ++i) {
+        m_memos[i]->setVisible(static_cast<int>(i) + 1 == view.guidance);
     }
-    m_finish->show();
-    m_moreInfo->hide();
-
-    const auto pageIndex = static_cast<std::size_t>(
-        std::find(m_sheets.begin(), m_sheets.end(), page) - m_sheets.begin());
-    // Memo1..Memo7 follow the pages; the moved Summary page shows Memo8.
-    const std::size_t memo = page == m_sheets[3] && position != kSummaryFirst ? 7 : pageIndex;
-    if (memo < m_memos.size()) {
-        m_memos[memo]->show();
-    }
-    if (page == m_nextStep) {
-        m_moreInfo->show();
-        m_finish->hide();
-    }
-    if (page == m_sheets[4]) {
+    m_finish->setVisible(view.saveAndExit);
+    m_moreInfo->setVisible(view.moreInfo);
+    m_print->setVisible(view.printReport);
+    if (page == WizardPage::LongTerm) {
         revealSummaryLine(SectionId::LongTerm);
-    } else if (page == m_sheets[5]) {
+    } else if (page == WizardPage::Savings) {
         revealSummaryLine(SectionId::Savings);
     }
-    m_print->setVisible(page == m_sheets[3] && position == kSummaryMoved);
 }
 
 // --- footer and band buttons ------------------------------------------------

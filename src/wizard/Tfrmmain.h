@@ -4,6 +4,7 @@
 #include "budget/BudgetSheet.h"
 #include "budget/Catalogue.h"
 #include "budget/LinksFile.h"
+#include "budget/PageFlow.h"
 #include "budget/Recalculation.h"
 
 #include <QWidget>
@@ -109,7 +110,8 @@ private:
     void keepBudget();
     bool loadCatalogue();
     void setTabShown(int position, bool shown);
-    void moveSummary();
+    WizardPage currentPage() const;
+    QWidget* sheet(WizardPage page) const;
     void syncDetails();
     QString dataPath(const QString& name) const;
 
@@ -119,6 +121,7 @@ private:
     CategoryLists m_categories;
     LinkEntries m_links;
     RecalcResult m_shownResult;
+    PageFlow m_flow;
     QString m_nameLine = QStringLiteral("For:");
 
     bool m_started = false;
@@ -141,7 +144,7 @@ private:
     QTabWidget* m_pages = nullptr;
     BasicDetailsPage* m_basic = nullptr;
     NextStepPage* m_nextStep = nullptr;
-    std::array<QWidget*, 7> m_sheets{};
+    std::array<QWidget*, PageFlow::kPageCount> m_sheets{}; // in the order of WizardPage
     std::array<EntryGrid*, 4> m_grids{};
     SummaryPanel* m_summary = nullptr;
     QPushButton* m_previous = nullptr;

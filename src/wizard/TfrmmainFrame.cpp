@@ -151,7 +151,7 @@ void Tfrmmain::buildPages() {
                 createSectionPage(SectionId::LongTerm, QStringLiteral("TabSheet5")),
                 createSectionPage(SectionId::Savings, QStringLiteral("TabSheet6")),
                 m_nextStep};
-    m_sheets[3]->setObjectName(QStringLiteral("TabSheet4"));
+    sheet(WizardPage::Summary)->setObjectName(QStringLiteral("TabSheet4"));
     const QStringList captions = {
         QStringLiteral("Basic Details"),    QStringLiteral("Additional Income"),
         QStringLiteral("Regular Expenses"), QStringLiteral("Summary"),
