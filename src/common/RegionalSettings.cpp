@@ -34,8 +34,7 @@ RegionalSettings RegionalSettings::fromLocale(const QLocale& locale) {
 
     const QString one = QStringLiteral("1") + s.m_decimal + QStringLiteral("00");
     splitAroundOne(locale.toCurrencyString(1.0, s.m_symbol, 2), one, s.m_posPrefix, s.m_posSuffix);
-    splitAroundOne(locale.toCurrencyString(-1.0, s.m_symbol, 2), one, s.m_negPrefix,
-                   s.m_negSuffix);
+    splitAroundOne(locale.toCurrencyString(-1.0, s.m_symbol, 2), one, s.m_negPrefix, s.m_negSuffix);
     if (s.m_negPrefix == s.m_posPrefix && s.m_negSuffix == s.m_posSuffix) {
         s.m_negPrefix = QStringLiteral("-") + s.m_posPrefix;
     }
@@ -47,7 +46,9 @@ RegionalSettings RegionalSettings::fromName(const QString& localeName) {
     return fromLocale(QLocale(localeName));
 }
 
-RegionalSettings RegionalSettings::system() { return fromLocale(QLocale::system()); }
+RegionalSettings RegionalSettings::system() {
+    return fromLocale(QLocale::system());
+}
 
 QString RegionalSettings::currencyForm(const QString& groupedAmount, bool negative) const {
     if (negative) {

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
-
 #include <optional>
 
 // The user's regional settings as the program uses them: currency form,

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 // The data files are single-byte text. Reading takes valid UTF-8 as UTF-8 and

@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <deque>
 
 // Message seam for tests: records every box and answers from a queue. A box
