@@ -1,5 +1,7 @@
 #include "reports/PreviewPageBar.h"
 
+#include "reports/PreviewButton.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,22 +11,11 @@
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
-namespace {
-
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 PreviewPageBar::PreviewPageBar(QWidget* parent) : QWidget(parent) {
-    m_first = button(QStringLiteral("&First"), "pbfirst", this);
-    m_previous = button(QStringLiteral("&Previous"), "pbprevious", this);
-    m_next = button(QStringLiteral("&Next"), "pbnext", this);
-    m_last = button(QStringLiteral("&Last"), "pblast", this);
+    m_first = previewButton(QStringLiteral("&First"), "pbfirst", this);
+    m_previous = previewButton(QStringLiteral("&Previous"), "pbprevious", this);
+    m_next = previewButton(QStringLiteral("&Next"), "pbnext", this);
+    m_last = previewButton(QStringLiteral("&Last"), "pblast", this);
 
     auto* caption = new QLabel(QStringLiteral("P&age"), this);
     caption->setObjectName(QStringLiteral("lbpage"));

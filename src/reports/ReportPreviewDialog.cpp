@@ -2,6 +2,7 @@
 
 #include "common/MessageSeam.h"
 #include "reports/PainterCanvas.h"
+#include "reports/PreviewButton.h"
 #include "reports/PreviewPageBar.h"
 #include "reports/ReportAbandoned.h"
 #include "reports/ReportPageView.h"
@@ -14,17 +15,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
 
 ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter& printer,
                                          const ReportPrompts& prompts, MessageSeam& messages,
@@ -52,21 +42,21 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
         break;
     }
 
-    QPushButton* print = button(QStringLiteral("Print…"), "pbprint", this);
+    QPushButton* print = previewButton(QStringLiteral("Print…"), "pbprint", this);
     // As in the set-up step: without a printer, saving a PDF is the way out.
     print->setEnabled(ReportSetupDialog::printerAvailable());
     if (!print->isEnabled()) {
         print->setToolTip(QStringLiteral("No printer is installed"));
     }
-    QPushButton* savePdf = button(QStringLiteral("Save as PDF…"), "pbsavepdf", this);
-    QPushButton* zoomIn = button(QStringLiteral("Zoom &In"), "pbzoomin", this);
-    QPushButton* zoomOut = button(QStringLiteral("Zoom &Out"), "pbzoomout", this);
-    m_pageWidth = button(QStringLiteral("Page &Width"), "pbpagewidth", this);
-    m_wholePage = button(QStringLiteral("W&hole Page"), "pbwholepage", this);
+    QPushButton* savePdf = previewButton(QStringLiteral("Save as PDF…"), "pbsavepdf", this);
+    QPushButton* zoomIn = previewButton(QStringLiteral("Zoom &In"), "pbzoomin", this);
+    QPushButton* zoomOut = previewButton(QStringLiteral("Zoom &Out"), "pbzoomout", this);
+    m_pageWidth = previewButton(QStringLiteral("Page &Width"), "pbpagewidth", this);
+    m_wholePage = previewButton(QStringLiteral("W&hole Page"), "pbwholepage", this);
     for (QPushButton* fit : {m_pageWidth, m_wholePage}) {
         fit->setCheckable(true);
     }
-    QPushButton* close = button(QStringLiteral("&Close"), "pbclose", this);
+    QPushButton* close = previewButton(QStringLiteral("&Close"), "pbclose", this);
     m_pageBar = new PreviewPageBar(this);
     m_pageBar->setObjectName(QStringLiteral("pagebar"));
 
