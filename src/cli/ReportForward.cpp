@@ -1,0 +1,37 @@
+#include "cli/ReportForward.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
+
+namespace Cli {
+
+int forwardReport(const QStringList& args) {
+    QString helper = QDir(QCoreApplication::applicationDirPath())
+                         .filePath(QStringLiteral("dawnpath-cli-report"));
+#ifdef Q_OS_WIN
+    helper += QStringLiteral(".exe");
+#endif
+    QTextStream err(stderr);
+    if (!QFileInfo(helper).isExecutable()) {
+        err << "report: cannot find " << QDir::toNativeSeparators(helper) << "\n";
+        return 1;
+    }
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.setInputChannelMode(QProcess::ForwardedInputChannel);
+    run.start(helper, args);
+    if (!run.waitForFinished(-1) && run.error() == QProcess::FailedToStart) {
+        err << "report: " << run.errorString() << "\n";
+        return 1;
+    }
+    if (run.exitStatus() != QProcess::NormalExit) {
+        err << "report: " << QDir::toNativeSeparators(helper) << " ended abnormally\n";
+        return 1;
+    }
+    return run.exitCode();
+}
+
+} // namespace Cli
