@@ -12,6 +12,7 @@
 #include "loanui/Tfrmmortgageadditional.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/UpDownControl.h"
+#include "wizard/WheelGuard.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -47,6 +48,8 @@ QComboBox* dropDownList(const QString& name, const QStringList& items, int width
     list->setObjectName(name);
     list->addItems(items);
     list->setFixedSize(width, kBoxHeight);
+    // A wheel turned over a closed list must not change the loan behind the user's back.
+    keepWheelForScrolling(list);
     return list;
 }
 

@@ -1,5 +1,6 @@
 #include "LoanWindowsFixture.h"
 #include "loanui/UpDownControl.h"
+#include "support/Wheel.h"
 
 #include <QDateEdit>
 #include <QRadioButton>
@@ -226,6 +227,23 @@ TEST_F(CalculatorWindow, FrequencyChangeRecalculatesOnlyAfterASuccess) {
     choose("cbfrequency", 1);
     EXPECT_TRUE(text("edpayment").isEmpty());
     EXPECT_FALSE(resultsShown());
+}
+
+TEST_F(CalculatorWindow, TheWheelNeverChangesAClosedList) {
+    // After a calculation a changed frequency would recalculate at once.
+    calculate({"200000", "7.5", "25", 0, 3, ""});
+    for (const char* name : {"cbloanperiod", "cbfrequency"}) {
+        SCOPED_TRACE(name);
+        QComboBox* combo = list(name);
+        const int before = combo->currentIndex();
+        for (const int delta : {-120, 120}) {
+            turnWheel(&calculator, combo->mapTo(&calculator, combo->rect().center()), delta);
+            EXPECT_EQ(combo->currentIndex(), before) << delta;
+        }
+    }
+    EXPECT_EQ(text("edloanperiod"), "25");
+    EXPECT_EQ(text("edpayment"), "1477.98");
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(CalculatorWindow, PeriodUnitConvertsOnlyWhenTheUserChangesIt) {
