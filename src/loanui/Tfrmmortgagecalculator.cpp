@@ -140,6 +140,7 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     m_udrate = new UpDownControl(area);
     m_udrate->setObjectName(QStringLiteral("udrate"));
     m_udrate->setRange(0, 100);
+    m_udrate->setBuddy(m_edinterestrate);
     m_udrate->setFixedHeight(kBoxHeight);
     connect(m_udrate, &UpDownControl::stepped, this, &Tfrmmortgagecalculator::udrateClick);
     m_edloanperiod = entryBox(QStringLiteral("edloanperiod"), kNarrowBox, area);

@@ -1,5 +1,6 @@
 #include "LoanWindowsFixture.h"
 #include "loanui/UpDownControl.h"
+#include "support/Contrast.h"
 #include "support/Wheel.h"
 
 #include <QDateEdit>
@@ -322,6 +323,46 @@ TEST_F(CalculatorWindow, UpDownStepsTheRateWithinItsOwnCount) {
     ASSERT_FALSE(messages.shown().isEmpty());
     EXPECT_EQ(messages.shown().last().kind, MessageKind::Error);
     EXPECT_EQ(text("edinterestrate"), "x");
+}
+
+TEST_F(CalculatorWindow, UpAndDownKeysStepTheRateFromTheBoxOrTheControl) {
+    calculator.show();
+    QLineEdit* rate = box(calculator, "edinterestrate");
+    auto* updown = in<UpDownControl>(calculator, "udrate");
+    struct Press {
+        QWidget* focus;
+        Qt::Key key;
+        const char* rate; // the box afterwards
+    };
+    const QList<Press> presses{
+        {rate, Qt::Key_Down, ""}, // the count is at its bottom
+        {rate, Qt::Key_Up, "0.25"},  {rate, Qt::Key_Up, "0.5"},      {updown, Qt::Key_Down, "0.25"},
+        {updown, Qt::Key_Up, "0.5"}, {updown, Qt::Key_Down, "0.25"}, {rate, Qt::Key_Down, "0"},
+        {updown, Qt::Key_Down, "0"},
+    };
+    for (const Press& press : presses) {
+        press.focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(press.focus, press.key);
+        EXPECT_EQ(text("edinterestrate"), QString::fromLatin1(press.rate))
+            << press.focus->objectName().toStdString() << " " << press.key;
+    }
+    EXPECT_EQ(updown->position(), 0);
+
+    // At the bottom a click leaves the typed rate as it is, and an arrow
+    // clicked while typing leaves the focus in the box.
+    type(calculator, "edinterestrate", "7");
+    rate->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(updown->downButton(), Qt::LeftButton);
+    EXPECT_EQ(text("edinterestrate"), "7");
+    QTest::mouseClick(updown->upButton(), Qt::LeftButton);
+    EXPECT_EQ(text("edinterestrate"), "7.25");
+    EXPECT_EQ(calculator.focusWidget(), rate);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(CalculatorWindow, TheRateControlShowsAClearFrameWhenTabReachesIt) {
+    calculator.show();
+    EXPECT_GE(focusFrameContrast(in<UpDownControl>(calculator, "udrate")), 3.0);
 }
 
 TEST_F(CalculatorWindow, AmountBoxesRefuseLetters) {
