@@ -6,6 +6,7 @@
 #include "loan/Schedule.h"
 #include "loan/SolveLoan.h"
 #include "loanui/AmountValidator.h"
+#include "loanui/DateBox.h"
 #include "loanui/LoanGrid.h"
 #include "loanui/LoanStyle.h"
 #include "loanui/RateTableModel.h"
@@ -16,7 +17,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -125,10 +125,8 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     grid->setVerticalSpacing(3);
     grid->setColumnStretch(2, 1);
 
-    m_firstdate = new QDateEdit(area);
+    m_firstdate = new DateBox(m_services.regional, area);
     m_firstdate->setObjectName(QStringLiteral("firstdate"));
-    m_firstdate->setCalendarPopup(true);
-    m_firstdate->setDisplayFormat(m_services.regional.shortDateFormat());
     m_firstdate->setFixedSize(kWideBox, kBoxHeight);
 
     m_edamount = entryBox(QStringLiteral("edamount"), kWideBox, area);

@@ -205,6 +205,72 @@ TEST_F(CalculatorWindow, ClearValuesKeepsDateDirectionAndArrow) {
     EXPECT_TRUE(cell(gridloan(), 1, 1).isEmpty());
 }
 
+TEST_F(CalculatorWindow, ADateTypedOverTheWholeBoxReplacesIt) {
+    struct Case {
+        const char* typed;
+        Qt::Key finish; // the key that leaves the typing
+        QDate date;
+    };
+    const QList<Case> cases{
+        {"31 Jan 2024", Qt::Key_Tab, QDate(2024, 1, 31)},
+        {"31/1/2024", Qt::Key_Tab, QDate(2024, 1, 31)},
+        {"2/3/2025", Qt::Key_Down, QDate(2025, 3, 1)}, // finishes typing, then steps the day
+        {"29/2/2025", Qt::Key_Tab, kFirstPayment},     // no such day: the date stays
+        {"31 Jan 20", Qt::Key_Escape, kFirstPayment},  // given up
+    };
+    calculator.show();
+    auto* date = in<QDateEdit>(calculator, "firstdate");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        date->setDate(kFirstPayment);
+        date->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(date, QString::fromLatin1(c.typed));
+        EXPECT_EQ(date->text(), QString::fromLatin1(c.typed));
+        QTest::keyClick(date, c.finish);
+        EXPECT_EQ(date->date(), c.date);
+        EXPECT_EQ(date->text(), services.regional.shortDate(c.date));
+    }
+    // Leaving the box by a click elsewhere takes the typed date too.
+    calculator.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calculator));
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(date, QStringLiteral("1 Jul 2026"));
+    box(calculator, "edamount")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(date->date(), QDate(2026, 7, 1));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(CalculatorWindow, OneClickInADatePartLetsTypingReplaceIt) {
+    calculator.show();
+    auto* date = in<QDateEdit>(calculator, "firstdate");
+    QLineEdit* edit = date->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    // Clicks just right of the start of the part that begins at `position` of "15/1/2024".
+    const auto clickAt = [&](int position) {
+        edit->setCursorPosition(position);
+        const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        edit->setCursorPosition(0);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, cursor.center() + QPoint(3, 0));
+    };
+    struct Case {
+        int position;
+        const char* typed;
+        QDate date;
+    };
+    const QList<Case> cases{{0, "20", QDate(2024, 1, 20)},
+                            {3, "3", QDate(2024, 3, 20)},
+                            {5, "2025", QDate(2025, 3, 20)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        box(calculator, "edamount")->setFocus(Qt::TabFocusReason);
+        clickAt(c.position);
+        QTest::keyClicks(date, QString::fromLatin1(c.typed));
+        EXPECT_EQ(date->date(), c.date);
+    }
+}
+
 TEST_F(CalculatorWindow, FrequencyChangeRecalculatesOnlyAfterASuccess) {
     calculator.show();
     type(calculator, "edamount", "200000");
