@@ -112,7 +112,9 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
         return refused(RecalculateStatus::Refused, LoanLimits::tooLongMessage(regional));
     }
     if (!features.featuresInUse) {
-        return asCalculated(terms, calendar, regional);
+        RecalculateResult out = asCalculated(terms, calendar, regional);
+        out.features = features;
+        return out;
     }
     const float amount = terms.loanAmount;
     if (features.offsetBalance >= amount) {
@@ -143,6 +145,7 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
     }
 
     RecalculateResult out;
+    out.features = features;
     FeatureOutcome& o = out.outcome;
     o.payoffPeriod = payoff;
     o.newFinalDate = calendar.dateOf(payoff > 0 ? payoff : n);

@@ -88,6 +88,7 @@ enum class RecalculateStatus {
 struct RecalculateResult {
     RecalculateStatus status = RecalculateStatus::Ok;
     QString message;
+    LoanFeatures features; // as read from the boxes, when they were accepted
     FeatureOutcome outcome;
     FeatureLabels labels;
 

@@ -1,6 +1,8 @@
 #include "LoanWindowsFixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -142,6 +144,47 @@ TEST_F(FeaturesWindow, RefusedOffsetKeepsTheEarlierResults) {
         ASSERT_EQ(messages.shown().size(), 1);
         EXPECT_EQ(messages.shown().at(0).text, "'20 000' is not a valid floating point value");
         EXPECT_EQ(updated(), before);
+    });
+}
+
+TEST_F(FeaturesWindow, LoanReportRefusesWhatRecalculateRefuses) {
+    calculate(kHomeLoan);
+    openFeatures([&] {
+        enterFeatures("20000", "", "");
+        click(additional, "pbpayment");
+        const QStringList before = updated();
+        struct Case {
+            const char* offset;
+            QString message;
+        };
+        const QList<Case> cases{
+            {"250000", "The Offset Amount cannot be greater than or equal to the Loan Amount"},
+            {"200000", "The Offset Amount cannot be greater than or equal to the Loan Amount"},
+            {"1e30", "One or more values entered are invalid"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.offset);
+            messages.clear();
+            type(additional, "edoffset", QString::fromLatin1(c.offset));
+            click(additional, "pbpayment");
+            ASSERT_EQ(messages.shown().size(), 1);
+            EXPECT_EQ(messages.shown().at(0).text, c.message);
+
+            // The button stays, but the report never opens on refused figures.
+            bool opened = false;
+            QTimer::singleShot(0, &report, [&] {
+                opened = report.isVisible();
+                report.close();
+            });
+            click(additional, "pbamortise");
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(opened);
+            ASSERT_EQ(messages.shown().size(), 2);
+            EXPECT_EQ(messages.shown().at(1).kind, MessageKind::Error);
+            EXPECT_EQ(messages.shown().at(1).text, c.message);
+            EXPECT_EQ(updated(), before);
+            EXPECT_FALSE(button(additional, "pbamortise")->isHidden());
+        }
     });
 }
 
