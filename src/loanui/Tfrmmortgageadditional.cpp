@@ -219,7 +219,9 @@ void Tfrmmortgageadditional::setLoan(const OriginalLoan& original, const LoanTer
     m_lboriginalperiod->setText(original.period);
     m_lboriginalfrequency->setText(original.frequency);
     m_lboriginalpayment->setText(original.payment);
-    m_lboriginalinterest->setText(original.interest);
+    // Without a whole payment the total interest would read as minus the loan.
+    m_lboriginalinterest->setText(
+        terms.paymentCount > 0 ? original.interest : QString::fromLatin1(noWholePaymentsText));
     m_lbfinaldate->setText(original.finalDate);
 }
 

@@ -91,18 +91,24 @@ TEST_F(FeaturesWindow, RecalculatesTheWorkedFeatures) {
     struct Case {
         QString offset, deposit, extra;
         QStringList labels;
+        bool offsetShown; // the "exceeds" lines, which describe an offset balance
     };
     const QList<Case> cases{
         {"20000",
          "200",
          "100",
-         {"191 periods", "15/12/2039", "161 periods", "15/6/2037", "$100,634.90", "$142,759.80"}},
+         {"191 periods", "15/12/2039", "161 periods", "15/6/2037", "$100,634.90", "$142,759.80"},
+         true},
         {"20000",
          "",
          "",
-         {"243 periods", "15/4/2044", "230 periods", "15/3/2043", "$158,938.90", "$84,455.86"}},
-        {"", "", "100", {"253 periods", "15/2/2045", "253 periods", "15/2/2045"}},
-        {"", "0", "", {"300 periods", "15/1/2049"}},
+         {"243 periods", "15/4/2044", "230 periods", "15/3/2043", "$158,938.90", "$84,455.86"},
+         true},
+        // No money ever in the offset account: no line about it.
+        {"", "", "100", {"253 periods", "15/2/2045", "", ""}, false},
+        {"0", "", "100", {"253 periods", "15/2/2045", "", ""}, false},
+        {"", "50", "", {"283 periods", "15/8/2047"}, true},
+        {"", "0", "", {"300 periods", "15/1/2049", "", ""}, false},
     };
     calculate(kHomeLoan);
     openFeatures([&] {
@@ -112,10 +118,28 @@ TEST_F(FeaturesWindow, RecalculatesTheWorkedFeatures) {
             click(additional, "pbpayment");
             EXPECT_TRUE(messages.shown().isEmpty());
             EXPECT_EQ(updated().mid(0, c.labels.size()), c.labels);
-            EXPECT_TRUE(offsetLabelsShown());
+            EXPECT_EQ(offsetLabelsShown(), c.offsetShown);
             EXPECT_FALSE(button(additional, "pbamortise")->isHidden());
         }
         EXPECT_EQ(label(additional, "lbsavedinterest")->text(), "$0.19");
+    });
+}
+
+TEST_F(FeaturesWindow, ALoanWithoutWholePaymentsSaysSoInsteadOfANegativeInterest) {
+    // The payment repays the loan within its first period.
+    calculate({"100", "6", "", 0, 3, "500"});
+    ASSERT_EQ(box(calculator, "edloanperiod")->text(), "0");
+    messages.clear();
+    openFeatures([&] {
+        EXPECT_EQ(label(additional, "lboriginalinterest")->text(), "No whole payments");
+        for (const QString& extra : {QString(), QStringLiteral("10")}) {
+            SCOPED_TRACE(extra.toStdString());
+            enterFeatures("", "", extra);
+            click(additional, "pbpayment");
+            EXPECT_TRUE(messages.shown().isEmpty());
+            EXPECT_EQ(updated(), (QStringList{"No whole payments", "", "", "", "$0.00", "$0.00"}));
+            EXPECT_FALSE(offsetLabelsShown());
+        }
     });
 }
 
