@@ -12,6 +12,7 @@
 
 const char* const offsetTooLargeMessage =
     "The Offset Amount cannot be greater than or equal to the Loan Amount";
+const char* const noWholePaymentsText = "No whole payments";
 
 LoanFeaturesRead readLoanFeatures(const FeatureTexts& texts, const RegionalSettings& regional) {
     LoanFeaturesRead out;
@@ -82,6 +83,22 @@ RecalculateResult asCalculated(const LoanTerms& terms, const PaymentCalendar& ca
     return out;
 }
 
+// No whole payments: the loan as calculated has nothing to run, and its total
+// interest would be minus the loan amount.
+RecalculateResult withoutWholePayments(const LoanFeatures& features,
+                                       const PaymentCalendar& calendar,
+                                       const RegionalSettings& regional) {
+    RecalculateResult out;
+    out.status = features.featuresInUse ? RecalculateStatus::Ok : RecalculateStatus::NoFeatures;
+    out.features = features;
+    out.outcome.newFinalDate = calendar.dateOf(0);
+    out.labels.updatedPeriod = QString::fromLatin1(noWholePaymentsText);
+    out.labels.updatedInterest = MoneyLabelFormat(0, regional);
+    out.labels.savedInterest = MoneyLabelFormat(0, regional);
+    out.labels.offsetLabelsVisible = false;
+    return out;
+}
+
 RecalculateResult refused(RecalculateStatus status, const QString& message) {
     RecalculateResult out;
     out.status = status;
@@ -111,12 +128,17 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
     if (n > calendar.maxPeriods()) {
         return refused(RecalculateStatus::Refused, LoanLimits::tooLongMessage(regional));
     }
-    if (!features.featuresInUse) {
-        return asCalculated(terms, calendar, regional);
-    }
     const float amount = terms.loanAmount;
-    if (features.offsetBalance >= amount) {
+    if (features.featuresInUse && features.offsetBalance >= amount) {
         return refused(RecalculateStatus::Refused, QString::fromLatin1(offsetTooLargeMessage));
+    }
+    if (n == 0) {
+        return withoutWholePayments(features, calendar, regional);
+    }
+    if (!features.featuresInUse) {
+        RecalculateResult out = asCalculated(terms, calendar, regional);
+        out.features = features;
+        return out;
     }
 
     const OffsetLoanStep step(terms.ratePerPeriod, terms.payment, features);
@@ -143,6 +165,7 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
     }
 
     RecalculateResult out;
+    out.features = features;
     FeatureOutcome& o = out.outcome;
     o.payoffPeriod = payoff;
     o.newFinalDate = calendar.dateOf(payoff > 0 ? payoff : n);
@@ -152,6 +175,10 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
     o.interestSaved = std::fabs(double(terms.totalInterest)) - std::fabs(double(total));
 
     FeatureLabels& l = out.labels;
+    // The "exceeds" lines describe an offset balance; without one they would
+    // only repeat the loan period.
+    l.offsetLabelsVisible =
+        features.offsetBalance != 0 || (features.depositInUse && features.savingsDeposit != 0);
     if (payoff > 0) {
         l.updatedPeriod = periodsText(payoff);
         l.updatedDate = regional.shortDate(o.newFinalDate);
@@ -161,15 +188,13 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
         l.updatedDate =
             QStringLiteral("Not paid off by %1").arg(regional.shortDate(o.newFinalDate));
     }
-    if (exceeds > 0) {
+    if (l.offsetLabelsVisible && exceeds > 0) {
         l.offsetPeriod = periodsText(exceeds);
         l.offsetDate = regional.shortDate(o.offsetExceedsDate);
-    } else if (n > 0) {
+    } else if (l.offsetLabelsVisible) {
         // The first deposit lifted the offset above the loan at once.
         l.offsetPeriod = QStringLiteral("From the first period");
         l.offsetDate = regional.shortDate(calendar.dateOf(1));
-    } else {
-        l.offsetPeriod = periodsText(0);
     }
     l.updatedInterest = MoneyLabelFormat(std::fabs(double(total)), regional);
     l.savedInterest = MoneyLabelFormat(o.interestSaved, regional);

@@ -88,6 +88,7 @@ enum class RecalculateStatus {
 struct RecalculateResult {
     RecalculateStatus status = RecalculateStatus::Ok;
     QString message;
+    LoanFeatures features; // as read from the boxes, when they were accepted
     FeatureOutcome outcome;
     FeatureLabels labels;
 
@@ -98,6 +99,9 @@ struct RecalculateResult {
 
 extern const char* const offsetTooLargeMessage;
 // "The Offset Amount cannot be greater than or equal to the Loan Amount"
+
+// Said instead of figures for a loan whose period holds no whole payment.
+extern const char* const noWholePaymentsText;
 
 // "Recalculate": runs the loan period by period with the features, from the
 // terms as calculated and the first payment date and period step the window

@@ -219,7 +219,9 @@ void Tfrmmortgageadditional::setLoan(const OriginalLoan& original, const LoanTer
     m_lboriginalperiod->setText(original.period);
     m_lboriginalfrequency->setText(original.frequency);
     m_lboriginalpayment->setText(original.payment);
-    m_lboriginalinterest->setText(original.interest);
+    // Without a whole payment the total interest would read as minus the loan.
+    m_lboriginalinterest->setText(
+        terms.paymentCount > 0 ? original.interest : QString::fromLatin1(noWholePaymentsText));
     m_lbfinaldate->setText(original.finalDate);
 }
 
@@ -272,16 +274,18 @@ void Tfrmmortgageadditional::pbamortiseClick() {
     if (m_terms == nullptr || m_report == nullptr) {
         return;
     }
-    // The boxes as they stand now, not the figures of the last Recalculate.
+    // The boxes as they stand now, not the figures of the last Recalculate;
+    // but only figures that Recalculate would accept, refused with its message.
     const FeatureTexts texts{m_edoffset->text(), m_edoffsetsavings->text(), m_edamount->text()};
-    const LoanFeaturesRead read = readLoanFeatures(texts, m_services.regional);
-    if (!read.ok) {
-        m_services.messages.error(read.error, this);
+    const RecalculateResult check = recalculateFeatures(
+        texts, *m_terms, m_handed.firstPaymentDate, m_handed.daysPerPeriod, m_services.regional);
+    if (!check.showResults()) {
+        m_services.messages.error(check.message, this);
         return;
     }
     m_report->setRequest(ScheduleRequest::withFeatures(*m_terms, m_handed.firstPaymentDate,
                                                        m_handed.paymentsPerYear,
-                                                       m_handed.daysPerPeriod, read.features));
+                                                       m_handed.daysPerPeriod, check.features));
     m_report->exec();
 }
 

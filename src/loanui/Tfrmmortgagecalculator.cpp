@@ -6,16 +6,17 @@
 #include "loan/Schedule.h"
 #include "loan/SolveLoan.h"
 #include "loanui/AmountValidator.h"
+#include "loanui/DateBox.h"
 #include "loanui/LoanGrid.h"
 #include "loanui/LoanStyle.h"
 #include "loanui/RateTableModel.h"
 #include "loanui/Tfrmmortgageadditional.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/UpDownControl.h"
+#include "wizard/WheelGuard.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,6 +48,8 @@ QComboBox* dropDownList(const QString& name, const QStringList& items, int width
     list->setObjectName(name);
     list->addItems(items);
     list->setFixedSize(width, kBoxHeight);
+    // A wheel turned over a closed list must not change the loan behind the user's back.
+    keepWheelForScrolling(list);
     return list;
 }
 
@@ -122,10 +125,8 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     grid->setVerticalSpacing(3);
     grid->setColumnStretch(2, 1);
 
-    m_firstdate = new QDateEdit(area);
+    m_firstdate = new DateBox(m_services.regional, area);
     m_firstdate->setObjectName(QStringLiteral("firstdate"));
-    m_firstdate->setCalendarPopup(true);
-    m_firstdate->setDisplayFormat(m_services.regional.shortDateFormat());
     m_firstdate->setFixedSize(kWideBox, kBoxHeight);
 
     m_edamount = entryBox(QStringLiteral("edamount"), kWideBox, area);
@@ -137,6 +138,7 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     m_udrate = new UpDownControl(area);
     m_udrate->setObjectName(QStringLiteral("udrate"));
     m_udrate->setRange(0, 100);
+    m_udrate->setBuddy(m_edinterestrate);
     m_udrate->setFixedHeight(kBoxHeight);
     connect(m_udrate, &UpDownControl::stepped, this, &Tfrmmortgagecalculator::udrateClick);
     m_edloanperiod = entryBox(QStringLiteral("edloanperiod"), kNarrowBox, area);

@@ -4,8 +4,8 @@
 #include "wizard/EscapeProofDialog.h"
 
 class QButtonGroup;
+class DateBox;
 class QComboBox;
-class QDateEdit;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -68,7 +68,7 @@ private:
     // The unit the period box holds, so a change by the user knows where it comes from.
     PeriodUnit m_periodUnit = PeriodUnit::Years;
 
-    QDateEdit* m_firstdate = nullptr;
+    DateBox* m_firstdate = nullptr;
     QLineEdit* m_edamount = nullptr;
     QLineEdit* m_edinterestrate = nullptr;
     UpDownControl* m_udrate = nullptr;

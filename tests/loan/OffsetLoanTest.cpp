@@ -23,6 +23,7 @@ struct FeatureCase {
     QDate offsetExceedsDate;
     const char* totalInterest; // as shown, grouped, without the currency form
     const char* interestSaved;
+    bool offsetShown; // the "exceeds" labels, only with money in the offset account
 };
 
 class FeatureCases : public OffsetLoanTest, public ::testing::WithParamInterface<FeatureCase> {};
@@ -40,9 +41,14 @@ TEST_P(FeatureCases, OnTheStandardLoan) {
     const FeatureLabels& l = result.labels;
     EXPECT_EQ(l.updatedPeriod, QStringLiteral("%1 periods").arg(c.payoffPeriod));
     EXPECT_EQ(l.updatedDate, regional.shortDate(c.newFinalDate));
-    EXPECT_EQ(l.offsetPeriod, QStringLiteral("%1 periods").arg(c.offsetExceedsPeriod));
-    EXPECT_EQ(l.offsetDate, regional.shortDate(c.offsetExceedsDate));
-    EXPECT_TRUE(l.offsetLabelsVisible);
+    EXPECT_EQ(l.offsetLabelsVisible, c.offsetShown);
+    if (c.offsetShown) {
+        EXPECT_EQ(l.offsetPeriod, QStringLiteral("%1 periods").arg(c.offsetExceedsPeriod));
+        EXPECT_EQ(l.offsetDate, regional.shortDate(c.offsetExceedsDate));
+    } else {
+        EXPECT_TRUE(l.offsetPeriod.isEmpty());
+        EXPECT_TRUE(l.offsetDate.isEmpty());
+    }
     if (*c.totalInterest) {
         EXPECT_EQ(l.updatedInterest, money(c.totalInterest));
     }
@@ -53,15 +59,17 @@ TEST_P(FeatureCases, OnTheStandardLoan) {
 
 INSTANTIATE_TEST_SUITE_P(
     Features, FeatureCases,
-    ::testing::Values(
-        FeatureCase{"20000", "200", "100", 191, QDate(2039, 12, 15), 161, QDate(2037, 6, 15),
-                    "100,634.90", "142,759.80"},
-        FeatureCase{"20000", "", "", 243, QDate(2044, 4, 15), 230, QDate(2043, 3, 15), "158,938.90",
-                    "84,455.86"},
-        // No offset balance: the offset test holds in every period.
-        FeatureCase{"", "", "100", 253, QDate(2045, 2, 15), 253, QDate(2045, 2, 15), "", ""},
-        // A typed 0 counts as a feature; the single-precision run differs by cents.
-        FeatureCase{"", "0", "", 300, QDate(2049, 1, 15), 300, QDate(2049, 1, 15), "", "0.19"}));
+    ::testing::Values(FeatureCase{"20000", "200", "100", 191, QDate(2039, 12, 15), 161,
+                                  QDate(2037, 6, 15), "100,634.90", "142,759.80", true},
+                      FeatureCase{"20000", "", "", 243, QDate(2044, 4, 15), 230, QDate(2043, 3, 15),
+                                  "158,938.90", "84,455.86", true},
+                      // No offset balance: the offset test holds in every period, but there
+                      // is no offset to show it for.
+                      FeatureCase{"", "", "100", 253, QDate(2045, 2, 15), 253, QDate(2045, 2, 15),
+                                  "", "", false},
+                      // A typed 0 counts as a feature; the single-precision run differs by cents.
+                      FeatureCase{"", "0", "", 300, QDate(2049, 1, 15), 300, QDate(2049, 1, 15), "",
+                                  "0.19", false}));
 
 TEST_F(OffsetLoanTest, ExtraPaymentAloneSavesInterest) {
     solveStandardLoan();
@@ -162,6 +170,24 @@ TEST_F(OffsetLoanTest, AnOffsetAboveTheLoanFromTheFirstDeposit) {
     EXPECT_FALSE(result.outcome.offsetExceedsDate.isValid());
     EXPECT_EQ(result.labels.offsetPeriod, QStringLiteral("From the first period"));
     EXPECT_EQ(result.labels.offsetDate, regional.shortDate(QDate(2024, 2, 15)));
+}
+
+TEST_F(OffsetLoanTest, ALoanWithoutWholePaymentsSaysSo) {
+    ASSERT_TRUE(solve("100", "6", "", "500").ok());
+    ASSERT_EQ(terms.paymentCount, 0);
+    ASSERT_LT(terms.totalInterest, 0);
+    for (const char* extra : {"", "10"}) {
+        SCOPED_TRACE(extra);
+        const RecalculateResult result = recalculate("", "", extra);
+        ASSERT_TRUE(result.showResults()) << result.message.toStdString();
+        EXPECT_EQ(result.labels.updatedPeriod, QStringLiteral("No whole payments"));
+        EXPECT_TRUE(result.labels.updatedDate.isEmpty());
+        EXPECT_EQ(result.labels.updatedInterest, money("0.00"));
+        EXPECT_EQ(result.labels.savedInterest, money("0.00"));
+        EXPECT_FALSE(result.labels.offsetLabelsVisible);
+    }
+    // An offset balance it cannot have is still refused.
+    EXPECT_EQ(recalculate("100", "", "").status, RecalculateStatus::Refused);
 }
 
 TEST_F(OffsetLoanTest, TermsTooLongForTheDateAreRefused) {

@@ -1,5 +1,7 @@
 #include "LoanWindowsFixture.h"
 #include "loanui/UpDownControl.h"
+#include "support/Contrast.h"
+#include "support/Wheel.h"
 
 #include <QDateEdit>
 #include <QRadioButton>
@@ -203,6 +205,72 @@ TEST_F(CalculatorWindow, ClearValuesKeepsDateDirectionAndArrow) {
     EXPECT_TRUE(cell(gridloan(), 1, 1).isEmpty());
 }
 
+TEST_F(CalculatorWindow, ADateTypedOverTheWholeBoxReplacesIt) {
+    struct Case {
+        const char* typed;
+        Qt::Key finish; // the key that leaves the typing
+        QDate date;
+    };
+    const QList<Case> cases{
+        {"31 Jan 2024", Qt::Key_Tab, QDate(2024, 1, 31)},
+        {"31/1/2024", Qt::Key_Tab, QDate(2024, 1, 31)},
+        {"2/3/2025", Qt::Key_Down, QDate(2025, 3, 1)}, // finishes typing, then steps the day
+        {"29/2/2025", Qt::Key_Tab, kFirstPayment},     // no such day: the date stays
+        {"31 Jan 20", Qt::Key_Escape, kFirstPayment},  // given up
+    };
+    calculator.show();
+    auto* date = in<QDateEdit>(calculator, "firstdate");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        date->setDate(kFirstPayment);
+        date->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(date, QString::fromLatin1(c.typed));
+        EXPECT_EQ(date->text(), QString::fromLatin1(c.typed));
+        QTest::keyClick(date, c.finish);
+        EXPECT_EQ(date->date(), c.date);
+        EXPECT_EQ(date->text(), services.regional.shortDate(c.date));
+    }
+    // Leaving the box by a click elsewhere takes the typed date too.
+    calculator.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calculator));
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(date, QStringLiteral("1 Jul 2026"));
+    box(calculator, "edamount")->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(date->date(), QDate(2026, 7, 1));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(CalculatorWindow, OneClickInADatePartLetsTypingReplaceIt) {
+    calculator.show();
+    auto* date = in<QDateEdit>(calculator, "firstdate");
+    QLineEdit* edit = date->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    // Clicks just right of the start of the part that begins at `position` of "15/1/2024".
+    const auto clickAt = [&](int position) {
+        edit->setCursorPosition(position);
+        const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        edit->setCursorPosition(0);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, cursor.center() + QPoint(3, 0));
+    };
+    struct Case {
+        int position;
+        const char* typed;
+        QDate date;
+    };
+    const QList<Case> cases{{0, "20", QDate(2024, 1, 20)},
+                            {3, "3", QDate(2024, 3, 20)},
+                            {5, "2025", QDate(2025, 3, 20)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        box(calculator, "edamount")->setFocus(Qt::TabFocusReason);
+        clickAt(c.position);
+        QTest::keyClicks(date, QString::fromLatin1(c.typed));
+        EXPECT_EQ(date->date(), c.date);
+    }
+}
+
 TEST_F(CalculatorWindow, FrequencyChangeRecalculatesOnlyAfterASuccess) {
     calculator.show();
     type(calculator, "edamount", "200000");
@@ -226,6 +294,23 @@ TEST_F(CalculatorWindow, FrequencyChangeRecalculatesOnlyAfterASuccess) {
     choose("cbfrequency", 1);
     EXPECT_TRUE(text("edpayment").isEmpty());
     EXPECT_FALSE(resultsShown());
+}
+
+TEST_F(CalculatorWindow, TheWheelNeverChangesAClosedList) {
+    // After a calculation a changed frequency would recalculate at once.
+    calculate({"200000", "7.5", "25", 0, 3, ""});
+    for (const char* name : {"cbloanperiod", "cbfrequency"}) {
+        SCOPED_TRACE(name);
+        QComboBox* combo = list(name);
+        const int before = combo->currentIndex();
+        for (const int delta : {-120, 120}) {
+            turnWheel(&calculator, combo->mapTo(&calculator, combo->rect().center()), delta);
+            EXPECT_EQ(combo->currentIndex(), before) << delta;
+        }
+    }
+    EXPECT_EQ(text("edloanperiod"), "25");
+    EXPECT_EQ(text("edpayment"), "1477.98");
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(CalculatorWindow, PeriodUnitConvertsOnlyWhenTheUserChangesIt) {
@@ -304,6 +389,46 @@ TEST_F(CalculatorWindow, UpDownStepsTheRateWithinItsOwnCount) {
     ASSERT_FALSE(messages.shown().isEmpty());
     EXPECT_EQ(messages.shown().last().kind, MessageKind::Error);
     EXPECT_EQ(text("edinterestrate"), "x");
+}
+
+TEST_F(CalculatorWindow, UpAndDownKeysStepTheRateFromTheBoxOrTheControl) {
+    calculator.show();
+    QLineEdit* rate = box(calculator, "edinterestrate");
+    auto* updown = in<UpDownControl>(calculator, "udrate");
+    struct Press {
+        QWidget* focus;
+        Qt::Key key;
+        const char* rate; // the box afterwards
+    };
+    const QList<Press> presses{
+        {rate, Qt::Key_Down, ""}, // the count is at its bottom
+        {rate, Qt::Key_Up, "0.25"},  {rate, Qt::Key_Up, "0.5"},      {updown, Qt::Key_Down, "0.25"},
+        {updown, Qt::Key_Up, "0.5"}, {updown, Qt::Key_Down, "0.25"}, {rate, Qt::Key_Down, "0"},
+        {updown, Qt::Key_Down, "0"},
+    };
+    for (const Press& press : presses) {
+        press.focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(press.focus, press.key);
+        EXPECT_EQ(text("edinterestrate"), QString::fromLatin1(press.rate))
+            << press.focus->objectName().toStdString() << " " << press.key;
+    }
+    EXPECT_EQ(updown->position(), 0);
+
+    // At the bottom a click leaves the typed rate as it is, and an arrow
+    // clicked while typing leaves the focus in the box.
+    type(calculator, "edinterestrate", "7");
+    rate->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(updown->downButton(), Qt::LeftButton);
+    EXPECT_EQ(text("edinterestrate"), "7");
+    QTest::mouseClick(updown->upButton(), Qt::LeftButton);
+    EXPECT_EQ(text("edinterestrate"), "7.25");
+    EXPECT_EQ(calculator.focusWidget(), rate);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(CalculatorWindow, TheRateControlShowsAClearFrameWhenTabReachesIt) {
+    calculator.show();
+    EXPECT_GE(focusFrameContrast(in<UpDownControl>(calculator, "udrate")), 3.0);
 }
 
 TEST_F(CalculatorWindow, AmountBoxesRefuseLetters) {

@@ -1,6 +1,8 @@
 #include "LoanWindowsFixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -89,18 +91,24 @@ TEST_F(FeaturesWindow, RecalculatesTheWorkedFeatures) {
     struct Case {
         QString offset, deposit, extra;
         QStringList labels;
+        bool offsetShown; // the "exceeds" lines, which describe an offset balance
     };
     const QList<Case> cases{
         {"20000",
          "200",
          "100",
-         {"191 periods", "15/12/2039", "161 periods", "15/6/2037", "$100,634.90", "$142,759.80"}},
+         {"191 periods", "15/12/2039", "161 periods", "15/6/2037", "$100,634.90", "$142,759.80"},
+         true},
         {"20000",
          "",
          "",
-         {"243 periods", "15/4/2044", "230 periods", "15/3/2043", "$158,938.90", "$84,455.86"}},
-        {"", "", "100", {"253 periods", "15/2/2045", "253 periods", "15/2/2045"}},
-        {"", "0", "", {"300 periods", "15/1/2049"}},
+         {"243 periods", "15/4/2044", "230 periods", "15/3/2043", "$158,938.90", "$84,455.86"},
+         true},
+        // No money ever in the offset account: no line about it.
+        {"", "", "100", {"253 periods", "15/2/2045", "", ""}, false},
+        {"0", "", "100", {"253 periods", "15/2/2045", "", ""}, false},
+        {"", "50", "", {"283 periods", "15/8/2047"}, true},
+        {"", "0", "", {"300 periods", "15/1/2049", "", ""}, false},
     };
     calculate(kHomeLoan);
     openFeatures([&] {
@@ -110,10 +118,28 @@ TEST_F(FeaturesWindow, RecalculatesTheWorkedFeatures) {
             click(additional, "pbpayment");
             EXPECT_TRUE(messages.shown().isEmpty());
             EXPECT_EQ(updated().mid(0, c.labels.size()), c.labels);
-            EXPECT_TRUE(offsetLabelsShown());
+            EXPECT_EQ(offsetLabelsShown(), c.offsetShown);
             EXPECT_FALSE(button(additional, "pbamortise")->isHidden());
         }
         EXPECT_EQ(label(additional, "lbsavedinterest")->text(), "$0.19");
+    });
+}
+
+TEST_F(FeaturesWindow, ALoanWithoutWholePaymentsSaysSoInsteadOfANegativeInterest) {
+    // The payment repays the loan within its first period.
+    calculate({"100", "6", "", 0, 3, "500"});
+    ASSERT_EQ(box(calculator, "edloanperiod")->text(), "0");
+    messages.clear();
+    openFeatures([&] {
+        EXPECT_EQ(label(additional, "lboriginalinterest")->text(), "No whole payments");
+        for (const QString& extra : {QString(), QStringLiteral("10")}) {
+            SCOPED_TRACE(extra.toStdString());
+            enterFeatures("", "", extra);
+            click(additional, "pbpayment");
+            EXPECT_TRUE(messages.shown().isEmpty());
+            EXPECT_EQ(updated(), (QStringList{"No whole payments", "", "", "", "$0.00", "$0.00"}));
+            EXPECT_FALSE(offsetLabelsShown());
+        }
     });
 }
 
@@ -142,6 +168,47 @@ TEST_F(FeaturesWindow, RefusedOffsetKeepsTheEarlierResults) {
         ASSERT_EQ(messages.shown().size(), 1);
         EXPECT_EQ(messages.shown().at(0).text, "'20 000' is not a valid floating point value");
         EXPECT_EQ(updated(), before);
+    });
+}
+
+TEST_F(FeaturesWindow, LoanReportRefusesWhatRecalculateRefuses) {
+    calculate(kHomeLoan);
+    openFeatures([&] {
+        enterFeatures("20000", "", "");
+        click(additional, "pbpayment");
+        const QStringList before = updated();
+        struct Case {
+            const char* offset;
+            QString message;
+        };
+        const QList<Case> cases{
+            {"250000", "The Offset Amount cannot be greater than or equal to the Loan Amount"},
+            {"200000", "The Offset Amount cannot be greater than or equal to the Loan Amount"},
+            {"1e30", "One or more values entered are invalid"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.offset);
+            messages.clear();
+            type(additional, "edoffset", QString::fromLatin1(c.offset));
+            click(additional, "pbpayment");
+            ASSERT_EQ(messages.shown().size(), 1);
+            EXPECT_EQ(messages.shown().at(0).text, c.message);
+
+            // The button stays, but the report never opens on refused figures.
+            bool opened = false;
+            QTimer::singleShot(0, &report, [&] {
+                opened = report.isVisible();
+                report.close();
+            });
+            click(additional, "pbamortise");
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(opened);
+            ASSERT_EQ(messages.shown().size(), 2);
+            EXPECT_EQ(messages.shown().at(1).kind, MessageKind::Error);
+            EXPECT_EQ(messages.shown().at(1).text, c.message);
+            EXPECT_EQ(updated(), before);
+            EXPECT_FALSE(button(additional, "pbamortise")->isHidden());
+        }
     });
 }
 

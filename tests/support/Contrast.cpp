@@ -1,9 +1,9 @@
 #include "support/Contrast.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -42,32 +42,32 @@ double strongestChange(const QImage& before, const QImage& after, const QRect& a
     return strongest;
 }
 
-double focusFrameContrast(QAbstractButton* button) {
-    QWidget* window = button->window();
+double focusFrameContrast(QWidget* widget) {
+    QWidget* window = widget->window();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window)) {
         return 1.0;
     }
-    button->clearFocus();
-    const QImage before = button->grab().toImage();
+    widget->clearFocus();
+    const QImage before = widget->grab().toImage();
     // Tab from the nearest widget before it, or Shift+Tab from the nearest
     // after it where the one before keeps Tab to itself (a grid's cells).
     for (const bool forward : {true, false}) {
-        QWidget* from = forward ? button->previousInFocusChain() : button->nextInFocusChain();
-        while (from != button && !(from->isVisible() && from->isEnabled() &&
+        QWidget* from = forward ? widget->previousInFocusChain() : widget->nextInFocusChain();
+        while (from != widget && !(from->isVisible() && from->isEnabled() &&
                                    (from->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)) {
             from = forward ? from->previousInFocusChain() : from->nextInFocusChain();
         }
         from->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(from, forward ? Qt::Key_Tab : Qt::Key_Backtab);
-        if (button->hasFocus()) {
+        if (widget->hasFocus()) {
             break;
         }
     }
-    if (!button->hasFocus()) {
+    if (!widget->hasFocus()) {
         return 1.0;
     }
-    const QImage after = button->grab().toImage();
+    const QImage after = widget->grab().toImage();
     const QRect whole = before.rect();
     constexpr int kEdge = 3;
     const QRect edges[] = {QRect(whole.left(), whole.top(), whole.width(), kEdge),

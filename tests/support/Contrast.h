@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QRect>
 
-class QAbstractButton;
 class QImage;
+class QWidget;
 
 // Contrast as the accessibility guidelines measure it: the ratio of the
 // lighter colour's relative luminance to the darker one's, each plus 0.05.
@@ -17,8 +17,8 @@ double contrastRatio(const QColor& a, const QColor& b);
 // pixel of the area changed.
 double strongestChange(const QImage& before, const QImage& after, const QRect& area);
 
-// Moves the keyboard focus onto `button` with the Tab key, as a person would,
-// and measures how its look changed: the strongest change on each of its four
-// edges, and of those the weakest. A clear focus frame changes every edge.
-// 1 when the button could not be reached with Tab.
-double focusFrameContrast(QAbstractButton* button);
+// Moves the keyboard focus onto `widget` (a button, a spinner) with the Tab
+// key, as a person would, and measures how its look changed: the strongest
+// change on each of its four edges, and of those the weakest. A clear focus
+// frame changes every edge. 1 when the widget could not be reached with Tab.
+double focusFrameContrast(QWidget* widget);

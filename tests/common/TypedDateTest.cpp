@@ -1,0 +1,60 @@
+#include "common/TypedDate.h"
+
+#include "common/RegionalSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TypedCase {
+    const char* locale;
+    const char* text;
+    QDate date; // invalid: no date
+};
+
+class TypedDates : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedDates, ReadAsThePersonMeantThem) {
+    const TypedCase c = GetParam();
+    const auto regional = RegionalSettings::fromName(QString::fromUtf8(c.locale));
+    const std::optional<QDate> read = readTypedDate(QString::fromUtf8(c.text), regional);
+    if (c.date.isValid()) {
+        EXPECT_EQ(read, c.date);
+    } else {
+        EXPECT_FALSE(read.has_value()) << read->toString(Qt::ISODate).toStdString();
+    }
+}
+
+const QDate kLastOfJanuary(2024, 1, 31);
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedDates,
+    ::testing::Values(
+        // The locale's short date, and other separators in its order.
+        TypedCase{"en_AU", "31/1/2024", kLastOfJanuary},
+        TypedCase{"en_AU", " 31-01-2024 ", kLastOfJanuary},
+        TypedCase{"en_AU", "31 1 2024", kLastOfJanuary},
+        TypedCase{"en_US", "1/31/2024", kLastOfJanuary}, TypedCase{"en_US", "31/1/2024", QDate()},
+        TypedCase{"de_DE", "31.01.2024", kLastOfJanuary},
+        TypedCase{"sv_SE", "2024-01-31", kLastOfJanuary},
+        // The year first reads as year, month, day anywhere.
+        TypedCase{"en_US", "2024-01-31", kLastOfJanuary},
+        // A month by name, either side of the day.
+        TypedCase{"en_AU", "31 Jan 2024", kLastOfJanuary},
+        TypedCase{"en_AU", "31 january 2024", kLastOfJanuary},
+        TypedCase{"en_US", "Jan 31, 2024", kLastOfJanuary},
+        TypedCase{"en_AU", "2 Sept 2024", QDate(2024, 9, 2)},
+        TypedCase{"de_DE", "1. März 2024", QDate(2024, 3, 1)},
+        TypedCase{"de_DE", "1 Mar 2024", QDate(2024, 3, 1)},
+        TypedCase{"fr_FR", "1 mai 2024", QDate(2024, 5, 1)},
+        // "Ma" fits March and May: not a month.
+        TypedCase{"en_AU", "1 Ma 2024", QDate()},
+        // Days a month does not have, years without four digits, half dates.
+        TypedCase{"en_AU", "31/2/2024", QDate()},
+        TypedCase{"en_AU", "29/2/2024", QDate(2024, 2, 29)},
+        TypedCase{"en_AU", "29/2/2023", QDate()}, TypedCase{"en_AU", "31/1/24", QDate()},
+        TypedCase{"en_AU", "31/1", QDate()}, TypedCase{"en_AU", "31 Jan", QDate()},
+        TypedCase{"en_AU", "31 Foo 2024", QDate()}, TypedCase{"en_AU", "131/1/2024", QDate()},
+        TypedCase{"en_AU", "", QDate()}));
+
+} // namespace
