@@ -6,6 +6,7 @@
 #include "app/Tloadingform.h"
 #include "common/Services.h"
 #include "support/Contrast.h"
+#include "support/FixedClock.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDataDir.h"
 
@@ -27,7 +28,7 @@ protected:
 
     TempDataDir dir;
     RecordingMessages messages;
-    Clock clock;
+    FixedClock clock;
     QList<QUrl> opened;
     Services services{messages, [this](const QUrl& url) { opened.append(url); }, clock,
                       RegionalSettings::fromName(QStringLiteral("en_AU")),

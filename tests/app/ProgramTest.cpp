@@ -2,6 +2,7 @@
 #include "app/StartUp.h"
 #include "budget/DataFileNames.h"
 #include "common/Services.h"
+#include "support/FixedClock.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDataDir.h"
@@ -50,7 +51,7 @@ protected:
 
     TempDataDir dir;
     RecordingMessages messages;
-    Clock clock;
+    FixedClock clock;
     Services services{messages, [](const QUrl&) {}, clock,
                       RegionalSettings::fromName(QStringLiteral("en_AU")),
                       DataDirectory(dir.path())};

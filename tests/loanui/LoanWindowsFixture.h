@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/Clock.h"
 #include "common/Services.h"
 #include "loanui/Tfrmmortgageadditional.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/Tfrmmortgagecalculator.h"
+#include "support/FixedClock.h"
 #include "support/RecordingMessages.h"
 
 #include <QComboBox>
@@ -14,15 +14,6 @@
 #include <QTableView>
 #include <functional>
 #include <gtest/gtest.h>
-
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(QDate day) : m_day(day) {}
-    QDate today() const override { return m_day; }
-
-private:
-    QDate m_day;
-};
 
 // A loan as typed into the calculator.
 struct LoanEntry {

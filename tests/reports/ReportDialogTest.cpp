@@ -15,6 +15,7 @@
 #include "reports/Tprinteasybudgetsummary.h"
 #include "support/Contrast.h"
 #include "support/FileSizeLimit.h"
+#include "support/FixedClock.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDataDir.h"
 #include "wizard/Tfrmmain.h"
@@ -44,11 +45,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FixedClock : public Clock {
-public:
-    QDate today() const override { return QDate(2026, 12, 16); }
-};
 
 // Owns the waits of whenModal(); those still waiting when a test ends are
 // stopped then, so none acts on a later test's window.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Services.h"
+#include "support/FixedClock.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDataDir.h"
@@ -64,7 +65,7 @@ protected:
 
     TempDataDir dir;
     RecordingMessages messages;
-    Clock clock;
+    FixedClock clock;
     QList<QUrl> opened;
     Services services;
     std::unique_ptr<ModalDriver> driver;
