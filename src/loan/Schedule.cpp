@@ -170,9 +170,9 @@ QString Schedule::cellText(int row, int column) const {
     const auto money = [this](double v) { return ScheduleMoneyFormat(v, m_regional); };
     if (row == 0) {
         switch (column) {
-        case 0:
+        case Date:
             return m_regional.shortDate(m_request.firstPaymentDate);
-        case 6:
+        case Balance:
             return money(std::fabs(m_request.loanAmount));
         default:
             return QString();
@@ -180,15 +180,15 @@ QString Schedule::cellText(int row, int column) const {
     }
     if (row == last) {
         switch (column) {
-        case 0:
+        case Date:
             return QStringLiteral("Grand Total");
-        case 2:
+        case Payment:
             return money(std::fabs(m_totalPayments));
-        case 3:
+        case Offset:
             return money(std::fabs(m_totalOffset));
-        case 4:
+        case Principal:
             return money(std::fabs(m_totalPrincipal));
-        case 5:
+        case Interest:
             return money(std::fabs(m_totalInterest));
         default:
             return QString();
@@ -196,17 +196,17 @@ QString Schedule::cellText(int row, int column) const {
     }
     const Row& r = m_rows[size_t(row - 1)];
     switch (column) {
-    case 0:
+    case Date:
         return m_regional.shortDate(m_calendar.dateOf(row));
-    case 1:
+    case Number:
         return QString::number(row);
-    case 2:
+    case Payment:
         return r.paidBefore ? QString() : money(std::fabs(r.payment));
-    case 3:
+    case Offset:
         return money(std::fabs(r.offset));
-    case 4:
+    case Principal:
         return r.paidBefore ? QString() : money(std::fabs(r.principal));
-    case 5:
+    case Interest:
         return r.paidBefore ? QString() : money(std::fabs(r.interest));
     default:
         return money(r.balance);

@@ -45,7 +45,8 @@ struct ScheduleRequest {
 // the "Grand Total" row.
 class Schedule {
 public:
-    static constexpr int columnCount = 7;
+    // The grid's columns, left to right.
+    enum Column { Date, Number, Payment, Offset, Principal, Interest, Balance, columnCount };
     static QStringList
     headers(); // "Date", "Number", "Payment", "Offset", "Principal", "Interest", "Balance"
 
@@ -71,7 +72,7 @@ public:
 
     const std::array<Series, 3>& series() const { return m_series; }
     // The label of point k of every series: the date text of row k.
-    QString pointLabel(int point) const { return cellText(point, 0); }
+    QString pointLabel(int point) const { return cellText(point, Date); }
     // (label, value) pairs of one series; formats every label, so for whole exports.
     std::vector<std::pair<QString, float>> points(int seriesIndex) const;
 

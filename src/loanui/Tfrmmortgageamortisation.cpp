@@ -129,7 +129,8 @@ QWidget* Tfrmmortgageamortisation::buildSchedulePanel() {
     m_grid->setObjectName(QStringLiteral("gridamortisation"));
     m_model = new ScheduleModel(this);
     m_grid->setModel(m_model);
-    LoanGrid::setUp(m_grid, {{98, 45, 77, 93, 85, 85, 98}, {2, 5}});
+    LoanGrid::setUp(m_grid,
+                    {{98, 45, 77, 93, 85, 85, 98}, {Schedule::Payment, Schedule::Interest}});
     layout->addWidget(m_grid, 1);
 
     auto* footer = new QWidget(panel);
