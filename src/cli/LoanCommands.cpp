@@ -163,29 +163,40 @@ QByteArray scheduleCsv(const Schedule& schedule) {
     return out.toUtf8();
 }
 
-QByteArray scheduleJson(const Schedule& schedule) {
-    QJsonArray rows;
-    rows.append(QJsonArray::fromStringList(Schedule::headers()));
+// Written as it is made, so that the longest loan needs no more memory than
+// its schedule: {"rows":[...],"series":[{"points":[...],"shown":...,"title":...}]}
+// exactly as the whole document would be written compactly.
+int printScheduleJson(const Schedule& schedule) {
+    const auto compact = [](const auto& json) {
+        return QJsonDocument(json).toJson(QJsonDocument::Compact);
+    };
+    StreamedOutput out(QStringLiteral("schedule"));
+    out << "{\"rows\":[" << compact(QJsonArray::fromStringList(Schedule::headers()));
     for (int row = 0; row < schedule.rowCount(); ++row) {
         QJsonArray cells;
         for (int column = 0; column < Schedule::columnCount; ++column) {
             cells.append(schedule.cellText(row, column));
         }
-        rows.append(cells);
+        out << "," << compact(cells);
     }
-    QJsonArray series;
+    out << "],\"series\":[";
     for (int index = 0; index < int(schedule.series().size()); ++index) {
         const Schedule::Series& s = schedule.series()[size_t(index)];
-        QJsonArray points;
-        for (const auto& [label, value] : schedule.points(index)) {
-            points.append(QJsonObject{{QStringLiteral("label"), label},
-                                      {QStringLiteral("value"), figure(value)}});
+        // The series' own fields around an empty point list, which the points fill.
+        const QByteArray shell = compact(QJsonObject{{QStringLiteral("title"), s.title},
+                                                     {QStringLiteral("shown"), s.shown},
+                                                     {QStringLiteral("points"), QJsonArray()}});
+        const qsizetype hole = shell.indexOf("[]") + 1;
+        out << (index > 0 ? "," : "") << shell.left(hole);
+        for (size_t k = 0; k < s.values.size(); ++k) {
+            out << (k > 0 ? "," : "")
+                << compact(QJsonObject{{QStringLiteral("label"), schedule.pointLabel(int(k))},
+                                       {QStringLiteral("value"), figure(s.values[k])}});
         }
-        series.append(QJsonObject{{QStringLiteral("title"), s.title},
-                                  {QStringLiteral("shown"), s.shown},
-                                  {QStringLiteral("points"), points}});
+        out << shell.mid(hole);
     }
-    return jsonLine({{QStringLiteral("rows"), rows}, {QStringLiteral("series"), series}});
+    out << "]}\n";
+    return out.finish();
 }
 
 } // namespace
@@ -244,8 +255,10 @@ int schedule(const QStringList& args) {
         QTextStream(stderr) << "schedule: " << built.message() << '\n';
         return 1;
     }
-    return printOut(QStringLiteral("schedule"),
-                    format == QLatin1String("json") ? scheduleJson(built) : scheduleCsv(built));
+    if (format == QLatin1String("json")) {
+        return printScheduleJson(built);
+    }
+    return printOut(QStringLiteral("schedule"), scheduleCsv(built));
 }
 
 } // namespace Cli

@@ -8,6 +8,17 @@
 
 namespace Cli {
 
+namespace {
+
+constexpr qsizetype kBlock = 1 << 20;
+
+int failed(const QString& command, const QString& reason) {
+    QTextStream(stderr) << command << ": cannot write the output: " << reason << '\n';
+    return 1;
+}
+
+} // namespace
+
 int printOut(const QString& command, const QByteArray& output) {
     // Unbuffered on the descriptor itself: nothing is left in a buffer whose
     // failing flush at exit no one would see.
@@ -18,11 +29,40 @@ int printOut(const QString& command, const QByteArray& output) {
     } else {
         reason = writeAll(out, output);
     }
-    if (reason.isEmpty()) {
-        return 0;
+    return reason.isEmpty() ? 0 : failed(command, reason);
+}
+
+StreamedOutput::StreamedOutput(QString command) : m_command(std::move(command)) {
+    m_block.reserve(kBlock);
+}
+
+StreamedOutput& StreamedOutput::operator<<(const QByteArray& piece) {
+    if (m_reason.isEmpty()) {
+        m_block += piece;
+        if (m_block.size() >= kBlock) {
+            flushBlock();
+        }
     }
-    QTextStream(stderr) << command << ": cannot write the output: " << reason << '\n';
-    return 1;
+    return *this;
+}
+
+void StreamedOutput::flushBlock() {
+    // Unbuffered on the descriptor itself, as printOut() writes.
+    if (!m_out.isOpen() &&
+        !m_out.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_reason = m_out.errorString();
+    }
+    if (m_reason.isEmpty()) {
+        m_reason = writeAll(m_out, m_block);
+    }
+    m_block.clear();
+}
+
+int StreamedOutput::finish() {
+    if (m_reason.isEmpty()) {
+        flushBlock();
+    }
+    return m_reason.isEmpty() ? 0 : failed(m_command, m_reason);
 }
 
 } // namespace Cli

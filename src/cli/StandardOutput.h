@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace Cli {
@@ -9,5 +10,24 @@ namespace Cli {
 // written (a full disk, a closed pipe) fails the command: exit status 1, with
 // the reason on standard error. Returns the exit status, 0 when all is written.
 int printOut(const QString& command, const QByteArray& output);
+
+// Standard output written piece by piece, for output too large to hold whole.
+// Pieces are gathered and written unbuffered in large blocks; the first write
+// that fails is remembered and the rest is dropped.
+class StreamedOutput {
+public:
+    explicit StreamedOutput(QString command);
+    StreamedOutput& operator<<(const QByteArray& piece);
+    // Writes what is gathered; the exit status as printOut() gives it.
+    int finish();
+
+private:
+    void flushBlock();
+
+    QString m_command;
+    QByteArray m_block;
+    QString m_reason;
+    QFile m_out;
+};
 
 } // namespace Cli

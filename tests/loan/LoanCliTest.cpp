@@ -137,11 +137,16 @@ TEST(LoanCli, UnusableArgumentsExitWithTwo) {
 }
 
 TEST(LoanCli, OutputThatCannotBeWrittenIsAFailure) {
-    for (const char* command : {"loan", "features", "schedule"}) {
+    for (const char* command : {"loan", "features", "schedule", "schedule-json"}) {
+        const bool json = qstrcmp(command, "schedule-json") == 0;
+        QStringList args =
+            loanArgs(json ? "schedule" : command, "200000", "7.5", "25", "years", "");
+        if (json) {
+            args << QStringLiteral("--format") << QStringLiteral("json");
+        }
         QProcess process;
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
-        process.start(QStringLiteral(DAWNPATH_CLI),
-                      loanArgs(command, "200000", "7.5", "25", "years", ""));
+        process.start(QStringLiteral(DAWNPATH_CLI), args);
         ASSERT_TRUE(process.waitForFinished(60000));
         const QByteArray err = process.readAllStandardError();
         EXPECT_EQ(process.exitCode(), 1) << command;
