@@ -30,7 +30,7 @@ bool PageFlow::isRevealed(WizardPage page) const {
 }
 
 PageFlow::NextMove PageFlow::next(WizardPage current) const {
-    if (current == WizardPage::Savings && !m_summaryMoved) {
+    if (current == WizardPage::Savings && !summaryMoved()) {
         return NextMove::MoveSummary;
     }
     return positionOf(current) < kPageCount - 1 ? NextMove::Reveal : NextMove::Finish;
@@ -77,7 +77,6 @@ std::optional<WizardPage> PageFlow::advance(WizardPage current) {
     if (next(current) == NextMove::MoveSummary) {
         std::rotate(m_order.begin() + kSummaryFirst, m_order.begin() + kSummaryFirst + 1,
                     m_order.begin() + kSummaryMoved + 1);
-        m_summaryMoved = true;
     }
     if (reached) {
         m_revealed[slot(*reached)] = true;

@@ -42,7 +42,7 @@ public:
 
     WizardPage pageAt(int position) const;
     int positionOf(WizardPage page) const;
-    bool summaryMoved() const { return m_summaryMoved; }
+    bool summaryMoved() const { return positionOf(WizardPage::Summary) == kSummaryMoved; }
     bool isRevealed(WizardPage page) const;
 
     NextMove next(WizardPage current) const;
@@ -62,5 +62,4 @@ public:
 private:
     std::array<WizardPage, kPageCount> m_order;
     std::array<bool, kPageCount> m_revealed{};
-    bool m_summaryMoved = false;
 };

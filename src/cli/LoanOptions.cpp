@@ -95,10 +95,7 @@ ParsedOptions parseLoanOptions(const QStringList& args, const OptionsSpec& spec)
     in.ratesIncreasing = *movement == 0;
     o.solvedBefore = static_cast<SolvedField>(*solved);
 
-    const auto localeName = values.contains(QStringLiteral("--locale"))
-                                ? std::optional(values.value(QStringLiteral("--locale")))
-                                : std::nullopt;
-    const auto regional = regionalFromOption(localeName, parsed.error);
+    const auto regional = regionalFromOption(values, parsed.error);
     if (!regional) {
         return parsed;
     }

@@ -18,4 +18,10 @@ std::optional<RegionalSettings> regionalFromOption(const std::optional<QString>&
     return RegionalSettings::fromLocale(locale);
 }
 
+std::optional<RegionalSettings> regionalFromOption(const QHash<QString, QString>& values,
+                                                   QString& error) {
+    const auto found = values.constFind(QStringLiteral("--locale"));
+    return regionalFromOption(found == values.cend() ? std::nullopt : std::optional(*found), error);
+}
+
 } // namespace Cli

@@ -110,10 +110,7 @@ QString parseBudgetArgs(const QStringList& args, BudgetArgs& out) {
         return QStringLiteral("--dir '%1' is not a directory").arg(out.dir);
     }
     QString error;
-    const auto localeName = values.contains(QStringLiteral("--locale"))
-                                ? std::optional(values.value(QStringLiteral("--locale")))
-                                : std::nullopt;
-    const auto regional = regionalFromOption(localeName, error);
+    const auto regional = regionalFromOption(values, error);
     if (regional) {
         out.regional = *regional;
     }

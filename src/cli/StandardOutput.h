@@ -6,7 +6,7 @@
 
 namespace Cli {
 
-// Writes a command's whole output to standard output. Output that cannot be
+// Writes a command's whole output to standard output, as a StreamedOutput. Output that cannot be
 // written (a full disk, a closed pipe) fails the command: exit status 1, with
 // the reason on standard error. Returns the exit status, 0 when all is written.
 int printOut(const QString& command, const QByteArray& output);
@@ -22,6 +22,7 @@ public:
     int finish();
 
 private:
+    void writeOut(const QByteArray& bytes);
     void flushBlock();
 
     QString m_command;

@@ -1,5 +1,7 @@
 #include "loanui/UpDownControl.h"
 
+#include "wizard/HouseStyle.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -7,8 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kFrameWidth = 2;
 
 QToolButton* makeArrowButton(Qt::ArrowType type, const QString& name, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -33,14 +33,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QRect r = rect();
-        const int k = kFrameWidth;
-        for (const QRect& side : {QRect(r.left(), r.top(), r.width(), k),
-                                  QRect(r.left(), r.bottom() - k + 1, r.width(), k),
-                                  QRect(r.left(), r.top(), k, r.height()),
-                                  QRect(r.right() - k + 1, r.top(), k, r.height())}) {
-            painter.fillRect(side, Qt::black);
-        }
+        HouseStyle::paintFocusFrame(painter, rect());
     }
 };
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kFrameWidth = 2;
-
 // The application's style, except that a push button with keyboard focus is
 // drawn without the style's faint mark and gets a solid frame instead.
 class FocusFrameStyle : public QProxyStyle {
@@ -31,20 +29,23 @@ public:
         QStyleOptionButton plain(*button);
         plain.state &= ~State_HasFocus;
         QProxyStyle::drawControl(element, &plain, painter, widget);
-        const QRect r = option->rect;
-        const int k = kFrameWidth;
-        for (const QRect& side : {QRect(r.left(), r.top(), r.width(), k),
-                                  QRect(r.left(), r.bottom() - k + 1, r.width(), k),
-                                  QRect(r.left(), r.top(), k, r.height()),
-                                  QRect(r.right() - k + 1, r.top(), k, r.height())}) {
-            painter->fillRect(side, Qt::black);
-        }
+        HouseStyle::paintFocusFrame(*painter, option->rect);
     }
 };
 
 } // namespace
 
 namespace HouseStyle {
+
+void paintFocusFrame(QPainter& painter, const QRect& rect) {
+    constexpr int k = 2;
+    for (const QRect& side : {QRect(rect.left(), rect.top(), rect.width(), k),
+                              QRect(rect.left(), rect.bottom() - k + 1, rect.width(), k),
+                              QRect(rect.left(), rect.top(), k, rect.height()),
+                              QRect(rect.right() - k + 1, rect.top(), k, rect.height())}) {
+        painter.fillRect(side, Qt::black);
+    }
+}
 
 void frameKeyboardFocus(QAbstractButton* button) {
     auto* style = new FocusFrameStyle;

@@ -6,6 +6,8 @@
 #include <QString>
 
 class QAbstractButton;
+class QPainter;
+class QRect;
 class QWidget;
 
 // The house look shared by every window: colours, the named fonts and the
@@ -42,6 +44,10 @@ void setTextColour(QWidget* widget, const QColor& colour);
 // Gives a button of a blue button strip a clear dark frame while it has the
 // keyboard focus: the platform's own mark hardly shows on the strip's blue.
 void frameKeyboardFocus(QAbstractButton* button);
+
+// The house's keyboard-focus mark: a solid dark frame two pixels wide just
+// inside `rect`.
+void paintFocusFrame(QPainter& painter, const QRect& rect);
 
 // A picture from the program's resources by file name ("logo.png").
 QPixmap picture(const QString& name);
