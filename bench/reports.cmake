@@ -1,5 +1,5 @@
 dawnpath_add_bench(bench_reports reports_bench.cpp widget_bench_main.cpp)
-target_link_libraries(bench_reports PRIVATE dawnpath_ui)
+target_link_libraries(bench_reports PRIVATE dawnpath_reports)
 
 dawnpath_add_bench(bench_report_preview preview_bench.cpp widget_bench_main.cpp)
-target_link_libraries(bench_report_preview PRIVATE dawnpath_ui Qt6::Test)
+target_link_libraries(bench_report_preview PRIVATE dawnpath_reports Qt6::Test)

@@ -3,8 +3,8 @@
 #include "budget/BudgetDetails.h"
 #include "budget/BudgetSheet.h"
 #include "budget/Recalculation.h"
+#include "charts/PieChartView.h"
 #include "common/RegionalSettings.h"
-#include "wizard/charts/PieChartView.h"
 #include "wizard/grids/EntryGrid.h"
 #include "wizard/summary/SummaryPanel.h"
 

@@ -1,15 +1,15 @@
 #include "app/StartUp.h"
 
+#include "app/PrintWiring.h"
 #include "app/StartupProbe.h"
 #include "app/Tfrmbanner.h"
-#include "app/Tloadingform.h"
 #include "common/Services.h"
 #include "loanui/Tfrmmortgageadditional.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/Tfrmmortgagecalculator.h"
-#include "reports/ReportHooks.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
+#include "wizard/info/Tloadingform.h"
 
 #include <QApplication>
 
@@ -38,8 +38,8 @@ int runProgram(QApplication& app, Services& services) {
     wizard.attachWindows(welcome, partner);
     calculator.setLoanWindows(&additional, &amortisation);
     wizard.setLoanAnalysisOpener([&calculator] { calculator.exec(); });
-    wizard.setPrintReportHandler(
-        [&services, &wizard] { ReportHooks::openBudgetReport(services, wizard); });
+    PrintWiring::wireBudgetReport(services, wizard);
+    PrintWiring::wireAmortisationReport(services, amortisation);
     QObject::connect(
         &wizard, &Tfrmmain::closed, &app, [&app, &wizard] { app.exit(wizard.exitCode()); },
         Qt::QueuedConnection);

@@ -1,7 +1,7 @@
 #include "app/Tfrmbanner.h"
 
-#include "app/WindowParts.h"
-#include "wizard/HouseStyle.h"
+#include "ui/HouseStyle.h"
+#include "ui/WindowParts.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -60,8 +60,8 @@ void setUp(QTableView* grid, const Columns& columns) {
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     QPalette palette = grid->palette();
-    palette.setColor(QPalette::Base, LoanStyle::kPagePanel);
-    palette.setColor(QPalette::Window, LoanStyle::kPagePanel);
+    palette.setColor(QPalette::Base, HouseStyle::pagePanel);
+    palette.setColor(QPalette::Window, HouseStyle::pagePanel);
     grid->setPalette(palette);
 }
 
@@ -75,7 +75,7 @@ LoanGridHeader::LoanGridHeader(QList<int> painted, QWidget* parent)
 
 void LoanGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     const bool painted = m_painted.contains(logicalIndex);
-    painter->fillRect(rect, painted ? LoanStyle::kButtonStrip : LoanStyle::kHeaderRow);
+    painter->fillRect(rect, painted ? HouseStyle::buttonStrip : HouseStyle::gridHeader);
     painter->save();
     painter->setPen(QColor(128, 128, 128));
     painter->drawLine(rect.topRight(), rect.bottomRight());
@@ -95,13 +95,13 @@ void LoanGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QString text = index.data(Qt::DisplayRole).toString();
     if (m_painted.contains(index.column())) {
         // The painted columns keep their colours, selected or not.
-        painter->fillRect(option.rect, LoanStyle::kPaintedCell);
+        painter->fillRect(option.rect, HouseStyle::amountColumn);
         drawCellText(painter, option.rect, text, Qt::black);
         return;
     }
     const bool selected = option.state & QStyle::State_Selected;
     painter->fillRect(option.rect,
-                      selected ? option.palette.brush(QPalette::Highlight) : LoanStyle::kPagePanel);
+                      selected ? option.palette.brush(QPalette::Highlight) : HouseStyle::pagePanel);
     drawCellText(painter, option.rect, text,
                  selected ? option.palette.color(QPalette::HighlightedText) : QColor(Qt::black));
 }

@@ -1,5 +1,7 @@
 #include "loanui/LoanStyle.h"
 
+#include "ui/StripButton.h"
+
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,27 +16,6 @@
 #include <QVBoxLayout>
 
 namespace LoanStyle {
-
-namespace {
-
-// Never the window's default button, so Return in a box or a grid cannot
-// reach it; Return presses it only while it has the focus itself.
-class FooterButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            click();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
-
-} // namespace
 
 QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QString& caption,
                          QSize size) {
@@ -63,7 +44,7 @@ QWidget* makeIntroMemo(const QString& objectName, const QStringList& lines, QWid
     memo->setFont(HouseStyle::formFont(true));
     memo->document()->setDocumentMargin(2);
     QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, kTopPanel);
+    palette.setColor(QPalette::Base, HouseStyle::headerBand);
     palette.setColor(QPalette::Text, Qt::yellow);
     memo->setPalette(palette);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
@@ -78,7 +59,7 @@ QLabel* makeHeading(const QString& objectName, const QString& text, QWidget* par
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
-    HouseStyle::setBackground(label, kHeadingBand);
+    HouseStyle::setBackground(label, HouseStyle::darkPanel);
     label->setContentsMargins(0, 1, 0, 1);
     return label;
 }
@@ -117,15 +98,12 @@ QLabel* makeValueLabel(const QString& objectName, QWidget* parent) {
 
 QPushButton* makeFooterButton(const QString& objectName, const QString& caption,
                               const QString& hint, QWidget* parent) {
-    auto* button = new FooterButton(caption, parent);
-    button->setAutoDefault(false);
-    button->setObjectName(objectName);
+    StripButtonLook look;
+    look.font = HouseStyle::formFont(true);
+    look.handCursor = false;
+    look.returnPresses = true;
+    QPushButton* button = makeStripButton(parent, objectName, caption, look);
     button->setToolTip(hint);
-    button->setFont(HouseStyle::formFont(true));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    button->setPalette(palette);
-    HouseStyle::frameKeyboardFocus(button);
     return button;
 }
 
@@ -134,7 +112,7 @@ LoanFooter makeLoanFooter(const QString& exitCaption, QWidget* parent) {
     footer.strip = new QWidget(parent);
     footer.strip->setObjectName(QStringLiteral("panelfooter"));
     footer.strip->setFixedHeight(28);
-    HouseStyle::setBackground(footer.strip, kButtonStrip);
+    HouseStyle::setBackground(footer.strip, HouseStyle::buttonStrip);
     footer.exit = makeFooterButton(QStringLiteral("pbexit"), exitCaption,
                                    QStringLiteral("Save and Exit"), footer.strip);
     footer.report = makeFooterButton(QStringLiteral("pbamortise"), QStringLiteral("Loan Report"),

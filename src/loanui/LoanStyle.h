@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizard/HouseStyle.h"
+#include "ui/HouseStyle.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,16 +14,10 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
-// The house look shared by the three loan windows: colours, the form font and
-// the small builders for panels, headings and value labels.
+// The look shared by the three loan windows (besides the house style): their
+// own colours and the small builders for panels, headings and value labels.
 namespace LoanStyle {
 
-inline const QColor& kTopPanel = HouseStyle::headerBand;
-inline const QColor& kPagePanel = HouseStyle::pagePanel;
-inline const QColor& kHeaderRow = HouseStyle::gridHeader;
-inline const QColor& kButtonStrip = HouseStyle::buttonStrip;
-inline const QColor& kPaintedCell = HouseStyle::amountColumn;
-inline const QColor& kHeadingBand = HouseStyle::darkPanel;
 inline const QColor kValueText{0, 0, 255};
 inline const QColor kArrow{128, 0, 0};
 

@@ -61,7 +61,7 @@ QWidget* Tfrmmortgageadditional::buildTopPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFixedHeight(92);
-    HouseStyle::setBackground(panel, LoanStyle::kTopPanel);
+    HouseStyle::setBackground(panel, HouseStyle::headerBand);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 4, 4, 2);
     layout->addWidget(LoanStyle::makeIntroMemo(
@@ -83,7 +83,7 @@ QWidget* Tfrmmortgageadditional::buildTopPanel() {
 QWidget* Tfrmmortgageadditional::buildFeaturesPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("locpanel"));
-    HouseStyle::setBackground(panel, LoanStyle::kPagePanel);
+    HouseStyle::setBackground(panel, HouseStyle::pagePanel);
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);

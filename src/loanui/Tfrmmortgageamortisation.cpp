@@ -1,11 +1,10 @@
 #include "loanui/Tfrmmortgageamortisation.h"
 
+#include "charts/ChartPoints.h"
 #include "common/Services.h"
 #include "loan/ScheduleModel.h"
-#include "loanui/ChartPoints.h"
 #include "loanui/LoanGrid.h"
 #include "loanui/LoanStyle.h"
-#include "reports/ReportHooks.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -51,18 +50,13 @@ Tfrmmortgageamortisation::Tfrmmortgageamortisation(Services& services, QWidget* 
                                                  QStringLiteral("Loan Report"), QSize(620, 480));
     layout->addWidget(buildChartPanel());
     layout->addWidget(buildSchedulePanel(), 1);
-
-    // "Print Report" opens the amortisation print dialog on this window's schedule.
-    m_printAction = [&services](Tfrmmortgageamortisation& window) {
-        ReportHooks::openAmortisationReport(services, window);
-    };
 }
 
 QWidget* Tfrmmortgageamortisation::buildChartPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFixedHeight(192);
-    HouseStyle::setBackground(panel, LoanStyle::kTopPanel);
+    HouseStyle::setBackground(panel, HouseStyle::headerBand);
 
     m_chart = new QChart;
     m_chart->setTitle(QStringLiteral("Loan Repayment Projections"));
@@ -119,7 +113,7 @@ QWidget* Tfrmmortgageamortisation::buildChartPanel() {
 QWidget* Tfrmmortgageamortisation::buildSchedulePanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("loanpanel"));
-    HouseStyle::setBackground(panel, LoanStyle::kPagePanel);
+    HouseStyle::setBackground(panel, HouseStyle::pagePanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -136,7 +130,7 @@ QWidget* Tfrmmortgageamortisation::buildSchedulePanel() {
     auto* footer = new QWidget(panel);
     footer->setObjectName(QStringLiteral("panelfooter"));
     footer->setFixedHeight(28);
-    HouseStyle::setBackground(footer, LoanStyle::kButtonStrip);
+    HouseStyle::setBackground(footer, HouseStyle::buttonStrip);
     m_pbprevious =
         LoanStyle::makeFooterButton(QStringLiteral("pbprevious"), QStringLiteral("< Previous"),
                                     QStringLiteral("To Previous Step"), footer);

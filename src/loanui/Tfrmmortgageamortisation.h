@@ -1,7 +1,7 @@
 #pragma once
 
 #include "loan/Schedule.h"
-#include "wizard/EscapeProofDialog.h"
+#include "ui/EscapeProofDialog.h"
 
 #include <functional>
 
@@ -26,7 +26,8 @@ public:
     void setRequest(const ScheduleRequest& request) { m_request = request; }
     const ScheduleRequest& request() const { return m_request; }
 
-    // What "Print Report" does; the report dialog reads the grid and chart below.
+    // What "Print Report" does, wired by the start-up; the report dialog reads
+    // the grid and chart below.
     using PrintAction = std::function<void(Tfrmmortgageamortisation&)>;
     void setPrintAction(PrintAction action) { m_printAction = std::move(action); }
 

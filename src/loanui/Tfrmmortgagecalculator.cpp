@@ -13,7 +13,7 @@
 #include "loanui/Tfrmmortgageadditional.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/UpDownControl.h"
-#include "wizard/WheelGuard.h"
+#include "ui/WheelGuard.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -91,7 +91,7 @@ QWidget* Tfrmmortgagecalculator::buildTopPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFixedHeight(73);
-    HouseStyle::setBackground(panel, LoanStyle::kTopPanel);
+    HouseStyle::setBackground(panel, HouseStyle::headerBand);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 4, 4, 2);
     layout->addWidget(LoanStyle::makeIntroMemo(
@@ -107,7 +107,7 @@ QWidget* Tfrmmortgagecalculator::buildTopPanel() {
 QWidget* Tfrmmortgagecalculator::buildLoanPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("locpanel"));
-    HouseStyle::setBackground(panel, LoanStyle::kPagePanel);
+    HouseStyle::setBackground(panel, HouseStyle::pagePanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 6, 0, 0);
     layout->setSpacing(4);

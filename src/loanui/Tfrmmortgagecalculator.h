@@ -1,7 +1,7 @@
 #pragma once
 
 #include "loan/LoanTypes.h"
-#include "wizard/EscapeProofDialog.h"
+#include "ui/EscapeProofDialog.h"
 
 class QButtonGroup;
 class DateBox;

@@ -1,6 +1,6 @@
 #include "loanui/UpDownControl.h"
 
-#include "wizard/HouseStyle.h"
+#include "ui/HouseStyle.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "common/Services.h"
 #include "reports/ReportLogos.h"
 #include "reports/ReportSession.h"
-#include "wizard/HouseStyle.h"
+#include "ui/HouseStyle.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -9,12 +9,10 @@
 class BudgetSheet;
 class QAbstractItemModel;
 class QWidget;
-class Tfrmmain;
-class Tfrmmortgageamortisation;
 struct BudgetDetails;
 struct Services;
 
-// Where the windows open the print dialogs: a fresh dialog each time, shown
+// Where the print actions open the print dialogs: a fresh dialog each time, shown
 // modally and discarded when it closes. Nothing comes back to the caller.
 namespace ReportHooks {
 
@@ -23,19 +21,10 @@ void openBudgetReport(Services& services, const BudgetSheet& sheet, const Budget
                       const QString& nameLine, const ReportChart& summaryChart, QWidget* parent,
                       const ReportPrompts& prompts = ReportPrompts::platform());
 
-// The same, reading the budget, the name line and the summary chart from the wizard.
-void openBudgetReport(Services& services, Tfrmmain& wizard,
-                      const ReportPrompts& prompts = ReportPrompts::platform());
-
 // The Loan Report window's "Print Report".
 void openAmortisationReport(Services& services, const QAbstractItemModel& schedule,
                             const QDate& firstPaymentDate, const ReportChart& loanChart,
                             QWidget* parent,
-                            const ReportPrompts& prompts = ReportPrompts::platform());
-
-// The same, reading the schedule, its first payment date and the chart from
-// the Loan Report window.
-void openAmortisationReport(Services& services, Tfrmmortgageamortisation& loanReport,
                             const ReportPrompts& prompts = ReportPrompts::platform());
 
 } // namespace ReportHooks

@@ -2,9 +2,9 @@
 
 #include "budget/BudgetDetails.h"
 #include "budget/Frequency.h"
-#include "wizard/FocusExit.h"
-#include "wizard/HouseStyle.h"
-#include "wizard/WheelGuard.h"
+#include "ui/FocusExit.h"
+#include "ui/HouseStyle.h"
+#include "ui/WheelGuard.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #include "wizard/NextStepPage.h"
 
-#include "wizard/HouseStyle.h"
+#include "ui/HouseStyle.h"
+#include "ui/StripButton.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,12 +19,9 @@ QLabel* pictureFrame(QWidget* parent, const QString& name, const QString& file,
 }
 
 QPushButton* mediaButton(QWidget* parent, const QString& name, const QRect& geometry) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setFont(HouseStyle::sansSerif());
-    HouseStyle::setTextColour(button, Qt::black);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
+    StripButtonLook look;
+    look.focusFrame = false;
+    QPushButton* button = makeStripButton(parent, name, QString(), look);
     button->setGeometry(geometry);
     return button;
 }

@@ -2,8 +2,9 @@
 
 #include "budget/BudgetDetails.h"
 #include "budget/Frequency.h"
-#include "wizard/HouseStyle.h"
-#include "wizard/WheelGuard.h"
+#include "ui/HouseStyle.h"
+#include "ui/StripButton.h"
+#include "ui/WheelGuard.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -18,14 +19,11 @@ constexpr int kBoxLeft = 304;
 constexpr int kRowHeight = 21;
 
 QPushButton* stripButton(QWidget* strip, const QString& name, const QString& caption, int x) {
-    auto* button = new QPushButton(caption, strip);
-    button->setObjectName(name);
-    button->setFont(HouseStyle::sansSerif());
-    HouseStyle::setTextColour(button, Qt::black);
-    button->setCursor(Qt::PointingHandCursor);
+    StripButtonLook look;
+    look.focusFrame = false;
+    QPushButton* button = makeStripButton(strip, name, caption, look);
     // Left only by a click: no focus, no default key.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
     button->setDefault(false);
     button->setGeometry(x, 4, 75, 20);
     return button;

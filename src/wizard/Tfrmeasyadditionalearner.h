@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizard/ButtonOnlyDialog.h"
+#include "ui/ButtonOnlyDialog.h"
 
 struct BudgetDetails;
 struct Services;

@@ -1,18 +1,18 @@
 #include "wizard/Tfrmmain.h"
 
-#include "app/OpenEntry.h"
-#include "app/Tfrmcaution.h"
-#include "app/Tfrmfinal.h"
-#include "app/Tloadingform.h"
 #include "budget/BudgetFile.h"
 #include "budget/DataFileNames.h"
+#include "budget/NameLine.h"
 #include "common/Services.h"
+#include "ui/HouseStyle.h"
 #include "wizard/BasicDetailsPage.h"
-#include "wizard/HouseStyle.h"
-#include "wizard/NameLine.h"
 #include "wizard/NextStepPage.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/grids/EntryGrid.h"
+#include "wizard/info/OpenEntry.h"
+#include "wizard/info/Tfrmcaution.h"
+#include "wizard/info/Tfrmfinal.h"
+#include "wizard/info/Tloadingform.h"
 
 #include <QCloseEvent>
 #include <QFile>

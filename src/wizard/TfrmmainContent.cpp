@@ -1,9 +1,9 @@
 // What the wizard window's pages and charts show: the entry grids with their
 // pickers, the Summary page, and the two pies.
+#include "charts/PieChartView.h"
 #include "common/Services.h"
-#include "wizard/HouseStyle.h"
+#include "ui/HouseStyle.h"
 #include "wizard/Tfrmmain.h"
-#include "wizard/charts/PieChartView.h"
 #include "wizard/grids/EntryGrid.h"
 #include "wizard/summary/SummaryPanel.h"
 

@@ -1,10 +1,11 @@
 // The wizard window's frame: top band, page control and footer buttons.
+#include "charts/PieChartView.h"
+#include "ui/HouseStyle.h"
+#include "ui/StripButton.h"
 #include "wizard/BasicDetailsPage.h"
 #include "wizard/GuidanceTexts.h"
-#include "wizard/HouseStyle.h"
 #include "wizard/NextStepPage.h"
 #include "wizard/Tfrmmain.h"
-#include "wizard/charts/PieChartView.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -36,15 +37,9 @@ public:
 
 QPushButton* footerButton(QWidget* footer, const QString& name, const QString& caption,
                           const QString& hint, int x, int width) {
-    auto* button = new QPushButton(caption, footer);
-    button->setObjectName(name);
+    QPushButton* button = makeStripButton(footer, name, caption);
     button->setToolTip(hint);
-    button->setFont(HouseStyle::sansSerif());
-    HouseStyle::setTextColour(button, Qt::black);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
     button->setGeometry(x, 5, width, 25);
-    HouseStyle::frameKeyboardFocus(button);
     return button;
 }
 

@@ -1,3 +1,4 @@
+#include "app/PrintWiring.h"
 #include "budget/BudgetDetails.h"
 #include "budget/BudgetSheet.h"
 #include "common/Services.h"
@@ -444,6 +445,7 @@ TEST_F(ReportDialogTest, TheLoanReportWindowsPrintButtonPrintsItsScheduleAndChar
     request.ratePerPeriod = 0.01f;
     request.payment = 340.02f;
     Tfrmmortgageamortisation loanReport(services);
+    PrintWiring::wireAmortisationReport(services, loanReport);
     loanReport.setRequest(request);
     loanReport.show();
     const QString path = data.filePath(QStringLiteral("loan.pdf"));
@@ -470,8 +472,7 @@ TEST_F(ReportDialogTest, TheLoanReportWindowsPrintButtonPrintsItsScheduleAndChar
 TEST_F(ReportDialogTest, TheWizardsPrintReportPrintsTheBudgetAsItStands) {
     Tfrmmain wizard(services);
     wizard.sheet().section(SectionId::Expense).place({"Food", "groceries", "120", "Weekly"});
-    wizard.setPrintReportHandler(
-        [this, &wizard] { ReportHooks::openBudgetReport(services, wizard); });
+    PrintWiring::wireBudgetReport(services, wizard);
     const QString path = data.filePath(QStringLiteral("budget.pdf"));
     bool opened = false;
     whenModal<Tprinteasybudgetsummary>([&](Tprinteasybudgetsummary* dialog) {

@@ -1,9 +1,9 @@
 #include "WizardFixture.h"
 
-#include "app/Tloadingform.h"
 #include "budget/DataFileNames.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
+#include "wizard/info/Tloadingform.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "budget/BudgetSheet.h"
 #include "budget/Frequency.h"
 #include "support/Wheel.h"
-#include "wizard/HouseStyle.h"
+#include "ui/HouseStyle.h"
 #include "wizard/grids/CellPicker.h"
 #include "wizard/grids/GridLook.h"
 

@@ -1,8 +1,8 @@
 #include "wizard/summary/SummaryPanel.h"
 
 #include "budget/Recalculation.h"
+#include "charts/PieChartView.h"
 #include "common/RegionalSettings.h"
-#include "wizard/charts/PieChartView.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

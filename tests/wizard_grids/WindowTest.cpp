@@ -2,9 +2,9 @@
 // cell selection recalculates, an invalid amount keeps the figures shown, an
 // error stops Next, and the charts follow the view buttons and the names.
 #include "budget/Frequency.h"
+#include "charts/PieChartView.h"
 #include "wizard/Tfrmmain.h"
 #include "wizard/WizardFixture.h"
-#include "wizard/charts/PieChartView.h"
 #include "wizard/grids/CellPicker.h"
 #include "wizard/grids/EntryGrid.h"
 

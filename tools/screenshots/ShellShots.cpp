@@ -4,11 +4,11 @@
 
 #include "ShotWizard.h"
 #include "app/Tfrmbanner.h"
-#include "app/Tfrmcaution.h"
-#include "app/Tfrmfinal.h"
-#include "app/Tloadingform.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
+#include "wizard/info/Tfrmcaution.h"
+#include "wizard/info/Tfrmfinal.h"
+#include "wizard/info/Tloadingform.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ShotContext.h"
-#include "app/Tloadingform.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
+#include "wizard/info/Tloadingform.h"
 
 class EntryGrid;
 

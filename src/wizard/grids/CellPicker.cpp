@@ -1,7 +1,7 @@
 #include "wizard/grids/CellPicker.h"
 
-#include "wizard/HouseStyle.h"
-#include "wizard/WheelGuard.h"
+#include "ui/HouseStyle.h"
+#include "ui/WheelGuard.h"
 
 #include <QProxyStyle>
 #include <QStyleOptionComplex>

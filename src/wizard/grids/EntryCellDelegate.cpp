@@ -2,7 +2,7 @@
 
 #include "budget/BudgetFile.h"
 #include "budget/BudgetSheet.h"
-#include "wizard/HouseStyle.h"
+#include "ui/HouseStyle.h"
 
 #include <QLineEdit>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "wizard/grids/EntryGrid.h"
 
-#include "wizard/HouseStyle.h"
+#include "ui/HouseStyle.h"
 #include "wizard/grids/CellPicker.h"
 #include "wizard/grids/EntryCellDelegate.h"
 #include "wizard/grids/GridHeader.h"

@@ -1,7 +1,7 @@
 #include "wizard/grids/GridHeader.h"
 
 #include "budget/BudgetSheet.h"
-#include "wizard/HouseStyle.h"
+#include "ui/HouseStyle.h"
 #include "wizard/grids/GridLook.h"
 
 #include <QPainter>

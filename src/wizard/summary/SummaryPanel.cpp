@@ -1,8 +1,8 @@
 #include "wizard/summary/SummaryPanel.h"
 
 #include "budget/Recalculation.h"
-#include "wizard/HouseStyle.h"
-#include "wizard/charts/PieChartView.h"
+#include "charts/PieChartView.h"
+#include "ui/HouseStyle.h"
 
 #include <QGridLayout>
 #include <QLabel>

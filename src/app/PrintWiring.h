@@ -1,0 +1,15 @@
+#pragma once
+
+struct Services;
+class Tfrmmain;
+class Tfrmmortgageamortisation;
+
+// What the windows' "Print Report" buttons do: open the report's print dialog
+// on what the window shows. Wired here so that the windows need not know the
+// reports.
+namespace PrintWiring {
+
+void wireBudgetReport(Services& services, Tfrmmain& wizard);
+void wireAmortisationReport(Services& services, Tfrmmortgageamortisation& loanReport);
+
+} // namespace PrintWiring

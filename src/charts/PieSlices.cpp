@@ -1,0 +1,89 @@
+#include "charts/PieSlices.h"
+
+#include "common/RegionalSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace PieSlices {
+
+namespace {
+
+const QColor maroon(128, 0, 0);
+const QColor green(0, 128, 0);
+const QColor red(255, 0, 0);
+
+// Categories below this share of the whole go into "All Others".
+constexpr double smallSlicePercent = 3.0;
+
+} // namespace
+
+QString incomeHeading(IncomeView view) {
+    return view == IncomeView::Comparison ? QStringLiteral("Income Vs Expenses")
+                                          : QStringLiteral("Income Remaining");
+}
+
+QList<Slice> incomeSlices(Money income, Money expenses, IncomeView view) {
+    QList<Slice> slices;
+    if (income.tenThousandths() <= 0) {
+        return slices;
+    }
+    // Differences in long double: both totals may be near the 64-bit limit.
+    const long double in = income.units();
+    const long double out = expenses.units();
+    const bool comparison = view == IncomeView::Comparison;
+    if (income.tenThousandths() < expenses.tenThousandths()) {
+        slices.append(
+            comparison ? Slice{QStringLiteral("Income"), static_cast<double>(in), maroon}
+                       : Slice{QStringLiteral("Overspent"), static_cast<double>(out - in), maroon});
+    } else {
+        slices.append(
+            comparison ? Slice{QStringLiteral("Income"), static_cast<double>(in), green}
+                       : Slice{QStringLiteral("Remaining"), static_cast<double>(in - out), green});
+    }
+    if (expenses.tenThousandths() > 0) {
+        slices.append(Slice{QStringLiteral("Expenses"), static_cast<double>(out), red});
+    }
+    return slices;
+}
+
+QList<Slice> summarySlices(const CategoryDissection& dissection) {
+    // A pie shares out magnitudes, so a negative total takes its size.
+    double whole = 0;
+    for (const DissectionEntry& c : dissection) {
+        whole += std::abs(static_cast<double>(c.total));
+    }
+    QList<Slice> slices;
+    double others = 0;
+    bool anyOthers = false;
+    for (const DissectionEntry& c : dissection) {
+        if (std::abs(static_cast<double>(c.total)) * 100.0 < smallSlicePercent * whole) {
+            others += c.total;
+            anyOthers = true;
+        } else {
+            slices.append(Slice{c.category, static_cast<double>(c.total), QColor()});
+        }
+    }
+    std::stable_sort(slices.begin(), slices.end(),
+                     [](const Slice& a, const Slice& b) { return a.value > b.value; });
+    if (anyOthers) {
+        slices.append(Slice{QStringLiteral("All Others"), others, QColor()});
+    }
+    return slices;
+}
+
+QString wholeUnits(double value, const RegionalSettings& regional) {
+    if (!std::isfinite(value)) {
+        return QString::number(value);
+    }
+    const double rounded = std::round(value); // halves away from zero
+    const QString grouped =
+        regional.groupDigits(QString::number(std::abs(rounded), 'f', 0), QString());
+    return rounded < 0 ? QStringLiteral("-") + grouped : grouped;
+}
+
+QString legendText(const Slice& slice, const RegionalSettings& regional) {
+    return wholeUnits(slice.value, regional) + QLatin1Char(' ') + slice.label;
+}
+
+} // namespace PieSlices

@@ -1,0 +1,222 @@
+#include "budget/BudgetFile.h"
+#include "budget/DataFileNames.h"
+#include "budget/NameLine.h"
+#include "budget/Recalculation.h"
+#include "charts/PieChartView.h"
+#include "cli/Commands.h"
+#include "cli/LoanOptions.h"
+#include "cli/LocaleOption.h"
+#include "common/Clock.h"
+#include "common/DataDirectory.h"
+#include "common/Services.h"
+#include "loan/ScheduleModel.h"
+#include "loanui/Tfrmmortgageamortisation.h"
+#include "reports/AmortisationReport.h"
+#include "reports/BudgetReport.h"
+#include "reports/PageFrame.h"
+#include "reports/ReportLogos.h"
+#include "reports/ReportPdf.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QTextStream>
+#include <memory>
+
+namespace Cli {
+
+namespace {
+
+const QString kCommand = QStringLiteral("report");
+const QString kPdf = QStringLiteral("--pdf");
+const QString kNoChart = QStringLiteral("--no-chart");
+const QString kEveryRow = QStringLiteral("--every-row");
+
+// Whatever a window would show in a message box goes to standard error.
+class StderrMessages final : public MessageSeam {
+public:
+    MessageAnswer show(MessageKind, const QString& text, MessageButtons buttons,
+                       QWidget*) override {
+        QTextStream(stderr) << kCommand << ": " << text << '\n';
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+    }
+};
+
+int unusable(const QString& reason) {
+    QTextStream(stderr) << kCommand << ": " << reason << '\n';
+    return 2;
+}
+
+int abandoned(const QString& reason) {
+    QTextStream(stderr) << kCommand << ": " << reason << '\n';
+    return 1;
+}
+
+// The frame both reports share: today's date, the logos (a missing sponsor
+// logo is worth a warning, not a failure).
+PageFrameContent frameContent(const QString& title, const DataDirectory& dataDir,
+                              const RegionalSettings& regional) {
+    PageFrameContent content;
+    content.title = title;
+    content.dateText = regional.shortDate(Clock().today());
+    content.builtInLogo = ReportLogos::builtIn();
+    const ReportLogos::SponsorLogo sponsor = ReportLogos::readSponsor(dataDir);
+    if (!sponsor.error.isEmpty()) {
+        QTextStream(stderr) << kCommand << ": warning: " << sponsor.error << '\n';
+    }
+    content.sponsorLogo = sponsor.image;
+    return content;
+}
+
+int writeReport(const QString& pdfPath, PageFrame& frame, const ReportBody& body) {
+    const ReportOutcome outcome = ReportPdf::write(pdfPath, QPageSize(QPageSize::A4), frame, body);
+    return outcome.completed() ? 0 : abandoned(outcome.message);
+}
+
+// Shows a window without it appearing on screen: what its showing builds is there.
+void showOffScreen(QWidget& window) {
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+}
+
+struct BudgetArgs {
+    QString dir;
+    QString pdf;
+    RegionalSettings regional;
+    bool chart = true;
+};
+
+// The budget command's own options; an error text when they are unusable.
+QString parseBudgetArgs(const QStringList& args, BudgetArgs& out) {
+    const QStringList valued = {QStringLiteral("--dir"), kPdf, QStringLiteral("--locale")};
+    QHash<QString, QString> values;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& name = args.at(i);
+        if (name == kNoChart) {
+            out.chart = false;
+        } else if (!valued.contains(name)) {
+            return QStringLiteral("unknown option '%1'").arg(name);
+        } else if (i + 1 >= args.size()) {
+            return QStringLiteral("%1 needs a value").arg(name);
+        } else {
+            values.insert(name, args.at(++i));
+        }
+    }
+    out.dir = values.value(QStringLiteral("--dir"), QStringLiteral("."));
+    out.pdf = values.value(kPdf);
+    if (out.pdf.isEmpty()) {
+        return QStringLiteral("--pdf is required");
+    }
+    if (!QFileInfo(out.dir).isDir()) {
+        return QStringLiteral("--dir '%1' is not a directory").arg(out.dir);
+    }
+    QString error;
+    const auto regional = regionalFromOption(values, error);
+    if (regional) {
+        out.regional = *regional;
+    }
+    return error;
+}
+
+int budgetReport(const QStringList& args) {
+    BudgetArgs options;
+    const QString error = parseBudgetArgs(args, options);
+    if (!error.isEmpty()) {
+        return unusable(error);
+    }
+    const RegionalSettings& regional = options.regional;
+    const DataDirectory dataDir(options.dir);
+    const auto budgetPath = dataDir.find(DataFileNames::kBudget);
+    if (!budgetPath) {
+        return abandoned(QStringLiteral("no saved budget (%1) in '%2'")
+                             .arg(DataFileNames::kBudget, dataDir.path()));
+    }
+    BudgetSheet sheet;
+    BudgetDetails details;
+    const QString readError = readBudgetFile(*budgetPath, sheet, details);
+    if (!readError.isEmpty()) {
+        return abandoned(readError);
+    }
+
+    PageFrameContent content = frameContent(BudgetReport::title(), dataDir, regional);
+    content.clientLine = nameLine(details.firstName, details.partnerFirstName);
+    content.columns = BudgetReport::columns(details);
+    // The expense summary chart as the Summary page draws it after a recalculation.
+    std::unique_ptr<PieChartView> chart;
+    if (options.chart) {
+        const RecalcResult totals = recalculate(sheet, details, regional);
+        chart = std::make_unique<PieChartView>(PieChartView::summaryLook(), regional);
+        chart->setNameLine(content.clientLine);
+        if (totals.status == RecalcStatus::Complete) {
+            chart->setSlices(PieSlices::summarySlices(totals.dissection));
+        }
+        content.chart = ReportChart::fromWidget(chart.get());
+    }
+    PageFrame frame(content);
+    return writeReport(options.pdf, frame, [&](ReportCanvas& canvas) {
+        BudgetReport::printBody(canvas, sheet, details, regional);
+    });
+}
+
+int amortisationReport(const QStringList& args) {
+    const ParsedOptions parsed = parseLoanOptions(args, {true, {kPdf}, {kEveryRow, kNoChart}});
+    if (!parsed.options) {
+        return unusable(parsed.error);
+    }
+    const QString pdf = parsed.extra.value(kPdf);
+    if (pdf.isEmpty()) {
+        return unusable(QStringLiteral("--pdf is required"));
+    }
+    const LoanOptions& o = *parsed.options;
+    // The Loan Report window opens only after a successful calculation.
+    const Calculation c = calculate(o);
+    if (!c.outcome.ok()) {
+        return abandoned(c.outcome.message);
+    }
+    QString error;
+    const ScheduleRequest request = scheduleRequest(o, c.terms, error);
+    if (!error.isEmpty()) {
+        return abandoned(error);
+    }
+    if (const Schedule check(request, o.regional); !check.isValid()) {
+        return abandoned(check.message());
+    }
+    // The Loan Report window, laid out off screen, builds the grid and the chart it prints.
+    StderrMessages messages;
+    const Clock clock;
+    Services services{messages, [](const QUrl&) {}, clock, o.regional, DataDirectory()};
+    Tfrmmortgageamortisation loanReport(services);
+    loanReport.setRequest(request);
+    showOffScreen(loanReport);
+    const QAbstractItemModel& model = *loanReport.scheduleModel();
+
+    PageFrameContent content =
+        frameContent(AmortisationReport::title(), services.dataDir, o.regional);
+    content.columns = AmortisationReport::columns();
+    if (!o.flags.contains(kNoChart)) {
+        content.chart = ReportChart::fromWidget(loanReport.chartView());
+    }
+    PageFrame frame(content);
+    const bool anniversaries = !o.flags.contains(kEveryRow);
+    return writeReport(pdf, frame, [&](ReportCanvas& canvas) {
+        AmortisationReport::printBody(canvas, AmortisationReport::rowsFromModel(model),
+                                      request.firstPaymentDate, anniversaries, o.regional);
+    });
+}
+
+} // namespace
+
+int report(const QStringList& args) {
+    const QString kind = args.value(0);
+    if (kind == QLatin1String("budget")) {
+        return budgetReport(args.mid(1));
+    }
+    if (kind == QLatin1String("amortisation")) {
+        return amortisationReport(args.mid(1));
+    }
+    return unusable(QStringLiteral(
+        "usage: dawnpath-cli report budget [--dir DIR] --pdf FILE [--no-chart] [--locale NAME]\n"
+        "       dawnpath-cli report amortisation <loan options> [--offset TEXT] [--deposit TEXT] "
+        "[--extra TEXT] --pdf FILE [--every-row] [--no-chart]"));
+}
+
+} // namespace Cli

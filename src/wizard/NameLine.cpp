@@ -1,9 +1,0 @@
-#include "wizard/NameLine.h"
-
-QString nameLine(const QString& firstName, const QString& partnerFirstName) {
-    QString line = QStringLiteral("For: ") + firstName;
-    if (!partnerFirstName.isEmpty()) {
-        line += QStringLiteral(" and ") + partnerFirstName;
-    }
-    return line;
-}

@@ -1,0 +1,35 @@
+#include "wizard/info/OpenEntry.h"
+
+#include "common/Services.h"
+
+void openWebEntry(const Services& services, const QString& entry) {
+    if (const auto url = ShellTarget::web(entry); url && services.shellOpen) {
+        services.shellOpen(*url);
+    }
+}
+
+void openMediaEntry(const Services& services, const QString& entry, QWidget* parent) {
+    const ShellTarget::Media media = ShellTarget::media(entry, services.dataDir);
+    const QString shown = entry.trimmed();
+    switch (media.verdict) {
+    case ShellTarget::Media::Verdict::Open:
+        if (services.shellOpen) {
+            services.shellOpen(media.url);
+        }
+        break;
+    case ShellTarget::Media::Verdict::Empty:
+        break;
+    case ShellTarget::Media::Verdict::Missing:
+        services.messages.error(QStringLiteral("Cannot find the media file \"%1\".").arg(shown),
+                                parent);
+        break;
+    case ShellTarget::Media::Verdict::Refused:
+        services.messages.error(
+            QStringLiteral(
+                "\"%1\" is not opened: media must be a file in the program's data folder, "
+                "not a program.")
+                .arg(shown),
+            parent);
+        break;
+    }
+}
