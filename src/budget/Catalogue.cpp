@@ -9,7 +9,7 @@ namespace {
 using FieldSplit::cut;
 
 constexpr int kCategoryFields = 4;
-constexpr int kRowFields = 8;
+constexpr int kCatalogueRowFields = 8;
 
 bool hasLetter(const QString& line, char letter) {
     return !line.isEmpty() && line.at(0) == QLatin1Char(letter);
@@ -80,7 +80,7 @@ QString placeDefaultRows(const QString& path, int budgetType, const QString& mai
         if (!hasLetter(line, 'R')) {
             continue;
         }
-        const QStringList fields = FieldSplit::split(line, kRowFields);
+        const QStringList fields = FieldSplit::split(line, kCatalogueRowFields);
         if (!fitsBudgetType(cut(fields[6], 1), budgetType)) {
             continue;
         }

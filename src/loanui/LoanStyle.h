@@ -21,6 +21,9 @@ namespace LoanStyle {
 inline const QColor kValueText{0, 0, 255};
 inline const QColor kArrow{128, 0, 0};
 
+// The height of the loan windows' boxes and lists.
+constexpr int kBoxHeight = 21;
+
 // Sets up one of the loan windows: name, caption, title-bar buttons, font and
 // fixed size; returns the column its panels go into, top to bottom.
 QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QString& caption,

@@ -19,12 +19,11 @@
 namespace {
 
 constexpr int kBoxWidth = 81;
-constexpr int kBoxHeight = 21;
 
 QLineEdit* featureBox(const QString& name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setFixedSize(kBoxWidth, kBoxHeight);
+    box->setFixedSize(kBoxWidth, LoanStyle::kBoxHeight);
     return box;
 }
 
@@ -147,7 +146,7 @@ QWidget* Tfrmmortgageadditional::buildOffsetGroup(QWidget* parent) {
     auto* brace = LoanStyle::makeCaption(QStringLiteral("}"), group);
     QFont braceFont = brace->font();
     braceFont.setBold(false);
-    braceFont.setPixelSize(2 * kBoxHeight + 2);
+    braceFont.setPixelSize(2 * LoanStyle::kBoxHeight + 2);
     brace->setFont(braceFont);
     brace->setAlignment(Qt::AlignCenter);
     brace->setFixedWidth(16);

@@ -34,12 +34,11 @@ namespace {
 
 constexpr int kWideBox = 113;
 constexpr int kNarrowBox = 49;
-constexpr int kBoxHeight = 21;
 
 QLineEdit* entryBox(const QString& name, int width, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setFixedSize(width, kBoxHeight);
+    box->setFixedSize(width, LoanStyle::kBoxHeight);
     return box;
 }
 
@@ -47,7 +46,7 @@ QComboBox* dropDownList(const QString& name, const QStringList& items, int width
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->addItems(items);
-    list->setFixedSize(width, kBoxHeight);
+    list->setFixedSize(width, LoanStyle::kBoxHeight);
     // A wheel turned over a closed list must not change the loan behind the user's back.
     keepWheelForScrolling(list);
     return list;
@@ -127,7 +126,7 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
 
     m_firstdate = new DateBox(m_services.regional, area);
     m_firstdate->setObjectName(QStringLiteral("firstdate"));
-    m_firstdate->setFixedSize(kWideBox, kBoxHeight);
+    m_firstdate->setFixedSize(kWideBox, LoanStyle::kBoxHeight);
 
     m_edamount = entryBox(QStringLiteral("edamount"), kWideBox, area);
     m_edpayment = entryBox(QStringLiteral("edpayment"), kWideBox, area);
@@ -139,7 +138,7 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     m_udrate->setObjectName(QStringLiteral("udrate"));
     m_udrate->setRange(0, 100);
     m_udrate->setBuddy(m_edinterestrate);
-    m_udrate->setFixedHeight(kBoxHeight);
+    m_udrate->setFixedHeight(LoanStyle::kBoxHeight);
     connect(m_udrate, &UpDownControl::stepped, this, &Tfrmmortgagecalculator::udrateClick);
     m_edloanperiod = entryBox(QStringLiteral("edloanperiod"), kNarrowBox, area);
     m_cbloanperiod = dropDownList(

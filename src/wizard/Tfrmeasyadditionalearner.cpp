@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kPromptRight = 296;
-constexpr int kBoxLeft = 304;
-constexpr int kRowHeight = 21;
+constexpr int kPartnerPromptRight = 296;
+constexpr int kPartnerBoxLeft = 304;
+constexpr int kPartnerRowHeight = 21;
 
 QPushButton* stripButton(QWidget* strip, const QString& name, const QString& caption, int x) {
     StripButtonLook look;
@@ -45,23 +45,24 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
     prompt(panel, QStringLiteral("What is their First Name:"), 14);
     m_first = new QLineEdit(panel);
     m_first->setObjectName(QStringLiteral("edfirst"));
-    m_first->setGeometry(kBoxLeft, 14, 148, kRowHeight);
+    m_first->setGeometry(kPartnerBoxLeft, 14, 148, kPartnerRowHeight);
 
     prompt(panel, QStringLiteral("How often do they get paid:"), 48);
     m_frequency = new QComboBox(panel);
     m_frequency->setObjectName(QStringLiteral("cbfrequency"));
     m_frequency->addItems(Frequency::payNames());
     m_frequency->setCurrentIndex(-1);
-    m_frequency->setGeometry(kBoxLeft, 48, 117, kRowHeight);
+    m_frequency->setGeometry(kPartnerBoxLeft, 48, 117, kPartnerRowHeight);
     keepWheelForScrolling(m_frequency);
 
     prompt(panel, QStringLiteral("What is their average take home pay per period:"), 82);
     m_pay = new QLineEdit(panel);
     m_pay->setObjectName(QStringLiteral("edperpay"));
-    m_pay->setGeometry(kBoxLeft, 82, 64, kRowHeight);
+    m_pay->setGeometry(kPartnerBoxLeft, 82, 64, kPartnerRowHeight);
     m_frequencyLabel = new QLabel(panel);
     m_frequencyLabel->setObjectName(QStringLiteral("lbfrequency"));
-    m_frequencyLabel->setGeometry(kBoxLeft + 64 + 6, 82, 459 - kBoxLeft - 64 - 10, kRowHeight);
+    m_frequencyLabel->setGeometry(kPartnerBoxLeft + 64 + 6, 82, 459 - kPartnerBoxLeft - 64 - 10,
+                                  kPartnerRowHeight);
 
     for (QWidget* box : {static_cast<QWidget*>(m_first), static_cast<QWidget*>(m_frequency),
                          static_cast<QWidget*>(m_pay), static_cast<QWidget*>(m_frequencyLabel)}) {
@@ -93,7 +94,7 @@ QLabel* Tfrmeasyadditionalearner::prompt(QWidget* panel, const QString& text, in
     auto* label = new QLabel(text, panel);
     label->setFont(HouseStyle::sansSerif());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(6, y, kPromptRight - 6, kRowHeight);
+    label->setGeometry(6, y, kPartnerPromptRight - 6, kPartnerRowHeight);
     return label;
 }
 

@@ -4,12 +4,6 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-
-const LoanEntry kHomeLoan{"200000", "7.5", "25", 0, 3, ""};
-
-} // namespace
-
 class FeaturesWindow : public LoanWindows {
 protected:
     // Calculates the home loan and opens the features window for `inside`.

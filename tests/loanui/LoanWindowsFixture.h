@@ -23,6 +23,9 @@ struct LoanEntry {
     QString payment;
 };
 
+// $200,000 at 7.5% over 25 years, monthly, the payment to be solved.
+inline const LoanEntry kHomeLoan{"200000", "7.5", "25", 0, 3, ""};
+
 // The three long-lived loan windows as the start-up wires them, in an
 // Australian locale, with every message box recorded.
 class LoanWindows : public ::testing::Test {

@@ -5,8 +5,6 @@
 
 namespace {
 
-const LoanEntry kHomeLoan{"200000", "7.5", "25", 0, 3, ""};
-
 enum class Window { Calculator, Features, Report };
 
 const char* nameOf(Window window) {

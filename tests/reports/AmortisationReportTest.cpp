@@ -15,7 +15,6 @@ using AmortisationReport::ScheduleRows;
 
 namespace {
 
-const QString kEnd = QStringLiteral("End of Report");
 const QString kGrandTotal = QStringLiteral("Grand Total");
 
 enum class Every { Week, Month };
@@ -62,7 +61,7 @@ QStringList printedDates(const RecordedReport& report) {
     for (int page = 1; page <= report.pageCount(); ++page) {
         const QList<Line> all = lines(report, page);
         for (const Line& line : all.mid(4)) { // date, page number, title, heading row
-            if (line.items[0].text != kEnd) {
+            if (line.items[0].text != kEndOfReport) {
                 dates << line.items[0].text;
             }
         }
@@ -165,7 +164,7 @@ TEST(AmortisationReportTest, EveryRowFillsPagesAndEachPageStartsWithTheFullHeade
             EXPECT_GE(28.7 - lastBottom, 3 * kLine10);
         }
     }
-    EXPECT_EQ(lines(report, report.pageCount()).last().texts(), QStringList{kEnd});
+    EXPECT_EQ(lines(report, report.pageCount()).last().texts(), QStringList{kEndOfReport});
 }
 
 TEST(AmortisationReportTest, TheOpeningAndGrandTotalRowsPrintEmptyCellsAsBoxesAlone) {
@@ -199,7 +198,7 @@ TEST(AmortisationReportTest, ADateThatCannotBeReadAbandonsTheRunOnlyWhenDatesAre
     const ReportOutcome abandoned = print(rows, first, true, regional, report);
     EXPECT_EQ(abandoned.status, ReportOutcome::Status::Failed);
     EXPECT_EQ(abandoned.message, QStringLiteral("'31/31/2002' is not a valid date"));
-    EXPECT_THAT(allTexts(report), ::testing::Not(::testing::Contains(kEnd)));
+    EXPECT_THAT(allTexts(report), ::testing::Not(::testing::Contains(kEndOfReport)));
 
     EXPECT_TRUE(print(rows, first, false, regional, report).completed());
     EXPECT_THAT(printedDates(report), ::testing::Contains(QStringLiteral("31/31/2002")));

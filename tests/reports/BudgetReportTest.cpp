@@ -18,7 +18,6 @@ using ::testing::Not;
 
 namespace {
 
-const QString kEnd = QStringLiteral("End of Report");
 const QString kPage = QStringLiteral("-- new page --");
 
 // A budget for Jo, paid 1000 monthly, printed under United States settings.
@@ -70,8 +69,8 @@ protected:
                 while (++lastIndex < index) {
                     out << QString();
                 }
-                if (first.text == kEnd) {
-                    out << kEnd;
+                if (first.text == kEndOfReport) {
+                    out << kEndOfReport;
                     continue;
                 }
                 QStringList cells(4);
@@ -125,11 +124,11 @@ TEST_F(BudgetReportTest, ABudgetWithoutEntriesPrintsWagesTotalsAndSurplus) {
                           "Budget Surplus||$12,000.00|$1,000.00",
                           "",
                           "",
-                          kEnd,
+                          kEndOfReport,
                       }));
     EXPECT_EQ(fontOf(QStringLiteral("JO'S INCOME")), (ReportFont{"Arial", 12, true, false}));
     EXPECT_EQ(fontOf(QStringLiteral("Total Income")), (ReportFont{"Arial", 10, true, false}));
-    EXPECT_EQ(fontOf(kEnd), (ReportFont{"Arial", 10, false, false}));
+    EXPECT_EQ(fontOf(kEndOfReport), (ReportFont{"Arial", 10, false, false}));
 }
 
 TEST_F(BudgetReportTest, CategoryRunsEndWithASubtotalAndRowsWithoutAmountsTakeNoPart) {
@@ -170,7 +169,7 @@ TEST_F(BudgetReportTest, CategoryRunsEndWithASubtotalAndRowsWithoutAmountsTakeNo
         "Budget Surplus||$22,347.00|$429.75",
         "",
         "",
-        kEnd,
+        kEndOfReport,
     };
     EXPECT_EQ(body(), expected);
     EXPECT_FALSE(fontOf(QStringLiteral("B")).bold);
@@ -214,7 +213,7 @@ TEST_F(BudgetReportTest, EverySectionInItsOrderWithItsOwnRulesAndThePartnersBloc
         "Budget Surplus||$17,405.00|$1,450.42",
         "",
         "",
-        kEnd,
+        kEndOfReport,
     };
     EXPECT_EQ(body(), expected);
 }
@@ -270,7 +269,7 @@ TEST_P(BudgetReportFailureTest, AnUnreadableTextAbandonsTheRunWithItsConversionM
     const ReportOutcome outcome = print();
     EXPECT_EQ(outcome.status, ReportOutcome::Status::Failed);
     EXPECT_EQ(outcome.message, bad.message);
-    EXPECT_FALSE(allTexts(report).contains(kEnd));
+    EXPECT_FALSE(allTexts(report).contains(kEndOfReport));
     EXPECT_FALSE(allTexts(report).contains(QStringLiteral("Total Expenses")));
 }
 
@@ -307,7 +306,7 @@ TEST_F(BudgetReportTest, ASurplusTooLargeToHoldAbandonsTheRunRatherThanWrapRound
     EXPECT_EQ(outcome.message,
               QStringLiteral("A total of the Budget Summary Report is too large to be held"));
     EXPECT_FALSE(allTexts(report).contains(QStringLiteral("Budget Surplus")));
-    EXPECT_FALSE(allTexts(report).contains(kEnd));
+    EXPECT_FALSE(allTexts(report).contains(kEndOfReport));
 }
 
 TEST_F(BudgetReportTest, PagesBreakWhenFewerThanFourLinesAreLeftAndNothingIsLost) {
@@ -320,8 +319,8 @@ TEST_F(BudgetReportTest, PagesBreakWhenFewerThanFourLinesAreLeftAndNothingIsLost
         }
         ASSERT_TRUE(print().completed());
         QStringList printed = body();
-        ASSERT_EQ(allTexts(report).count(kEnd), 1);
-        EXPECT_EQ(printed.last(), kEnd);
+        ASSERT_EQ(allTexts(report).count(kEndOfReport), 1);
+        EXPECT_EQ(printed.last(), kEndOfReport);
 
         for (int page = 1; page <= report.pageCount(); ++page) {
             for (const ReportItem& item : report.pages.at(page - 1)) {
@@ -349,7 +348,7 @@ TEST_F(BudgetReportTest, PagesBreakWhenFewerThanFourLinesAreLeftAndNothingIsLost
                 totalExpenses.baseline + descentOf(totalExpenses.items[0].font) - kLine10;
             EXPECT_LT(28.7 - top, 4 * kLine10);
         }
-        if (printed.at(opening) == kEnd) {
+        if (printed.at(opening) == kEndOfReport) {
             closingTextAlone = true;
         }
     }

@@ -15,6 +15,9 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 // from the top, each line's texts from the left.
 namespace ReportReader {
 
+// The line every report ends with.
+inline const QString kEndOfReport = QStringLiteral("End of Report");
+
 constexpr double kLine10 = 10 * 1.2 * 2.54 / 72; // 0.4233 cm
 constexpr double kLine12 = 12 * 1.2 * 2.54 / 72; // 0.508 cm
 
