@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/JsonNumbers.h"
 #include "cli/LoanOptions.h"
 #include "cli/StandardOutput.h"
 
@@ -6,18 +7,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
-#include <charconv>
 
 namespace Cli {
 
 namespace {
-
-// A stored single-precision figure as the shortest decimal that reads back to it.
-QJsonValue figure(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QByteArray(buffer, result.ptr - buffer).toDouble();
-}
 
 QJsonValue isoDate(const QDate& date) {
     return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue();

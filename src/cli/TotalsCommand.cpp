@@ -1,10 +1,9 @@
-#include "budget/BudgetFile.h"
-#include "budget/DataFileNames.h"
 #include "budget/Recalculation.h"
+#include "cli/BudgetReading.h"
 #include "cli/Commands.h"
+#include "cli/JsonNumbers.h"
 #include "cli/LocaleOption.h"
 #include "cli/StandardOutput.h"
-#include "common/DataDirectory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,7 +41,7 @@ double nearestDecimal(float value) {
 }
 
 QJsonObject totalsJson(const YearlyTotals& t) {
-    const auto n = [](Money m) { return QJsonValue(static_cast<qint64>(m.tenThousandths())); };
+    const auto n = Cli::tenThousandths;
     return QJsonObject{{QStringLiteral("wages"), n(t.wages)},
                        {QStringLiteral("additionalIncome"), n(t.additionalIncome)},
                        {QStringLiteral("regularExpenses"), n(t.regularExpenses)},
@@ -96,20 +95,12 @@ int totals(const QStringList& args) {
     }
     const RegionalSettings& regional = *chosen;
 
-    const DataDirectory data(dir);
-    const auto path = data.find(DataFileNames::kBudget);
-    if (!path) {
-        return fail(QStringLiteral("Cannot find file \"%1\" in \"%2\".")
-                        .arg(QString(DataFileNames::kBudget), data.path()));
-    }
-    BudgetSheet sheet;
-    BudgetDetails details;
-    const QString error = readBudgetFile(*path, sheet, details);
-    if (!error.isEmpty()) {
+    QString error;
+    const auto recalculated = recalculateSavedBudget(dir, regional, error);
+    if (!recalculated) {
         return fail(error);
     }
-
-    const RecalcResult result = recalculate(sheet, details, regional);
+    const RecalcResult& result = *recalculated;
     const bool complete = result.status == RecalcStatus::Complete;
     const QJsonObject out{
         {QStringLiteral("status"), statusName(result.status)},
