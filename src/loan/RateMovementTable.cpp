@@ -46,6 +46,7 @@ RateMovementTable buildRateMovementTable(const LoanTerms& terms, bool ratesIncre
             RateTextFormat(moved, regional), MoneyLabelFormat(movedPayment, regional),
             MoneyLabelFormat(double(movedPayment) - payment, regional),
             MoneyLabelFormat(totalInterest, regional)};
+        table.newPayments[static_cast<size_t>(i)] = movedPayment;
     }
     return table;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 class RegionalSettings;
 
@@ -15,6 +16,9 @@ struct RateMovementTable {
     using Row = std::array<QString, columnCount>;
 
     std::array<Row, rowCount> cells;
+    // The stored figure behind each shown row's "New Payment", so that the
+    // rows can be judged without reading their texts back.
+    std::array<std::optional<float>, rowCount> newPayments;
     // Why rows stayed blank when that is not plain from the table (no whole
     // payments, figures too large); empty otherwise.
     QString note;
