@@ -1,0 +1,59 @@
+#include "loan/AffordabilityTexts.h"
+
+#include "common/MoneyDisplay.h"
+#include "loan/LoanFormats.h"
+
+#include <cmath>
+
+namespace Affordability {
+
+namespace {
+
+// As precise as the calculator's rates, which it shows to a thousandth.
+QString pointsText(float points, const RegionalSettings& regional) {
+    return MoneyDisplay::plain(std::fabs(points), 5, 3, regional);
+}
+
+} // namespace
+
+QString carryText(const Figures& figures, const RegionalSettings& regional) {
+    if (figures.fits) {
+        return QStringLiteral("Your budget carries this loan with %1 to spare each payment")
+            .arg(MoneyLabelFormat(figures.spare, regional));
+    }
+    return QStringLiteral("Your budget falls %1 short of this payment each payment")
+        .arg(MoneyLabelFormat(-double(figures.spare), regional));
+}
+
+QString borrowingText(const std::optional<float>& amount, const RegionalSettings& regional) {
+    return amount ? MoneyLabelFormat(*amount, regional)
+                  : QStringLiteral("More than the calculator can show");
+}
+
+QString toleranceText(const Figures& figures, const RegionalSettings& regional) {
+    if (!figures.hasWholePayments) {
+        return QStringLiteral("No rate can be tried: the loan has no whole payments");
+    }
+    if (!figures.highestRatePercent) {
+        return QStringLiteral("The budget does not carry this loan at any rate");
+    }
+    const QString highest = RateTextFormat(*figures.highestRatePercent, regional);
+    if (*figures.highestRatePercent >= highestRateTried / 100.0f) {
+        return QStringLiteral("The budget carries this loan at every rate up to %1").arg(highest);
+    }
+    const float rise = figures.rateRise.value_or(0);
+    if (rise > 0) {
+        return QStringLiteral("The budget carries this loan at rates up to %1, a rise of %2 "
+                              "percentage points")
+            .arg(highest, pointsText(rise, regional));
+    }
+    if (rise < 0) {
+        return QStringLiteral("The budget carries this loan at rates up to %1, %2 percentage "
+                              "points below today's rate")
+            .arg(highest, pointsText(rise, regional));
+    }
+    return QStringLiteral("The budget carries this loan at rates up to %1, today's rate")
+        .arg(highest);
+}
+
+} // namespace Affordability
