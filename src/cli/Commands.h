@@ -11,4 +11,5 @@ int loan(const QStringList& args);
 int features(const QStringList& args);
 int schedule(const QStringList& args);
 int report(const QStringList& args);
+int afford(const QStringList& args);
 } // namespace Cli

@@ -9,7 +9,8 @@
 namespace {
 
 int usage() {
-    QTextStream(stderr) << "usage: dawnpath-cli totals|loan|features|schedule|report [options]\n";
+    QTextStream(stderr)
+        << "usage: dawnpath-cli totals|loan|features|schedule|afford|report [options]\n";
     return 2;
 }
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
         {QStringLiteral("totals"), Cli::totals},        {QStringLiteral("loan"), Cli::loan},
         {QStringLiteral("features"), Cli::features},    {QStringLiteral("schedule"), Cli::schedule},
-        {QStringLiteral("report"), Cli::forwardReport},
+        {QStringLiteral("report"), Cli::forwardReport}, {QStringLiteral("afford"), Cli::afford},
     };
     const auto found = commands.find(args.first());
     if (found == commands.end()) {
