@@ -1,6 +1,7 @@
 #include "app/PrintWiring.h"
 #include "budget/BudgetDetails.h"
 #include "budget/BudgetSheet.h"
+#include "charts/ChartScene.h"
 #include "common/Services.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "reports/PageFrame.h"
@@ -530,15 +531,20 @@ TEST_F(ReportDialogTest, DecliningTheSetUpGeneratesNothingAndClosesTheDialog) {
     EXPECT_EQ(messages.shown().size(), 1); // the missing sponsor logo only
 }
 
-// A chart view as the windows build one: a title, a red background edge to edge.
+// A chart as the windows build one: a title, a red background edge to edge.
+QChart* redChart() {
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Loan Repayment Projections"));
+    chart->setBackgroundBrush(QColor(200, 0, 0));
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins());
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    return chart;
+}
+
 class RedChartView : public QChartView {
 public:
-    RedChartView() : QChartView(new QChart) {
-        chart()->setTitle(QStringLiteral("Loan Repayment Projections"));
-        chart()->setBackgroundBrush(QColor(200, 0, 0));
-        chart()->setBackgroundRoundness(0);
-        chart()->setMargins(QMargins());
-        chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    RedChartView() : QChartView(redChart()) {
         setFrameShape(QFrame::NoFrame);
         setFixedSize(300, 100);
     }
@@ -567,6 +573,27 @@ TEST(ReportChartTest, AChartIsDrawnStretchedIntoItsRectangleAlsoWhenNeverShown) 
     EXPECT_EQ(page.pixelColor(98, 98), QColor(Qt::white)) << "nothing outside the rectangle";
     EXPECT_EQ(page.pixelColor(702, 302), QColor(Qt::white));
     EXPECT_EQ(page, printedOnPage(ReportChart::fromWidget(&shown))) << "as it would look on screen";
+}
+
+TEST(ReportChartTest, AChartOnASceneOfItsOwnIsDrawnAsAViewOfThatSizeShowsIt) {
+    for (const QBrush& background : {QBrush(Qt::NoBrush), QBrush(Qt::white)}) {
+        RedChartView view;
+        view.setBackgroundBrush(background);
+        QChart* chart = redChart();
+        ChartScene scene(chart, QSizeF(300, 100), background);
+        // Changed after it has its size, as the reports fill their charts: the
+        // plot area moves.
+        for (QChart* shown : {chart, view.chart()}) {
+            shown->setPlotAreaBackgroundBrush(QColor(0, 0, 200));
+            shown->setPlotAreaBackgroundVisible(true);
+            shown->setMargins(QMargins(40, 10, 20, 10));
+        }
+        const ReportChart printed = ReportChart::fromScene(&scene);
+        EXPECT_EQ(printed.screenSize, QSizeF(300, 100));
+        // Drawn before the view, whose drawing lays out every chart that waits for it.
+        const QImage page = printedOnPage(printed);
+        EXPECT_EQ(page, printedOnPage(ReportChart::fromWidget(&view))) << background.style();
+    }
 }
 
 TEST_F(ReportDialogTest, TheStatusWindowCountsPagesAndItsCancelStopsTheRun) {

@@ -2,7 +2,9 @@
 #include "budget/DataFileNames.h"
 #include "budget/NameLine.h"
 #include "budget/Recalculation.h"
-#include "charts/PieChartView.h"
+#include "charts/ChartScene.h"
+#include "charts/LoanProjectionChart.h"
+#include "charts/PieChart.h"
 #include "cli/Commands.h"
 #include "cli/LoanOptions.h"
 #include "cli/LocaleOption.h"
@@ -10,7 +12,6 @@
 #include "common/DataDirectory.h"
 #include "common/Services.h"
 #include "loan/ScheduleModel.h"
-#include "loanui/Tfrmmortgageamortisation.h"
 #include "reports/AmortisationReport.h"
 #include "reports/BudgetReport.h"
 #include "reports/PageFrame.h"
@@ -70,12 +71,6 @@ PageFrameContent frameContent(const QString& title, const DataDirectory& dataDir
 int writeReport(const QString& pdfPath, PageFrame& frame, const ReportBody& body) {
     const ReportOutcome outcome = ReportPdf::write(pdfPath, QPageSize(QPageSize::A4), frame, body);
     return outcome.completed() ? 0 : abandoned(outcome.message);
-}
-
-// Shows a window without it appearing on screen: what its showing builds is there.
-void showOffScreen(QWidget& window) {
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.show();
 }
 
 struct BudgetArgs {
@@ -141,15 +136,17 @@ int budgetReport(const QStringList& args) {
     content.clientLine = nameLine(details.firstName, details.partnerFirstName);
     content.columns = BudgetReport::columns(details);
     // The expense summary chart as the Summary page draws it after a recalculation.
-    std::unique_ptr<PieChartView> chart;
+    std::unique_ptr<ChartScene> chart;
     if (options.chart) {
         const RecalcResult totals = recalculate(sheet, details, regional);
-        chart = std::make_unique<PieChartView>(PieChartView::summaryLook(), regional);
-        chart->setNameLine(content.clientLine);
+        auto* pie = new PieChart(PieChart::summaryLook(), regional);
+        pie->setNameLine(content.clientLine);
         if (totals.status == RecalcStatus::Complete) {
-            chart->setSlices(PieSlices::summarySlices(totals.dissection));
+            pie->setSlices(PieSlices::summarySlices(totals.dissection));
         }
-        content.chart = ReportChart::fromWidget(chart.get());
+        // The white the Summary page's view paints round the pie's edge.
+        chart = std::make_unique<ChartScene>(pie, pie->look().size, Qt::white);
+        content.chart = ReportChart::fromScene(chart.get());
     }
     PageFrame frame(content);
     return writeReport(options.pdf, frame, [&](ReportCanvas& canvas) {
@@ -177,28 +174,27 @@ int amortisationReport(const QStringList& args) {
     if (!error.isEmpty()) {
         return abandoned(error);
     }
-    if (const Schedule check(request, o.regional); !check.isValid()) {
-        return abandoned(check.message());
+    // The schedule as the Loan Report window holds it, in its grid and its chart.
+    ScheduleModel schedule;
+    schedule.setSchedule(Schedule(request, o.regional));
+    if (!schedule.schedule().isValid()) {
+        return abandoned(schedule.schedule().message());
     }
-    // The Loan Report window, laid out off screen, builds the grid and the chart it prints.
-    StderrMessages messages;
-    const Clock clock;
-    Services services{messages, [](const QUrl&) {}, clock, o.regional, DataDirectory()};
-    Tfrmmortgageamortisation loanReport(services);
-    loanReport.setRequest(request);
-    showOffScreen(loanReport);
-    const QAbstractItemModel& model = *loanReport.scheduleModel();
 
     PageFrameContent content =
-        frameContent(AmortisationReport::title(), services.dataDir, o.regional);
+        frameContent(AmortisationReport::title(), DataDirectory(), o.regional);
     content.columns = AmortisationReport::columns();
+    std::unique_ptr<ChartScene> chart;
     if (!o.flags.contains(kNoChart)) {
-        content.chart = ReportChart::fromWidget(loanReport.chartView());
+        auto* projection = new LoanProjectionChart;
+        chart = std::make_unique<ChartScene>(projection, LoanProjectionChart::kSize);
+        projection->setSchedule(schedule.schedule());
+        content.chart = ReportChart::fromScene(chart.get());
     }
     PageFrame frame(content);
     const bool anniversaries = !o.flags.contains(kEveryRow);
     return writeReport(pdf, frame, [&](ReportCanvas& canvas) {
-        AmortisationReport::printBody(canvas, AmortisationReport::rowsFromModel(model),
+        AmortisationReport::printBody(canvas, AmortisationReport::rowsFromModel(schedule),
                                       request.firstPaymentDate, anniversaries, o.regional);
     });
 }
