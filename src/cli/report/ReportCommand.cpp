@@ -54,13 +54,12 @@ int abandoned(const QString& reason) {
 
 // The frame both reports share: today's date, the logos (a missing sponsor
 // logo is worth a warning, not a failure).
-PageFrameContent frameContent(const QString& title, const DataDirectory& dataDir,
-                              const RegionalSettings& regional) {
+PageFrameContent frameContent(const QString& title, const Services& services) {
     PageFrameContent content;
     content.title = title;
-    content.dateText = regional.shortDate(Clock().today());
+    content.dateText = services.regional.shortDate(services.clock.today());
     content.builtInLogo = ReportLogos::builtIn();
-    const ReportLogos::SponsorLogo sponsor = ReportLogos::readSponsor(dataDir);
+    const ReportLogos::SponsorLogo sponsor = ReportLogos::readSponsor(services.dataDir);
     if (!sponsor.error.isEmpty()) {
         QTextStream(stderr) << kCommand << ": warning: " << sponsor.error << '\n';
     }
@@ -112,14 +111,16 @@ QString parseBudgetArgs(const QStringList& args, BudgetArgs& out) {
     return error;
 }
 
-int budgetReport(const QStringList& args) {
+int budgetReport(const QStringList& args, Services& services) {
     BudgetArgs options;
     const QString error = parseBudgetArgs(args, options);
     if (!error.isEmpty()) {
         return unusable(error);
     }
-    const RegionalSettings& regional = options.regional;
-    const DataDirectory dataDir(options.dir);
+    services.regional = options.regional;
+    services.dataDir = DataDirectory(options.dir);
+    const RegionalSettings& regional = services.regional;
+    const DataDirectory& dataDir = services.dataDir;
     const auto budgetPath = dataDir.find(DataFileNames::kBudget);
     if (!budgetPath) {
         return abandoned(QStringLiteral("no saved budget (%1) in '%2'")
@@ -132,7 +133,7 @@ int budgetReport(const QStringList& args) {
         return abandoned(readError);
     }
 
-    PageFrameContent content = frameContent(BudgetReport::title(), dataDir, regional);
+    PageFrameContent content = frameContent(BudgetReport::title(), services);
     content.clientLine = nameLine(details.firstName, details.partnerFirstName);
     content.columns = BudgetReport::columns(details);
     // The expense summary chart as the Summary page draws it after a recalculation.
@@ -154,7 +155,7 @@ int budgetReport(const QStringList& args) {
     });
 }
 
-int amortisationReport(const QStringList& args) {
+int amortisationReport(const QStringList& args, Services& services) {
     const ParsedOptions parsed = parseLoanOptions(args, {true, {kPdf}, {kEveryRow, kNoChart}});
     if (!parsed.options) {
         return unusable(parsed.error);
@@ -164,6 +165,7 @@ int amortisationReport(const QStringList& args) {
         return unusable(QStringLiteral("--pdf is required"));
     }
     const LoanOptions& o = *parsed.options;
+    services.regional = o.regional;
     // The Loan Report window opens only after a successful calculation.
     const Calculation c = calculate(o);
     if (!c.outcome.ok()) {
@@ -176,13 +178,12 @@ int amortisationReport(const QStringList& args) {
     }
     // The schedule as the Loan Report window holds it, in its grid and its chart.
     ScheduleModel schedule;
-    schedule.setSchedule(Schedule(request, o.regional));
+    schedule.setSchedule(Schedule(request, services.regional));
     if (!schedule.schedule().isValid()) {
         return abandoned(schedule.schedule().message());
     }
 
-    PageFrameContent content =
-        frameContent(AmortisationReport::title(), DataDirectory(), o.regional);
+    PageFrameContent content = frameContent(AmortisationReport::title(), services);
     content.columns = AmortisationReport::columns();
     std::unique_ptr<ChartScene> chart;
     if (!o.flags.contains(kNoChart)) {
@@ -195,19 +196,25 @@ int amortisationReport(const QStringList& args) {
     const bool anniversaries = !o.flags.contains(kEveryRow);
     return writeReport(pdf, frame, [&](ReportCanvas& canvas) {
         AmortisationReport::printBody(canvas, AmortisationReport::rowsFromModel(schedule),
-                                      request.firstPaymentDate, anniversaries, o.regional);
+                                      request.firstPaymentDate, anniversaries, services.regional);
     });
 }
 
 } // namespace
 
 int report(const QStringList& args) {
+    // The run's services: today from the real clock, messages on standard
+    // error; each report sets the locale and data directory its options give.
+    StderrMessages messages;
+    const Clock clock;
+    Services services{messages, [](const QUrl&) {}, clock, RegionalSettings::system(),
+                      DataDirectory()};
     const QString kind = args.value(0);
     if (kind == QLatin1String("budget")) {
-        return budgetReport(args.mid(1));
+        return budgetReport(args.mid(1), services);
     }
     if (kind == QLatin1String("amortisation")) {
-        return amortisationReport(args.mid(1));
+        return amortisationReport(args.mid(1), services);
     }
     return unusable(QStringLiteral(
         "usage: dawnpath-cli report budget [--dir DIR] --pdf FILE [--no-chart] [--locale NAME]\n"
