@@ -20,6 +20,7 @@
 #include "support/FixedClock.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDataDir.h"
+#include "support/UnexpectedPrompts.h"
 #include "wizard/Tfrmmain.h"
 
 #include <QApplication>
@@ -119,9 +120,12 @@ protected:
     TempDataDir data;
     RecordingMessages messages;
     FixedClock clock;
-    Services services{messages, [](const QUrl&) {}, clock,
-                      RegionalSettings::fromName(QStringLiteral("en_AU")),
-                      DataDirectory(data.path())};
+    Services services{.messages = messages,
+                      .shellOpen = [](const QUrl&) {},
+                      .clock = clock,
+                      .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
+                      .dataDir = DataDirectory(data.path()),
+                      .reportPrompts = unexpectedPrompts()};
     BudgetSheet sheet;
     BudgetDetails details;
     QStandardItemModel schedule;
@@ -278,7 +282,7 @@ TEST_F(ReportDialogTest, OkWritesThePdfChosenInTheSetUpAndClosesTheDialog) {
     const QString path = data.filePath(QStringLiteral("budget.pdf"));
     data.write(QStringLiteral("budget.pdf"), "an older file");
     Tprinteasybudgetsummary dialog(services, sheet, details, QStringLiteral("For: Ann"), chart);
-    dialog.setPrompts(prompts());
+    services.reportPrompts = prompts();
     dialog.show();
     bool askedTwice = false;
     whenModal<ReportSetupDialog>([&](ReportSetupDialog* setup) {
@@ -322,8 +326,8 @@ TEST_F(ReportDialogTest, ThePreviewOpensAtTheZoomChosenInTheSetUp) {
             });
             click(dialog, "pbok");
         });
-        ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr,
-                                            prompts());
+        services.reportPrompts = prompts();
+        ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr);
         EXPECT_EQ(shown, modes.at(choice)) << choice;
         EXPECT_TRUE(zoomOffForPdf);
     }
@@ -399,8 +403,8 @@ TEST_F(ReportDialogTest, ThePreviewShowsThePagesAndSavesThemAsPdf) {
         });
         click(dialog, "pbok");
     });
-    ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr,
-                                        prompts(path));
+    services.reportPrompts = prompts(path);
+    ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr);
     EXPECT_TRUE(previewed);
     EXPECT_EQ(pdfQuestions, 1);
     QFile pdf(path);
@@ -426,8 +430,8 @@ TEST_F(ReportDialogTest, APreviewSavedOnAFullDiskSaysSoAndKeepsTheFileBefore) {
         });
         click(dialog, "pbok");
     });
-    ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr,
-                                        prompts(path));
+    services.reportPrompts = prompts(path);
+    ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr);
     ASSERT_GT(whole.size(), 1000);
     const QByteArray after = data.read(QStringLiteral("loan.pdf"));
     EXPECT_EQ(after.size(), whole.size());
@@ -498,7 +502,7 @@ TEST_F(ReportDialogTest, TheWizardsPrintReportPrintsTheBudgetAsItStands) {
 TEST_F(ReportDialogTest, AFailedRunShowsItsMessageAndLeavesTheDialogOpenWithBothButtons) {
     sheet.section(SectionId::Expense).place({"Food", "bad", "12.50.3", "Weekly"});
     Tprinteasybudgetsummary dialog(services, sheet, details, QStringLiteral("For: Ann"), chart);
-    dialog.setPrompts(prompts());
+    services.reportPrompts = prompts();
     dialog.show();
     bool previewed = false;
     whenModal<ReportSetupDialog>([](ReportSetupDialog* setup) { click(setup, "pbsetupok"); });
@@ -522,7 +526,7 @@ TEST_F(ReportDialogTest, AFailedRunShowsItsMessageAndLeavesTheDialogOpenWithBoth
 
 TEST_F(ReportDialogTest, DecliningTheSetUpGeneratesNothingAndClosesTheDialog) {
     Tprinteasybudgetsummary dialog(services, sheet, details, QStringLiteral("For: Ann"), chart);
-    dialog.setPrompts(prompts());
+    services.reportPrompts = prompts();
     dialog.show();
     whenModal<ReportSetupDialog>([](ReportSetupDialog* setup) { click(setup, "pbsetupcancel"); });
     click(&dialog, "pbok");

@@ -207,8 +207,12 @@ int report(const QStringList& args) {
     // error; each report sets the locale and data directory its options give.
     StderrMessages messages;
     const Clock clock;
-    Services services{messages, [](const QUrl&) {}, clock, RegionalSettings::system(),
-                      DataDirectory()};
+    Services services{.messages = messages,
+                      .shellOpen = [](const QUrl&) {},
+                      .clock = clock,
+                      .regional = RegionalSettings::system(),
+                      .dataDir = DataDirectory(),
+                      .reportPrompts = ReportPrompts::unanswered()};
     const QString kind = args.value(0);
     if (kind == QLatin1String("budget")) {
         return budgetReport(args.mid(1), services);
