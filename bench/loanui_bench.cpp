@@ -49,8 +49,12 @@ ScheduleRequest hundredThousandPayments() {
 void openReport(benchmark::State& state, const ScheduleRequest& request) {
     SilentMessages messages;
     Clock clock;
-    Services services{messages, ShellOpener{}, clock,
-                      RegionalSettings::fromName(QStringLiteral("en_AU")), DataDirectory()};
+    Services services{.messages = messages,
+                      .shellOpen = ShellOpener{},
+                      .clock = clock,
+                      .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
+                      .dataDir = DataDirectory(),
+                      .reportPrompts = ReportPrompts::unanswered()};
     Tfrmmortgageamortisation window(services);
     window.setRequest(request);
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include "app/QtMessageSeam.h"
 #include "app/StartUp.h"
 #include "common/Services.h"
+#include "reports/PlatformPrompts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,7 +10,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QtMessageSeam messages;
     const Clock clock;
-    Services services{messages, [](const QUrl& url) { QDesktopServices::openUrl(url); }, clock,
-                      RegionalSettings::system(), DataDirectory()};
+    Services services{.messages = messages,
+                      .shellOpen = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                      .clock = clock,
+                      .regional = RegionalSettings::system(),
+                      .dataDir = DataDirectory(),
+                      .reportPrompts = platformReportPrompts()};
     return runProgram(app, services);
 }

@@ -1,57 +1,30 @@
 #pragma once
 
-#include "charts/PieLegend.h"
-#include "charts/PieSlices.h"
+#include "charts/PieChart.h"
 
 #include <QChartView>
-#include <QStringList>
-#include <memory>
 
-class QPieSeries;
-class RegionalSettings;
-
-// A pie chart with the house look: three title lines in Arial 11 px, a pale
-// vertical gradient, a single border and a legend listing every slice with
-// its value. The two charts differ only in the settings below.
+// A view of a pie chart at the look's size, named by the look.
 class PieChartView : public QChartView {
     Q_OBJECT
 public:
-    struct Look {
-        QString objectName;
-        QSize size;
-        QColor gradientTop;
-        PieLegend::Side legendSide;
-        QString heading;
-    };
+    using Look = PieChart::Look;
 
     PieChartView(const Look& look, const RegionalSettings& regional, QWidget* parent = nullptr);
-    ~PieChartView() override;
 
-    const Look& look() const { return m_look; }
-    // Where each legend entry is drawn, in the chart's coordinates.
-    QList<QRectF> legendRects() const;
+    static Look incomeLook() { return PieChart::incomeLook(); }
+    static Look summaryLook() { return PieChart::summaryLook(); }
 
-    static Look incomeLook();
-    static Look summaryLook();
-
-    // Empties the pie and adds the slices in the order given.
-    void setSlices(const QList<PieSlices::Slice>& slices);
-    const QList<PieSlices::Slice>& slices() const { return m_slices; }
-
-    void setHeading(const QString& heading);
-    void setNameLine(const QString& nameLine);
-    // The three title lines: heading, name line, and an empty third line.
-    QStringList titleLines() const;
-    QStringList legendTexts() const;
+    PieChart* pie() const { return m_pie; }
+    const Look& look() const { return m_pie->look(); }
+    QList<QRectF> legendRects() const { return m_pie->legendRects(); }
+    void setSlices(const QList<PieSlices::Slice>& slices) { m_pie->setSlices(slices); }
+    const QList<PieSlices::Slice>& slices() const { return m_pie->slices(); }
+    void setHeading(const QString& heading) { m_pie->setHeading(heading); }
+    void setNameLine(const QString& nameLine) { m_pie->setNameLine(nameLine); }
+    QStringList titleLines() const { return m_pie->titleLines(); }
+    QStringList legendTexts() const { return m_pie->legendTexts(); }
 
 private:
-    void updateTitle();
-
-    const Look m_look;
-    const RegionalSettings& m_regional;
-    QPieSeries* m_series;
-    std::unique_ptr<PieLegend> m_legend;
-    QList<PieSlices::Slice> m_slices;
-    QString m_heading;
-    QString m_nameLine;
+    PieChart* m_pie;
 };

@@ -5,13 +5,10 @@
 
 #include <functional>
 
-class QChart;
+class LoanProjectionChart;
 class QChartView;
-class QLineSeries;
 class QPushButton;
 class QTableView;
-class QCategoryAxis;
-class QValueAxis;
 class ScheduleModel;
 struct Services;
 
@@ -46,17 +43,13 @@ private slots:
 private:
     QWidget* buildChartPanel();
     QWidget* buildSchedulePanel();
-    void showSeries(const Schedule& schedule);
 
     Services& m_services;
     ScheduleRequest m_request;
     PrintAction m_printAction;
 
     QChartView* m_chartView = nullptr;
-    QChart* m_chart = nullptr;
-    QList<QLineSeries*> m_series;
-    QCategoryAxis* m_axisX = nullptr;
-    QValueAxis* m_axisY = nullptr;
+    LoanProjectionChart* m_chart = nullptr;
     QTableView* m_grid = nullptr;
     ScheduleModel* m_model = nullptr;
     QPushButton* m_pbprevious = nullptr;

@@ -1,6 +1,7 @@
 #include "reports/ReportChart.h"
 
 #include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPointer>
@@ -22,10 +23,14 @@ void deliverPendingResizes(QWidget* widget) {
     }
 }
 
+// A chart's own layout runs on a posted request; run it before drawing.
+void runPendingLayouts() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 void layOut(QWidget* widget) {
     deliverPendingResizes(widget);
-    // The chart's own layout runs on a posted request; run it before drawing.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    runPendingLayouts();
 }
 
 } // namespace
@@ -51,6 +56,25 @@ ReportChart ReportChart::fromWidget(QWidget* widget) {
             guarded->render(&painter, QPoint(), QRegion(),
                             QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
+        painter.restore();
+    };
+    return chart;
+}
+
+ReportChart ReportChart::fromScene(QGraphicsScene* scene) {
+    ReportChart chart;
+    if (scene == nullptr) {
+        return chart;
+    }
+    chart.screenSize = scene->sceneRect().size();
+    QPointer<QGraphicsScene> guarded(scene);
+    chart.render = [guarded](QPainter& painter, const QRectF& target) {
+        if (guarded.isNull()) {
+            return;
+        }
+        runPendingLayouts();
+        painter.save();
+        guarded->render(&painter, target, guarded->sceneRect(), Qt::IgnoreAspectRatio);
         painter.restore();
     };
     return chart;

@@ -4,6 +4,7 @@
 #include <QSizeF>
 #include <functional>
 
+class QGraphicsScene;
 class QPainter;
 class QWidget;
 
@@ -20,4 +21,7 @@ struct ReportChart {
     // so it stays vector graphics on paper and in PDF. The widget must outlive
     // every use of the returned chart.
     static ReportChart fromWidget(QWidget* widget);
+    // Draws the scene's rectangle, as a view of that size would show it. The
+    // scene must outlive every use of the returned chart.
+    static ReportChart fromScene(QGraphicsScene* scene);
 };

@@ -151,7 +151,7 @@ void ReportDialog::pbokClick() {
     content.columns = reportColumns();
     PageFrame frame(content);
 
-    ReportSession session(m_services.messages, m_prompts, this);
+    ReportSession session(m_services.messages, m_services.reportPrompts, this);
     m_outcome = session.run(frame, reportBody(), suggestedPdfPath(content.title));
 
     m_ok->setEnabled(true);

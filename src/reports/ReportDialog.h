@@ -1,7 +1,6 @@
 #pragma once
 
 #include "reports/PageFrame.h"
-#include "reports/ReportPrompts.h"
 #include "reports/ReportRun.h"
 
 #include <QDialog>
@@ -23,12 +22,11 @@ struct ReportDialogLayout {
 // OK and Cancel on a dark blue tool window, the logos and the report run.
 // After a run that fails, the dialog stays open with both buttons enabled, so
 // the user can change the destination or an option and try again, or cancel.
+// The run asks for files and printers through the services' report prompts.
 class ReportDialog : public QDialog {
     Q_OBJECT
 public:
     ~ReportDialog() override;
-
-    void setPrompts(const ReportPrompts& prompts) { m_prompts = prompts; }
 
     // The outcome of the last run (none before OK).
     const ReportOutcome& lastOutcome() const { return m_outcome; }
@@ -55,7 +53,6 @@ private:
     void FormClose();
 
     Services& m_services;
-    ReportPrompts m_prompts = ReportPrompts::platform();
     ReportOutcome m_outcome;
     QLabel* m_activeClient;
     QCheckBox* m_graph;

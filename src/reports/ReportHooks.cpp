@@ -6,18 +6,15 @@
 namespace ReportHooks {
 
 void openBudgetReport(Services& services, const BudgetSheet& sheet, const BudgetDetails& details,
-                      const QString& nameLine, const ReportChart& summaryChart, QWidget* parent,
-                      const ReportPrompts& prompts) {
+                      const QString& nameLine, const ReportChart& summaryChart, QWidget* parent) {
     Tprinteasybudgetsummary dialog(services, sheet, details, nameLine, summaryChart, parent);
-    dialog.setPrompts(prompts);
     dialog.exec();
 }
 
 void openAmortisationReport(Services& services, const QAbstractItemModel& schedule,
                             const QDate& firstPaymentDate, const ReportChart& loanChart,
-                            QWidget* parent, const ReportPrompts& prompts) {
+                            QWidget* parent) {
     Tprintamortisationreport dialog(services, schedule, firstPaymentDate, loanChart, parent);
-    dialog.setPrompts(prompts);
     dialog.exec();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "reports/ReportChart.h"
-#include "reports/ReportPrompts.h"
 
 #include <QDate>
 #include <QString>
@@ -18,13 +17,11 @@ namespace ReportHooks {
 
 // The wizard's "Print Report".
 void openBudgetReport(Services& services, const BudgetSheet& sheet, const BudgetDetails& details,
-                      const QString& nameLine, const ReportChart& summaryChart, QWidget* parent,
-                      const ReportPrompts& prompts = ReportPrompts::platform());
+                      const QString& nameLine, const ReportChart& summaryChart, QWidget* parent);
 
 // The Loan Report window's "Print Report".
 void openAmortisationReport(Services& services, const QAbstractItemModel& schedule,
                             const QDate& firstPaymentDate, const ReportChart& loanChart,
-                            QWidget* parent,
-                            const ReportPrompts& prompts = ReportPrompts::platform());
+                            QWidget* parent);
 
 } // namespace ReportHooks

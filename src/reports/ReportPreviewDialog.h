@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/ReportPrompts.h"
 #include "reports/RecordedReport.h"
-#include "reports/ReportPrompts.h"
 #include "reports/ReportRun.h"
 #include "reports/ReportSetupDialog.h"
 

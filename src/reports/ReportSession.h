@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ReportPrompts.h"
+#include "common/ReportPrompts.h"
 #include "reports/ReportRun.h"
 
 class MessageSeam;

@@ -6,6 +6,7 @@
 #include "support/ModalDriver.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDataDir.h"
+#include "support/UnexpectedPrompts.h"
 #include "wizard/Tfrmmain.h"
 
 #include <QApplication>
@@ -52,9 +53,12 @@ protected:
     TempDataDir dir;
     RecordingMessages messages;
     FixedClock clock;
-    Services services{messages, [](const QUrl&) {}, clock,
-                      RegionalSettings::fromName(QStringLiteral("en_AU")),
-                      DataDirectory(dir.path())};
+    Services services{.messages = messages,
+                      .shellOpen = [](const QUrl&) {},
+                      .clock = clock,
+                      .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
+                      .dataDir = DataDirectory(dir.path()),
+                      .reportPrompts = unexpectedPrompts()};
     ModalDriver driver{std::chrono::seconds(60)};
     QStringList topLevels;
 };

@@ -1,5 +1,7 @@
 #include "LoanWindowsFixture.h"
 
+#include "support/UnexpectedPrompts.h"
+
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QPointer>
@@ -9,8 +11,12 @@
 const QDate LoanWindows::kFirstPayment(2024, 1, 15);
 
 LoanWindows::LoanWindows()
-    : services{messages, ShellOpener{}, clock, RegionalSettings::fromName(QStringLiteral("en_AU")),
-               DataDirectory()},
+    : services{.messages = messages,
+               .shellOpen = ShellOpener{},
+               .clock = clock,
+               .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
+               .dataDir = DataDirectory(),
+               .reportPrompts = unexpectedPrompts()},
       calculator(services), additional(services), report(services) {
     calculator.setLoanWindows(&additional, &report);
 }

@@ -1,6 +1,7 @@
 #include "app/PrintWiring.h"
 #include "budget/BudgetDetails.h"
 #include "budget/BudgetSheet.h"
+#include "charts/ChartScene.h"
 #include "common/Services.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "reports/PageFrame.h"
@@ -19,6 +20,7 @@
 #include "support/FixedClock.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDataDir.h"
+#include "support/UnexpectedPrompts.h"
 #include "wizard/Tfrmmain.h"
 
 #include <QApplication>
@@ -118,9 +120,12 @@ protected:
     TempDataDir data;
     RecordingMessages messages;
     FixedClock clock;
-    Services services{messages, [](const QUrl&) {}, clock,
-                      RegionalSettings::fromName(QStringLiteral("en_AU")),
-                      DataDirectory(data.path())};
+    Services services{.messages = messages,
+                      .shellOpen = [](const QUrl&) {},
+                      .clock = clock,
+                      .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
+                      .dataDir = DataDirectory(data.path()),
+                      .reportPrompts = unexpectedPrompts()};
     BudgetSheet sheet;
     BudgetDetails details;
     QStandardItemModel schedule;
@@ -277,7 +282,7 @@ TEST_F(ReportDialogTest, OkWritesThePdfChosenInTheSetUpAndClosesTheDialog) {
     const QString path = data.filePath(QStringLiteral("budget.pdf"));
     data.write(QStringLiteral("budget.pdf"), "an older file");
     Tprinteasybudgetsummary dialog(services, sheet, details, QStringLiteral("For: Ann"), chart);
-    dialog.setPrompts(prompts());
+    services.reportPrompts = prompts();
     dialog.show();
     bool askedTwice = false;
     whenModal<ReportSetupDialog>([&](ReportSetupDialog* setup) {
@@ -321,8 +326,8 @@ TEST_F(ReportDialogTest, ThePreviewOpensAtTheZoomChosenInTheSetUp) {
             });
             click(dialog, "pbok");
         });
-        ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr,
-                                            prompts());
+        services.reportPrompts = prompts();
+        ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr);
         EXPECT_EQ(shown, modes.at(choice)) << choice;
         EXPECT_TRUE(zoomOffForPdf);
     }
@@ -398,8 +403,8 @@ TEST_F(ReportDialogTest, ThePreviewShowsThePagesAndSavesThemAsPdf) {
         });
         click(dialog, "pbok");
     });
-    ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr,
-                                        prompts(path));
+    services.reportPrompts = prompts(path);
+    ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr);
     EXPECT_TRUE(previewed);
     EXPECT_EQ(pdfQuestions, 1);
     QFile pdf(path);
@@ -425,8 +430,8 @@ TEST_F(ReportDialogTest, APreviewSavedOnAFullDiskSaysSoAndKeepsTheFileBefore) {
         });
         click(dialog, "pbok");
     });
-    ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr,
-                                        prompts(path));
+    services.reportPrompts = prompts(path);
+    ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr);
     ASSERT_GT(whole.size(), 1000);
     const QByteArray after = data.read(QStringLiteral("loan.pdf"));
     EXPECT_EQ(after.size(), whole.size());
@@ -497,7 +502,7 @@ TEST_F(ReportDialogTest, TheWizardsPrintReportPrintsTheBudgetAsItStands) {
 TEST_F(ReportDialogTest, AFailedRunShowsItsMessageAndLeavesTheDialogOpenWithBothButtons) {
     sheet.section(SectionId::Expense).place({"Food", "bad", "12.50.3", "Weekly"});
     Tprinteasybudgetsummary dialog(services, sheet, details, QStringLiteral("For: Ann"), chart);
-    dialog.setPrompts(prompts());
+    services.reportPrompts = prompts();
     dialog.show();
     bool previewed = false;
     whenModal<ReportSetupDialog>([](ReportSetupDialog* setup) { click(setup, "pbsetupok"); });
@@ -521,7 +526,7 @@ TEST_F(ReportDialogTest, AFailedRunShowsItsMessageAndLeavesTheDialogOpenWithBoth
 
 TEST_F(ReportDialogTest, DecliningTheSetUpGeneratesNothingAndClosesTheDialog) {
     Tprinteasybudgetsummary dialog(services, sheet, details, QStringLiteral("For: Ann"), chart);
-    dialog.setPrompts(prompts());
+    services.reportPrompts = prompts();
     dialog.show();
     whenModal<ReportSetupDialog>([](ReportSetupDialog* setup) { click(setup, "pbsetupcancel"); });
     click(&dialog, "pbok");
@@ -530,15 +535,20 @@ TEST_F(ReportDialogTest, DecliningTheSetUpGeneratesNothingAndClosesTheDialog) {
     EXPECT_EQ(messages.shown().size(), 1); // the missing sponsor logo only
 }
 
-// A chart view as the windows build one: a title, a red background edge to edge.
+// A chart as the windows build one: a title, a red background edge to edge.
+QChart* redChart() {
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Loan Repayment Projections"));
+    chart->setBackgroundBrush(QColor(200, 0, 0));
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins());
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    return chart;
+}
+
 class RedChartView : public QChartView {
 public:
-    RedChartView() : QChartView(new QChart) {
-        chart()->setTitle(QStringLiteral("Loan Repayment Projections"));
-        chart()->setBackgroundBrush(QColor(200, 0, 0));
-        chart()->setBackgroundRoundness(0);
-        chart()->setMargins(QMargins());
-        chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    RedChartView() : QChartView(redChart()) {
         setFrameShape(QFrame::NoFrame);
         setFixedSize(300, 100);
     }
@@ -567,6 +577,27 @@ TEST(ReportChartTest, AChartIsDrawnStretchedIntoItsRectangleAlsoWhenNeverShown) 
     EXPECT_EQ(page.pixelColor(98, 98), QColor(Qt::white)) << "nothing outside the rectangle";
     EXPECT_EQ(page.pixelColor(702, 302), QColor(Qt::white));
     EXPECT_EQ(page, printedOnPage(ReportChart::fromWidget(&shown))) << "as it would look on screen";
+}
+
+TEST(ReportChartTest, AChartOnASceneOfItsOwnIsDrawnAsAViewOfThatSizeShowsIt) {
+    for (const QBrush& background : {QBrush(Qt::NoBrush), QBrush(Qt::white)}) {
+        RedChartView view;
+        view.setBackgroundBrush(background);
+        QChart* chart = redChart();
+        ChartScene scene(chart, QSizeF(300, 100), background);
+        // Changed after it has its size, as the reports fill their charts: the
+        // plot area moves.
+        for (QChart* shown : {chart, view.chart()}) {
+            shown->setPlotAreaBackgroundBrush(QColor(0, 0, 200));
+            shown->setPlotAreaBackgroundVisible(true);
+            shown->setMargins(QMargins(40, 10, 20, 10));
+        }
+        const ReportChart printed = ReportChart::fromScene(&scene);
+        EXPECT_EQ(printed.screenSize, QSizeF(300, 100));
+        // Drawn before the view, whose drawing lays out every chart that waits for it.
+        const QImage page = printedOnPage(printed);
+        EXPECT_EQ(page, printedOnPage(ReportChart::fromWidget(&view))) << background.style();
+    }
 }
 
 TEST_F(ReportDialogTest, TheStatusWindowCountsPagesAndItsCancelStopsTheRun) {

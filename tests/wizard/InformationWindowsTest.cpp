@@ -5,6 +5,7 @@
 #include "support/FixedClock.h"
 #include "support/RecordingMessages.h"
 #include "support/TempDataDir.h"
+#include "support/UnexpectedPrompts.h"
 #include "wizard/info/OpenEntry.h"
 #include "wizard/info/Tfrmcaution.h"
 #include "wizard/info/Tfrmfinal.h"
@@ -30,9 +31,12 @@ protected:
     RecordingMessages messages;
     FixedClock clock;
     QList<QUrl> opened;
-    Services services{messages, [this](const QUrl& url) { opened.append(url); }, clock,
-                      RegionalSettings::fromName(QStringLiteral("en_AU")),
-                      DataDirectory(dir.path())};
+    Services services{.messages = messages,
+                      .shellOpen = [this](const QUrl& url) { opened.append(url); },
+                      .clock = clock,
+                      .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
+                      .dataDir = DataDirectory(dir.path()),
+                      .reportPrompts = unexpectedPrompts()};
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "WizardFixture.h"
 
 #include "budget/DataFileNames.h"
+#include "support/UnexpectedPrompts.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
 #include "wizard/info/Tloadingform.h"
@@ -23,8 +24,12 @@ QByteArray crlf(const char* text) {
 } // namespace
 
 WizardTest::WizardTest()
-    : services{messages, [this](const QUrl& url) { opened.append(url); }, clock,
-               RegionalSettings::fromName(QStringLiteral("en_AU")), DataDirectory(dir.path())},
+    : services{.messages = messages,
+               .shellOpen = [this](const QUrl& url) { opened.append(url); },
+               .clock = clock,
+               .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
+               .dataDir = DataDirectory(dir.path()),
+               .reportPrompts = unexpectedPrompts()},
       driver(std::make_unique<ModalDriver>()) {}
 
 WizardTest::~WizardTest() {

@@ -20,17 +20,6 @@
 
 namespace ReportShots {
 
-namespace {
-
-ReportPrompts noPrompts() {
-    ReportPrompts prompts;
-    prompts.pdfFileName = [](QWidget*, const QString&) { return QString(); };
-    prompts.printerSetup = [](QWidget*, QPrinter&) { return false; };
-    return prompts;
-}
-
-} // namespace
-
 void printDialogs(ShotContext& context) {
     BudgetSheet sheet;
     BudgetDetails details;
@@ -49,7 +38,7 @@ void printDialogs(ShotContext& context) {
 void runWindows(ShotContext& context) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    ReportSetupDialog setup(printer, noPrompts(), context.services().messages,
+    ReportSetupDialog setup(printer, context.services().reportPrompts, context.services().messages,
                             QStringLiteral("/home/ann/Budget Summary Report.pdf"));
     setup.show();
     context.save(&setup, QStringLiteral("report-setup"));
@@ -78,8 +67,8 @@ void runWindows(ShotContext& context) {
         BudgetReport::printBody(page, sheet, details, context.services().regional);
     });
     const RecordedReport report = canvas.takeReport();
-    ReportPreviewDialog preview(report, printer, noPrompts(), context.services().messages,
-                                QString());
+    ReportPreviewDialog preview(report, printer, context.services().reportPrompts,
+                                context.services().messages, QString());
     preview.show();
     context.save(&preview, QStringLiteral("report-preview"));
     preview.close();
@@ -95,7 +84,7 @@ void runWindows(ShotContext& context) {
     runReport(longer, frame, [&](ReportCanvas& page) {
         BudgetReport::printBody(page, sheet, details, context.services().regional);
     });
-    ReportPreviewDialog paged(longer.takeReport(), printer, noPrompts(),
+    ReportPreviewDialog paged(longer.takeReport(), printer, context.services().reportPrompts,
                               context.services().messages, QString(), nullptr,
                               ReportSetup::PreviewZoom::WholePage);
     paged.show();

@@ -52,9 +52,12 @@ void seedData(const QString& to) {
 
 ShotContext::ShotContext(const QDir& out) : m_out(out), m_messages(new AnsweringMessages) {
     seedData(m_data.path());
-    m_services.reset(new Services{*m_messages, [this](const QUrl& url) { m_opened.append(url); },
-                                  m_clock, RegionalSettings::fromName(QStringLiteral("en_AU")),
-                                  DataDirectory(m_data.path())});
+    m_services.reset(new Services{.messages = *m_messages,
+                                  .shellOpen = [this](const QUrl& url) { m_opened.append(url); },
+                                  .clock = m_clock,
+                                  .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
+                                  .dataDir = DataDirectory(m_data.path()),
+                                  .reportPrompts = ReportPrompts::unanswered()});
     auto* poll = new QTimer(qApp);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [this] {

@@ -13,7 +13,8 @@ class QWidget;
 
 // What every screenshot function gets: services for the real windows (a data
 // folder of its own seeded with the shipped files, message boxes answered
-// Ok / Yes, shell opens recorded), and saving with a check for clipped text.
+// Ok / Yes, shell opens recorded, report questions given up), and saving with
+// a check for clipped text.
 class ShotContext {
 public:
     explicit ShotContext(const QDir& out);

@@ -2,7 +2,9 @@
 #include "budget/DataFileNames.h"
 #include "budget/NameLine.h"
 #include "budget/Recalculation.h"
-#include "charts/PieChartView.h"
+#include "charts/ChartScene.h"
+#include "charts/LoanProjectionChart.h"
+#include "charts/PieChart.h"
 #include "cli/Commands.h"
 #include "cli/LoanOptions.h"
 #include "cli/LocaleOption.h"
@@ -10,7 +12,6 @@
 #include "common/DataDirectory.h"
 #include "common/Services.h"
 #include "loan/ScheduleModel.h"
-#include "loanui/Tfrmmortgageamortisation.h"
 #include "reports/AmortisationReport.h"
 #include "reports/BudgetReport.h"
 #include "reports/PageFrame.h"
@@ -53,13 +54,12 @@ int abandoned(const QString& reason) {
 
 // The frame both reports share: today's date, the logos (a missing sponsor
 // logo is worth a warning, not a failure).
-PageFrameContent frameContent(const QString& title, const DataDirectory& dataDir,
-                              const RegionalSettings& regional) {
+PageFrameContent frameContent(const QString& title, const Services& services) {
     PageFrameContent content;
     content.title = title;
-    content.dateText = regional.shortDate(Clock().today());
+    content.dateText = services.regional.shortDate(services.clock.today());
     content.builtInLogo = ReportLogos::builtIn();
-    const ReportLogos::SponsorLogo sponsor = ReportLogos::readSponsor(dataDir);
+    const ReportLogos::SponsorLogo sponsor = ReportLogos::readSponsor(services.dataDir);
     if (!sponsor.error.isEmpty()) {
         QTextStream(stderr) << kCommand << ": warning: " << sponsor.error << '\n';
     }
@@ -70,12 +70,6 @@ PageFrameContent frameContent(const QString& title, const DataDirectory& dataDir
 int writeReport(const QString& pdfPath, PageFrame& frame, const ReportBody& body) {
     const ReportOutcome outcome = ReportPdf::write(pdfPath, QPageSize(QPageSize::A4), frame, body);
     return outcome.completed() ? 0 : abandoned(outcome.message);
-}
-
-// Shows a window without it appearing on screen: what its showing builds is there.
-void showOffScreen(QWidget& window) {
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.show();
 }
 
 struct BudgetArgs {
@@ -117,14 +111,16 @@ QString parseBudgetArgs(const QStringList& args, BudgetArgs& out) {
     return error;
 }
 
-int budgetReport(const QStringList& args) {
+int budgetReport(const QStringList& args, Services& services) {
     BudgetArgs options;
     const QString error = parseBudgetArgs(args, options);
     if (!error.isEmpty()) {
         return unusable(error);
     }
-    const RegionalSettings& regional = options.regional;
-    const DataDirectory dataDir(options.dir);
+    services.regional = options.regional;
+    services.dataDir = DataDirectory(options.dir);
+    const RegionalSettings& regional = services.regional;
+    const DataDirectory& dataDir = services.dataDir;
     const auto budgetPath = dataDir.find(DataFileNames::kBudget);
     if (!budgetPath) {
         return abandoned(QStringLiteral("no saved budget (%1) in '%2'")
@@ -137,19 +133,21 @@ int budgetReport(const QStringList& args) {
         return abandoned(readError);
     }
 
-    PageFrameContent content = frameContent(BudgetReport::title(), dataDir, regional);
+    PageFrameContent content = frameContent(BudgetReport::title(), services);
     content.clientLine = nameLine(details.firstName, details.partnerFirstName);
     content.columns = BudgetReport::columns(details);
     // The expense summary chart as the Summary page draws it after a recalculation.
-    std::unique_ptr<PieChartView> chart;
+    std::unique_ptr<ChartScene> chart;
     if (options.chart) {
         const RecalcResult totals = recalculate(sheet, details, regional);
-        chart = std::make_unique<PieChartView>(PieChartView::summaryLook(), regional);
-        chart->setNameLine(content.clientLine);
+        auto* pie = new PieChart(PieChart::summaryLook(), regional);
+        pie->setNameLine(content.clientLine);
         if (totals.status == RecalcStatus::Complete) {
-            chart->setSlices(PieSlices::summarySlices(totals.dissection));
+            pie->setSlices(PieSlices::summarySlices(totals.dissection));
         }
-        content.chart = ReportChart::fromWidget(chart.get());
+        // The white the Summary page's view paints round the pie's edge.
+        chart = std::make_unique<ChartScene>(pie, pie->look().size, Qt::white);
+        content.chart = ReportChart::fromScene(chart.get());
     }
     PageFrame frame(content);
     return writeReport(options.pdf, frame, [&](ReportCanvas& canvas) {
@@ -157,7 +155,7 @@ int budgetReport(const QStringList& args) {
     });
 }
 
-int amortisationReport(const QStringList& args) {
+int amortisationReport(const QStringList& args, Services& services) {
     const ParsedOptions parsed = parseLoanOptions(args, {true, {kPdf}, {kEveryRow, kNoChart}});
     if (!parsed.options) {
         return unusable(parsed.error);
@@ -167,6 +165,7 @@ int amortisationReport(const QStringList& args) {
         return unusable(QStringLiteral("--pdf is required"));
     }
     const LoanOptions& o = *parsed.options;
+    services.regional = o.regional;
     // The Loan Report window opens only after a successful calculation.
     const Calculation c = calculate(o);
     if (!c.outcome.ok()) {
@@ -177,41 +176,49 @@ int amortisationReport(const QStringList& args) {
     if (!error.isEmpty()) {
         return abandoned(error);
     }
-    if (const Schedule check(request, o.regional); !check.isValid()) {
-        return abandoned(check.message());
+    // The schedule as the Loan Report window holds it, in its grid and its chart.
+    ScheduleModel schedule;
+    schedule.setSchedule(Schedule(request, services.regional));
+    if (!schedule.schedule().isValid()) {
+        return abandoned(schedule.schedule().message());
     }
-    // The Loan Report window, laid out off screen, builds the grid and the chart it prints.
-    StderrMessages messages;
-    const Clock clock;
-    Services services{messages, [](const QUrl&) {}, clock, o.regional, DataDirectory()};
-    Tfrmmortgageamortisation loanReport(services);
-    loanReport.setRequest(request);
-    showOffScreen(loanReport);
-    const QAbstractItemModel& model = *loanReport.scheduleModel();
 
-    PageFrameContent content =
-        frameContent(AmortisationReport::title(), services.dataDir, o.regional);
+    PageFrameContent content = frameContent(AmortisationReport::title(), services);
     content.columns = AmortisationReport::columns();
+    std::unique_ptr<ChartScene> chart;
     if (!o.flags.contains(kNoChart)) {
-        content.chart = ReportChart::fromWidget(loanReport.chartView());
+        auto* projection = new LoanProjectionChart;
+        chart = std::make_unique<ChartScene>(projection, LoanProjectionChart::kSize);
+        projection->setSchedule(schedule.schedule());
+        content.chart = ReportChart::fromScene(chart.get());
     }
     PageFrame frame(content);
     const bool anniversaries = !o.flags.contains(kEveryRow);
     return writeReport(pdf, frame, [&](ReportCanvas& canvas) {
-        AmortisationReport::printBody(canvas, AmortisationReport::rowsFromModel(model),
-                                      request.firstPaymentDate, anniversaries, o.regional);
+        AmortisationReport::printBody(canvas, AmortisationReport::rowsFromModel(schedule),
+                                      request.firstPaymentDate, anniversaries, services.regional);
     });
 }
 
 } // namespace
 
 int report(const QStringList& args) {
+    // The run's services: today from the real clock, messages on standard
+    // error; each report sets the locale and data directory its options give.
+    StderrMessages messages;
+    const Clock clock;
+    Services services{.messages = messages,
+                      .shellOpen = [](const QUrl&) {},
+                      .clock = clock,
+                      .regional = RegionalSettings::system(),
+                      .dataDir = DataDirectory(),
+                      .reportPrompts = ReportPrompts::unanswered()};
     const QString kind = args.value(0);
     if (kind == QLatin1String("budget")) {
-        return budgetReport(args.mid(1));
+        return budgetReport(args.mid(1), services);
     }
     if (kind == QLatin1String("amortisation")) {
-        return amortisationReport(args.mid(1));
+        return amortisationReport(args.mid(1), services);
     }
     return unusable(QStringLiteral(
         "usage: dawnpath-cli report budget [--dir DIR] --pdf FILE [--no-chart] [--locale NAME]\n"

@@ -1,10 +1,10 @@
-#include "reports/ReportPrompts.h"
+#include "reports/PlatformPrompts.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
-ReportPrompts ReportPrompts::platform() {
+ReportPrompts platformReportPrompts() {
     ReportPrompts prompts;
     prompts.pdfFileName = [](QWidget* parent, const QString& suggestedPath) {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Report as PDF"),

@@ -7,14 +7,18 @@ class QPrinter;
 class QWidget;
 
 // The questions a report run asks through the platform's own dialogs, kept
-// apart so tests can answer them.
+// apart so tests can answer them. The program fills them with the platform's
+// dialogs (reports/PlatformPrompts.h).
 struct ReportPrompts {
     // The PDF file to write; empty when the user gives up.
     std::function<QString(QWidget* parent, const QString& suggestedPath)> pdfFileName;
     // The platform's printer set-up on `printer`; true when accepted.
     std::function<bool(QWidget* parent, QPrinter& printer)> printerSetup;
 
-    // The file dialog and print dialog of the platform. Replacing a file is
-    // confirmed by the report run itself.
-    static ReportPrompts platform();
+    // Every question given up at once, no file and no printer: for a run
+    // where no one is there to answer.
+    static ReportPrompts unanswered() {
+        return {[](QWidget*, const QString&) { return QString(); },
+                [](QWidget*, QPrinter&) { return false; }};
+    }
 };
