@@ -43,6 +43,7 @@ Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_ser
     buildBand();
     buildPages();
     buildFooter();
+    showView(m_flow.opening());
     syncDetails();
 }
 
@@ -80,7 +81,6 @@ void Tfrmmain::FormShow() {
     for (int i = 0; i < m_pages->count(); ++i) {
         setTabShown(i, m_flow.isRevealed(m_flow.pageAt(i)));
     }
-    m_step->setText(QStringLiteral("1"));
 
     if (!checkDataFile(DataFileNames::kCatalogue) || !checkDataFile(DataFileNames::kLinks)) {
         return;
@@ -314,7 +314,15 @@ void Tfrmmain::pbpreviousClick() {
 
 void Tfrmmain::PageControl1Change() {
     const WizardPage page = currentPage();
-    const PageFlow::View view = m_flow.view(page);
+    showView(m_flow.view(page));
+    if (page == WizardPage::LongTerm) {
+        revealSummaryLine(SectionId::LongTerm);
+    } else if (page == WizardPage::Savings) {
+        revealSummaryLine(SectionId::Savings);
+    }
+}
+
+void Tfrmmain::showView(const PageFlow::View& view) {
     m_previous->setVisible(view.previous);
     m_step->setText(QString::number(view.step));
     for (std::size_t i = 0; i < m_memos.size(); ++i) {
@@ -323,11 +331,6 @@ void Tfrmmain::PageControl1Change() {
     m_finish->setVisible(view.saveAndExit);
     m_moreInfo->setVisible(view.moreInfo);
     m_print->setVisible(view.printReport);
-    if (page == WizardPage::LongTerm) {
-        revealSummaryLine(SectionId::LongTerm);
-    } else if (page == WizardPage::Savings) {
-        revealSummaryLine(SectionId::Savings);
-    }
 }
 
 // --- footer and band buttons ------------------------------------------------

@@ -97,6 +97,9 @@ private:
     QWidget* createSectionPage(SectionId id, const QString& pageName);
     QWidget* createSummaryPage();
 
+    // Shows what the flow answers for the current page.
+    void showView(const PageFlow::View& view);
+
     // Where the entry grids, the Summary page and the charts plug in.
     void showTotals(const RecalcResult& result);
     void showNameLine(const QString& line);

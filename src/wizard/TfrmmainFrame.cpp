@@ -70,7 +70,7 @@ void Tfrmmain::buildBand() {
     badge->setPixmap(HouseStyle::picture(QStringLiteral("stepband.png")));
     badge->setGeometry(8, 11, 96, 150);
     // The number sits on the badge's disc (centre 48,76 of the picture).
-    m_step = new QLabel(QStringLiteral("1"), band);
+    m_step = new QLabel(band);
     m_step->setObjectName(QStringLiteral("lbstep"));
     m_step->setFont(HouseStyle::sansSerif(35));
     m_step->setAlignment(Qt::AlignCenter);
@@ -95,7 +95,6 @@ void Tfrmmain::buildBand() {
         memo->setPalette(palette);
         memo->setPlainText(GuidanceTexts::lines(i).join(QLatin1Char('\n')));
         memo->setGeometry(112, 8, 256, 136);
-        memo->setVisible(i == 0);
         m_memos[static_cast<std::size_t>(i)] = memo;
     }
 
@@ -106,7 +105,6 @@ void Tfrmmain::buildBand() {
     m_moreInfo->setCursor(Qt::PointingHandCursor);
     m_moreInfo->setAutoDefault(false);
     m_moreInfo->setGeometry(112, 144, 160, 24);
-    m_moreInfo->hide();
     connect(m_moreInfo, &QPushButton::clicked, this, &Tfrmmain::pbmoreinfoClick);
 
     m_incomeChart = createIncomeChart();
@@ -184,9 +182,6 @@ void Tfrmmain::buildFooter() {
                            QStringLiteral("Print Summary Graph and Report"), 418, 110);
     m_next = footerButton(footer, QStringLiteral("pbnext"), QStringLiteral("Next >"),
                           QStringLiteral("To Next Step"), kWidth - 8 - 96, 96);
-    m_previous->hide();
-    m_finish->hide();
-    m_print->hide();
 
     connect(m_previous, &QPushButton::clicked, this, &Tfrmmain::pbpreviousClick);
     connect(m_finish, &QPushButton::clicked, this, &Tfrmmain::pbfinishClick);
