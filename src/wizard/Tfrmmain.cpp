@@ -8,6 +8,8 @@
 #include "wizard/BasicDetailsPage.h"
 #include "wizard/NextStepPage.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
+#include "wizard/WizardFooter.h"
+#include "wizard/WizardLayout.h"
 #include "wizard/grids/EntryGrid.h"
 #include "wizard/info/OpenEntry.h"
 #include "wizard/info/Tfrmcaution.h"
@@ -38,11 +40,16 @@ QString missingFileMessage(const QString& name) {
 Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Fiscora - Dawnpath"));
-    setFixedSize(640, 480);
+    setFixedSize(WizardLayout::kWidth, WizardLayout::kHeight);
     HouseStyle::centreOnScreen(this);
     buildBand();
     buildPages();
-    buildFooter();
+    m_footer = new WizardFooter(this);
+    connect(m_footer, &WizardFooter::previousClicked, this, &Tfrmmain::pbpreviousClick);
+    connect(m_footer, &WizardFooter::saveAndExitClicked, this, &Tfrmmain::pbfinishClick);
+    connect(m_footer, &WizardFooter::loanAnalysisClicked, this, &Tfrmmain::pbmortgageClick);
+    connect(m_footer, &WizardFooter::printReportClicked, this, &Tfrmmain::pbprintClick);
+    connect(m_footer, &WizardFooter::nextClicked, this, &Tfrmmain::pbnextClick);
     showView(m_flow.opening());
     syncDetails();
 }
@@ -323,14 +330,12 @@ void Tfrmmain::PageControl1Change() {
 }
 
 void Tfrmmain::showView(const PageFlow::View& view) {
-    m_previous->setVisible(view.previous);
     m_step->setText(QString::number(view.step));
     for (std::size_t i = 0; i < m_memos.size(); ++i) {
         m_memos[i]->setVisible(static_cast<int>(i) + 1 == view.guidance);
     }
-    m_finish->setVisible(view.saveAndExit);
     m_moreInfo->setVisible(view.moreInfo);
-    m_print->setVisible(view.printReport);
+    m_footer->show(view);
 }
 
 // --- footer and band buttons ------------------------------------------------

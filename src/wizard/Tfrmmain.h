@@ -23,6 +23,7 @@ class QTabWidget;
 class SummaryPanel;
 class Tfrmeasyadditionalearner;
 class Tloadingform;
+class WizardFooter;
 struct Services;
 
 // The wizard window, the program's main window: seven pages revealed one by
@@ -92,7 +93,6 @@ private:
     // Frame (TfrmmainFrame.cpp).
     void buildBand();
     void buildPages();
-    void buildFooter();
     PieChartView* createIncomeChart();
     QWidget* createSectionPage(SectionId id, const QString& pageName);
     QWidget* createSummaryPage();
@@ -150,9 +150,5 @@ private:
     std::array<QWidget*, PageFlow::kPageCount> m_sheets{}; // in the order of WizardPage
     std::array<EntryGrid*, 4> m_grids{};
     SummaryPanel* m_summary = nullptr;
-    QPushButton* m_previous = nullptr;
-    QPushButton* m_finish = nullptr;
-    QPushButton* m_mortgage = nullptr;
-    QPushButton* m_print = nullptr;
-    QPushButton* m_next = nullptr;
+    WizardFooter* m_footer = nullptr;
 };

@@ -1,11 +1,11 @@
-// The wizard window's frame: top band, page control and footer buttons.
+// The wizard window's frame: top band and page control.
 #include "charts/PieChartView.h"
 #include "ui/HouseStyle.h"
-#include "ui/StripButton.h"
 #include "wizard/BasicDetailsPage.h"
 #include "wizard/GuidanceTexts.h"
 #include "wizard/NextStepPage.h"
 #include "wizard/Tfrmmain.h"
+#include "wizard/WizardLayout.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -17,10 +17,6 @@
 #include <QTabWidget>
 
 namespace {
-
-constexpr int kWidth = 640;
-constexpr int kBandHeight = 173;
-constexpr int kFooterHeight = 35;
 
 // Tabs a little narrower than the platform's, so all seven bold captions fit
 // the window's width.
@@ -34,14 +30,6 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
-
-QPushButton* footerButton(QWidget* footer, const QString& name, const QString& caption,
-                          const QString& hint, int x, int width) {
-    QPushButton* button = makeStripButton(footer, name, caption);
-    button->setToolTip(hint);
-    button->setGeometry(x, 5, width, 25);
-    return button;
-}
 
 QRadioButton* viewButton(QWidget* band, const QString& name, const QString& caption,
                          const QRect& geometry) {
@@ -62,7 +50,7 @@ QRadioButton* viewButton(QWidget* band, const QString& name, const QString& capt
 void Tfrmmain::buildBand() {
     auto* band = new QWidget(this);
     band->setObjectName(QStringLiteral("bandpanel"));
-    band->setGeometry(0, 0, kWidth, kBandHeight);
+    band->setGeometry(WizardLayout::kBand);
     HouseStyle::setBackground(band, HouseStyle::headerBand);
 
     auto* badge = new QLabel(band);
@@ -109,7 +97,7 @@ void Tfrmmain::buildBand() {
 
     m_incomeChart = createIncomeChart();
     m_incomeChart->setParent(band);
-    m_incomeChart->setGeometry(kWidth - 259 - 5, 3, 259, 145);
+    m_incomeChart->setGeometry(WizardLayout::kWidth - 259 - 5, 3, 259, 145);
     m_comparison = viewButton(band, QStringLiteral("rbcomparison"),
                               QStringLiteral("Income Vs Expenses"), QRect(370, 151, 140, 18));
     m_remaining = viewButton(band, QStringLiteral("rbremaining"),
@@ -128,7 +116,7 @@ void Tfrmmain::buildBand() {
 void Tfrmmain::buildPages() {
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_pages->setGeometry(2, kBandHeight + 1, kWidth - 4, 480 - kBandHeight - kFooterHeight - 2);
+    m_pages->setGeometry(WizardLayout::kPages);
     auto* tabStyle = new CompactTabs;
     tabStyle->setParent(m_pages->tabBar());
     m_pages->tabBar()->setStyle(tabStyle);
@@ -162,30 +150,4 @@ void Tfrmmain::buildPages() {
     connect(m_basic, &BasicDetailsPage::partnerRequested, this, &Tfrmmain::pbadditionalClick);
     connect(m_nextStep, &NextStepPage::media2Clicked, this, &Tfrmmain::pbmedia2Click);
     connect(m_nextStep, &NextStepPage::media3Clicked, this, &Tfrmmain::pbmedia3Click);
-}
-
-void Tfrmmain::buildFooter() {
-    auto* footer = new QWidget(this);
-    footer->setObjectName(QStringLiteral("footerpanel"));
-    footer->setGeometry(0, 480 - kFooterHeight, kWidth, kFooterHeight);
-    HouseStyle::setBackground(footer, HouseStyle::buttonStrip);
-
-    m_previous = footerButton(footer, QStringLiteral("pbprevious"), QStringLiteral("< Previous"),
-                              QStringLiteral("To Previous Step"), 8, 96);
-    m_finish = footerButton(footer, QStringLiteral("pbfinish"), QStringLiteral("Save and Exit"),
-                            QStringLiteral("Save data to this point and Finish the Wizard at a "
-                                           "later time"),
-                            112, 110);
-    m_mortgage = footerButton(footer, QStringLiteral("pbmortgage"), QStringLiteral("Loan Analysis"),
-                              QStringLiteral("Evaluate your Mortgage"), 265, 110);
-    m_print = footerButton(footer, QStringLiteral("pbprint"), QStringLiteral("Print Report"),
-                           QStringLiteral("Print Summary Graph and Report"), 418, 110);
-    m_next = footerButton(footer, QStringLiteral("pbnext"), QStringLiteral("Next >"),
-                          QStringLiteral("To Next Step"), kWidth - 8 - 96, 96);
-
-    connect(m_previous, &QPushButton::clicked, this, &Tfrmmain::pbpreviousClick);
-    connect(m_finish, &QPushButton::clicked, this, &Tfrmmain::pbfinishClick);
-    connect(m_mortgage, &QPushButton::clicked, this, &Tfrmmain::pbmortgageClick);
-    connect(m_print, &QPushButton::clicked, this, &Tfrmmain::pbprintClick);
-    connect(m_next, &QPushButton::clicked, this, &Tfrmmain::pbnextClick);
 }
