@@ -8,6 +8,7 @@
 #include "wizard/BasicDetailsPage.h"
 #include "wizard/NextStepPage.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
+#include "wizard/WizardBand.h"
 #include "wizard/WizardFooter.h"
 #include "wizard/WizardLayout.h"
 #include "wizard/grids/EntryGrid.h"
@@ -42,7 +43,9 @@ Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_ser
     setWindowTitle(QStringLiteral("Fiscora - Dawnpath"));
     setFixedSize(WizardLayout::kWidth, WizardLayout::kHeight);
     HouseStyle::centreOnScreen(this);
-    buildBand();
+    m_band = new WizardBand(m_services.regional, this);
+    connect(m_band, &WizardBand::moreInfoClicked, this, &Tfrmmain::pbmoreinfoClick);
+    connect(m_band, &WizardBand::viewChosen, this, &Tfrmmain::rbcomparisonClick);
     buildPages();
     m_footer = new WizardFooter(this);
     connect(m_footer, &WizardFooter::previousClicked, this, &Tfrmmain::pbpreviousClick);
@@ -330,11 +333,7 @@ void Tfrmmain::PageControl1Change() {
 }
 
 void Tfrmmain::showView(const PageFlow::View& view) {
-    m_step->setText(QString::number(view.step));
-    for (std::size_t i = 0; i < m_memos.size(); ++i) {
-        m_memos[i]->setVisible(static_cast<int>(i) + 1 == view.guidance);
-    }
-    m_moreInfo->setVisible(view.moreInfo);
+    m_band->show(view);
     m_footer->show(view);
 }
 

@@ -23,6 +23,7 @@ class QTabWidget;
 class SummaryPanel;
 class Tfrmeasyadditionalearner;
 class Tloadingform;
+class WizardBand;
 class WizardFooter;
 struct Services;
 
@@ -91,9 +92,7 @@ protected:
 
 private:
     // Frame (TfrmmainFrame.cpp).
-    void buildBand();
     void buildPages();
-    PieChartView* createIncomeChart();
     QWidget* createSectionPage(SectionId id, const QString& pageName);
     QWidget* createSummaryPage();
 
@@ -138,12 +137,7 @@ private:
     std::function<void()> m_openLoanAnalysis;
     std::function<void()> m_printReport;
 
-    QLabel* m_step = nullptr;
-    std::array<QPlainTextEdit*, 8> m_memos{};
-    QPushButton* m_moreInfo = nullptr;
-    PieChartView* m_incomeChart = nullptr;
-    QRadioButton* m_comparison = nullptr;
-    QRadioButton* m_remaining = nullptr;
+    WizardBand* m_band = nullptr;
     QTabWidget* m_pages = nullptr;
     BasicDetailsPage* m_basic = nullptr;
     NextStepPage* m_nextStep = nullptr;

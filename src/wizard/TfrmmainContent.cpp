@@ -4,15 +4,11 @@
 #include "common/Services.h"
 #include "ui/HouseStyle.h"
 #include "wizard/Tfrmmain.h"
+#include "wizard/WizardBand.h"
 #include "wizard/grids/EntryGrid.h"
 #include "wizard/summary/SummaryPanel.h"
 
-#include <QRadioButton>
 #include <QVBoxLayout>
-
-PieChartView* Tfrmmain::createIncomeChart() {
-    return new PieChartView(PieChartView::incomeLook(), m_services.regional);
-}
 
 QWidget* Tfrmmain::createSectionPage(SectionId id, const QString& pageName) {
     auto* page = new QWidget;
@@ -40,16 +36,12 @@ QWidget* Tfrmmain::summaryChart() const {
 void Tfrmmain::showTotals(const RecalcResult& result) {
     m_shownResult = result;
     m_summary->showTotals(summaryLabels(result.totals, m_services.regional));
-    const auto view = m_comparison->isChecked() ? PieSlices::IncomeView::Comparison
-                                                : PieSlices::IncomeView::Remaining;
-    m_incomeChart->setHeading(PieSlices::incomeHeading(view));
-    m_incomeChart->setSlices(
-        PieSlices::incomeSlices(result.totals.totalIncome(), result.totals.totalExpenses(), view));
+    m_band->showTotals(result.totals);
     m_summary->chart()->setSlices(PieSlices::summarySlices(result.dissection));
 }
 
 void Tfrmmain::showNameLine(const QString& line) {
-    m_incomeChart->setNameLine(line);
+    m_band->setNameLine(line);
     m_summary->chart()->setNameLine(line);
 }
 
