@@ -72,6 +72,12 @@ PageFlow::View PageFlow::view(WizardPage current) const {
     return shown;
 }
 
+PageFlow::View PageFlow::opening() const {
+    View shown = view(pageAt(0));
+    shown.saveAndExit = false;
+    return shown;
+}
+
 std::optional<WizardPage> PageFlow::advance(WizardPage current) {
     const std::optional<WizardPage> reached = pageAfter(current);
     if (next(current) == NextMove::MoveSummary) {

@@ -51,6 +51,9 @@ public:
     // The nearest earlier page whose tab is shown; none on the first page.
     std::optional<WizardPage> pageBefore(WizardPage current) const;
     View view(WizardPage current) const;
+    // What the window shows before the user first moves: the first page
+    // without "Save and Exit", which appears with the first move.
+    View opening() const;
 
     // Carries out Next's move (after its checks) and answers the page it reaches.
     std::optional<WizardPage> advance(WizardPage current);

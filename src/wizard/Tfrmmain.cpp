@@ -8,7 +8,10 @@
 #include "wizard/BasicDetailsPage.h"
 #include "wizard/NextStepPage.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
-#include "wizard/grids/EntryGrid.h"
+#include "wizard/WizardBand.h"
+#include "wizard/WizardFooter.h"
+#include "wizard/WizardLayout.h"
+#include "wizard/WizardPages.h"
 #include "wizard/info/OpenEntry.h"
 #include "wizard/info/Tfrmcaution.h"
 #include "wizard/info/Tfrmfinal.h"
@@ -16,12 +19,6 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSignalBlocker>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
 
 namespace {
@@ -38,15 +35,45 @@ QString missingFileMessage(const QString& name) {
 Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Fiscora - Dawnpath"));
-    setFixedSize(640, 480);
+    setFixedSize(WizardLayout::kWidth, WizardLayout::kHeight);
     HouseStyle::centreOnScreen(this);
-    buildBand();
-    buildPages();
-    buildFooter();
+    // Made from top to bottom, which is the order Tab takes through them.
+    m_band = new WizardBand(m_services.regional, this);
+    m_pages = new WizardPages(m_sheet, m_services.regional, this);
+    m_footer = new WizardFooter(this);
+    connectParts();
+    showView(m_flow.opening());
     syncDetails();
 }
 
 Tfrmmain::~Tfrmmain() = default;
+
+void Tfrmmain::connectParts() {
+    connect(m_band, &WizardBand::moreInfoClicked, this, &Tfrmmain::pbmoreinfoClick);
+    connect(m_band, &WizardBand::viewChosen, this, &Tfrmmain::rbcomparisonClick);
+
+    connect(m_pages, &WizardPages::pageChanged, this, &Tfrmmain::PageControl1Change);
+    // Every cell the user makes current brings the totals and charts up to date.
+    connect(m_pages, &WizardPages::cellSelected, this, [this] { runRecalculation(); });
+    BasicDetailsPage* basic = m_pages->basic();
+    connect(basic, &BasicDetailsPage::edited, this, &Tfrmmain::syncDetails);
+    connect(basic, &BasicDetailsPage::nameLeft, this, &Tfrmmain::dbfirstnameExit);
+    connect(basic, &BasicDetailsPage::frequencyPicked, this, &Tfrmmain::cbfrequencyChange);
+    connect(basic, &BasicDetailsPage::payLeft, this, &Tfrmmain::dbperpayExit);
+    connect(basic, &BasicDetailsPage::partnerRequested, this, &Tfrmmain::pbadditionalClick);
+    connect(m_pages->nextStep(), &NextStepPage::media2Clicked, this, &Tfrmmain::pbmedia2Click);
+    connect(m_pages->nextStep(), &NextStepPage::media3Clicked, this, &Tfrmmain::pbmedia3Click);
+
+    connect(m_footer, &WizardFooter::previousClicked, this, &Tfrmmain::pbpreviousClick);
+    connect(m_footer, &WizardFooter::saveAndExitClicked, this, &Tfrmmain::pbfinishClick);
+    connect(m_footer, &WizardFooter::loanAnalysisClicked, this, &Tfrmmain::pbmortgageClick);
+    connect(m_footer, &WizardFooter::printReportClicked, this, &Tfrmmain::pbprintClick);
+    connect(m_footer, &WizardFooter::nextClicked, this, &Tfrmmain::pbnextClick);
+}
+
+QWidget* Tfrmmain::summaryChart() const {
+    return m_pages->summaryChart();
+}
 
 void Tfrmmain::attachWindows(Tloadingform& welcome, Tfrmeasyadditionalearner& partner) {
     m_welcome = &welcome;
@@ -77,10 +104,7 @@ void Tfrmmain::showEvent(QShowEvent* event) {
 // --- start-up -------------------------------------------------------------
 
 void Tfrmmain::FormShow() {
-    for (int i = 0; i < m_pages->count(); ++i) {
-        setTabShown(i, m_flow.isRevealed(m_flow.pageAt(i)));
-    }
-    m_step->setText(QStringLiteral("1"));
+    m_pages->showRevealed(m_flow);
 
     if (!checkDataFile(DataFileNames::kCatalogue) || !checkDataFile(DataFileNames::kLinks)) {
         return;
@@ -97,16 +121,16 @@ void Tfrmmain::FormShow() {
         m_welcome->setEntries(m_links.web[0], m_links.buttons[0], m_links.media[0]);
         m_welcome->exec();
     }
-    m_nextStep->setMediaCaptions(m_links.buttons[1], m_links.buttons[2]);
+    m_pages->nextStep()->setMediaCaptions(m_links.buttons[1], m_links.buttons[2]);
 
     const bool keep = askKeepBudget();
-    m_basic->setTypeChoiceEnabled(!keep);
+    m_pages->basic()->setTypeChoiceEnabled(!keep);
     if (keep) {
         keepBudget();
     } else {
         m_newBudget = true;
     }
-    m_basic->focusLastName();
+    m_pages->basic()->focusLastName();
     m_started = true;
 }
 
@@ -148,12 +172,12 @@ void Tfrmmain::keepBudget() {
     BudgetDetails read = m_details;
     const QString budgetPath = dataPath(DataFileNames::kBudget);
     const QString error = readBudgetFile(budgetPath, m_sheet, read);
-    m_basic->showDetails(read);
+    m_pages->basic()->showDetails(read);
     if (m_partner) {
         m_partner->showDetails(read);
     }
     syncDetails();
-    sheetReloaded();
+    m_pages->reloadGrids(m_categories);
     if (!error.isEmpty()) {
         // The close saves over this file; keep what could not be read.
         QFile::remove(budgetPath + QStringLiteral(".bak"));
@@ -163,7 +187,7 @@ void Tfrmmain::keepBudget() {
     }
     const QString listsError =
         loadCategoryLists(dataPath(DataFileNames::kCatalogue), m_details.budgetType, m_categories);
-    sheetReloaded();
+    m_pages->reloadGrids(m_categories);
     if (!listsError.isEmpty()) {
         m_services.messages.error(listsError, this);
         return;
@@ -177,7 +201,7 @@ QString Tfrmmain::dataPath(const QString& name) const {
 }
 
 void Tfrmmain::syncDetails() {
-    m_basic->readInto(m_details);
+    m_pages->basic()->readInto(m_details);
     if (m_partner) {
         m_partner->readInto(m_details);
     }
@@ -189,7 +213,8 @@ bool Tfrmmain::runRecalculation() {
     const RecalcResult result = recalculate(m_sheet, m_details, m_services.regional);
     switch (result.status) {
     case RecalcStatus::Complete:
-        showTotals(result);
+        m_pages->showTotals(result);
+        m_band->showTotals(result.totals);
         return true;
     case RecalcStatus::InvalidAmount:
         m_services.messages.plain(result.message, this);
@@ -203,7 +228,8 @@ bool Tfrmmain::runRecalculation() {
 
 void Tfrmmain::setNameLine() {
     m_nameLine = ::nameLine(m_details.firstName, m_details.partnerFirstName);
-    showNameLine(m_nameLine);
+    m_band->setNameLine(m_nameLine);
+    m_pages->setNameLine(m_nameLine);
 }
 
 void Tfrmmain::dbfirstnameExit() {
@@ -240,9 +266,9 @@ bool Tfrmmain::loadCatalogue() {
     }
     if (error.isEmpty()) {
         // The rows belong to this type now; another would be saved with them.
-        m_basic->setTypeChoiceEnabled(false);
+        m_pages->basic()->setTypeChoiceEnabled(false);
     }
-    sheetReloaded();
+    m_pages->reloadGrids(m_categories);
     if (!error.isEmpty()) {
         m_services.messages.error(error, this);
         return false;
@@ -256,16 +282,15 @@ void Tfrmmain::pbnextClick() {
     }
     m_newBudget = false;
 
-    const WizardPage current = currentPage();
-    if (current == WizardPage::BasicDetails && m_basic->anyFieldEmpty()) {
+    const WizardPage current = m_pages->currentPage();
+    if (current == WizardPage::BasicDetails && m_pages->basic()->anyFieldEmpty()) {
         m_services.messages.information(
             QStringLiteral("You must enter something into all of the fields on this page before "
                            "continuing"),
             this);
         return;
     }
-    const PageFlow::NextMove move = m_flow.next(current);
-    if (move == PageFlow::NextMove::Finish) {
+    if (m_flow.next(current) == PageFlow::NextMove::Finish) {
         {
             Tfrmfinal closing(m_services, m_links.web[2], m_links.web[3], this);
             closing.exec();
@@ -274,60 +299,24 @@ void Tfrmmain::pbnextClick() {
         close();
         return;
     }
-    const WizardPage reached = *m_flow.advance(current);
-    const int position = m_flow.positionOf(reached);
-    if (move == PageFlow::NextMove::MoveSummary) {
-        {
-            // The move shifts the current tab; the page change runs once, for
-            // the page reached.
-            const QSignalBlocker blocker(m_pages);
-            m_pages->tabBar()->moveTab(m_pages->indexOf(sheet(reached)), position);
-            m_pages->setCurrentIndex(position);
-        }
-        PageControl1Change();
-        return;
-    }
-    setTabShown(position, true);
-    m_pages->setCurrentIndex(position);
-}
-
-void Tfrmmain::setTabShown(int position, bool shown) {
-    // A hidden tab is disabled too: the tab bar's keys, Ctrl+Tab and the wheel
-    // pass over disabled tabs but not over merely hidden ones.
-    m_pages->setTabVisible(position, shown);
-    m_pages->setTabEnabled(position, shown);
-}
-
-WizardPage Tfrmmain::currentPage() const {
-    return m_flow.pageAt(m_pages->currentIndex());
-}
-
-QWidget* Tfrmmain::sheet(WizardPage page) const {
-    return m_sheets[static_cast<std::size_t>(page)];
+    m_pages->showReached(*m_flow.advance(current), m_flow);
 }
 
 void Tfrmmain::pbpreviousClick() {
-    if (const std::optional<WizardPage> before = m_flow.pageBefore(currentPage())) {
-        m_pages->setCurrentIndex(m_flow.positionOf(*before));
+    if (const std::optional<WizardPage> before = m_flow.pageBefore(m_pages->currentPage())) {
+        m_pages->select(*before);
     }
 }
 
 void Tfrmmain::PageControl1Change() {
-    const WizardPage page = currentPage();
-    const PageFlow::View view = m_flow.view(page);
-    m_previous->setVisible(view.previous);
-    m_step->setText(QString::number(view.step));
-    for (std::size_t i = 0; i < m_memos.size(); ++i) {
-        m_memos[i]->setVisible(static_cast<int>(i) + 1 == view.guidance);
-    }
-    m_finish->setVisible(view.saveAndExit);
-    m_moreInfo->setVisible(view.moreInfo);
-    m_print->setVisible(view.printReport);
-    if (page == WizardPage::LongTerm) {
-        revealSummaryLine(SectionId::LongTerm);
-    } else if (page == WizardPage::Savings) {
-        revealSummaryLine(SectionId::Savings);
-    }
+    const WizardPage page = m_pages->currentPage();
+    showView(m_flow.view(page));
+    m_pages->revealSummaryLine(page);
+}
+
+void Tfrmmain::showView(const PageFlow::View& view) {
+    m_band->show(view);
+    m_footer->show(view);
 }
 
 // --- footer and band buttons ------------------------------------------------
@@ -370,9 +359,7 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
         return;
     }
     // Whatever takes the focus next, a cell being typed into is saved with it.
-    for (EntryGrid* grid : m_grids) {
-        grid->commitEditing();
-    }
+    m_pages->commitEditing();
     if (!m_completed) {
         m_services.messages.information(
             QStringLiteral("You have not yet completed Fiscora - Dawnpath\n\nThe data you have "

@@ -8,27 +8,21 @@
 #include "budget/Recalculation.h"
 
 #include <QWidget>
-#include <array>
 #include <functional>
 
-class BasicDetailsPage;
-class EntryGrid;
-class NextStepPage;
-class PieChartView;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class SummaryPanel;
 class Tfrmeasyadditionalearner;
 class Tloadingform;
+class WizardBand;
+class WizardFooter;
+class WizardPages;
 struct Services;
 
-// The wizard window, the program's main window: seven pages revealed one by
-// one, the guidance texts, the buttons that move between pages, and the
-// budget (sheet and details) that the pages edit. Closing it saves the budget
-// and ends the program.
+// The wizard window, the program's main window: the band with the guidance
+// texts (WizardBand), seven pages revealed one by one (WizardPages), the
+// buttons that move between them (WizardFooter), and the budget (sheet and
+// details) that the pages edit. The PageFlow decides where Next and Previous
+// go and what each page shows; the window asks it and has the parts show the
+// answer. Closing it saves the budget and ends the program.
 class Tfrmmain : public QWidget {
     Q_OBJECT
 public:
@@ -89,19 +83,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Frame (TfrmmainFrame.cpp).
-    void buildBand();
-    void buildPages();
-    void buildFooter();
-    PieChartView* createIncomeChart();
-    QWidget* createSectionPage(SectionId id, const QString& pageName);
-    QWidget* createSummaryPage();
-
-    // Where the entry grids, the Summary page and the charts plug in.
-    void showTotals(const RecalcResult& result);
-    void showNameLine(const QString& line);
-    void sheetReloaded();
-    void revealSummaryLine(SectionId id);
+    void connectParts();
+    // Shows what the flow answers for the current page.
+    void showView(const PageFlow::View& view);
 
     // Start-up and navigation helpers.
     bool checkDataFile(const QString& name);
@@ -109,9 +93,6 @@ private:
     bool askKeepBudget();
     void keepBudget();
     bool loadCatalogue();
-    void setTabShown(int position, bool shown);
-    WizardPage currentPage() const;
-    QWidget* sheet(WizardPage page) const;
     void syncDetails();
     QString dataPath(const QString& name) const;
 
@@ -120,7 +101,6 @@ private:
     BudgetDetails m_details;
     CategoryLists m_categories;
     LinkEntries m_links;
-    RecalcResult m_shownResult;
     PageFlow m_flow;
     QString m_nameLine = QStringLiteral("For:");
 
@@ -135,21 +115,7 @@ private:
     std::function<void()> m_openLoanAnalysis;
     std::function<void()> m_printReport;
 
-    QLabel* m_step = nullptr;
-    std::array<QPlainTextEdit*, 8> m_memos{};
-    QPushButton* m_moreInfo = nullptr;
-    PieChartView* m_incomeChart = nullptr;
-    QRadioButton* m_comparison = nullptr;
-    QRadioButton* m_remaining = nullptr;
-    QTabWidget* m_pages = nullptr;
-    BasicDetailsPage* m_basic = nullptr;
-    NextStepPage* m_nextStep = nullptr;
-    std::array<QWidget*, PageFlow::kPageCount> m_sheets{}; // in the order of WizardPage
-    std::array<EntryGrid*, 4> m_grids{};
-    SummaryPanel* m_summary = nullptr;
-    QPushButton* m_previous = nullptr;
-    QPushButton* m_finish = nullptr;
-    QPushButton* m_mortgage = nullptr;
-    QPushButton* m_print = nullptr;
-    QPushButton* m_next = nullptr;
+    WizardBand* m_band = nullptr;
+    WizardPages* m_pages = nullptr;
+    WizardFooter* m_footer = nullptr;
 };

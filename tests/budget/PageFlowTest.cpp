@@ -18,10 +18,14 @@ struct FlowCase {
     bool previous, saveAndExit, print, moreInfo;
     M next;
     std::optional<P> after, before;
+    bool opening = false; // the view before the first move: opening()
 };
 
-// Every page in both orders; the step number is the position + 1.
+// Every page in both orders, and the first page before the first move; the
+// step number is the position + 1.
 const FlowCase kCases[] = {
+    {false, P::BasicDetails, 0, 1, false, false, false, false, M::Reveal, P::AdditionalIncome, none,
+     true},
     {false, P::BasicDetails, 0, 1, false, true, false, false, M::Reveal, P::AdditionalIncome, none},
     {false, P::AdditionalIncome, 1, 2, true, true, false, false, M::Reveal, P::RegularExpenses,
      P::BasicDetails},
@@ -64,7 +68,7 @@ TEST_P(PageFlowTest, PositionViewAndMoves) {
     const PageFlow flow = walkedTo(c);
     EXPECT_EQ(flow.positionOf(c.page), c.position);
     EXPECT_EQ(flow.pageAt(c.position), c.page);
-    const PageFlow::View view = flow.view(c.page);
+    const PageFlow::View view = c.opening ? flow.opening() : flow.view(c.page);
     EXPECT_EQ(view.step, c.position + 1);
     EXPECT_EQ(view.guidance, c.guidance);
     EXPECT_EQ(view.previous, c.previous);
@@ -77,7 +81,9 @@ TEST_P(PageFlowTest, PositionViewAndMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, PageFlowTest, ::testing::ValuesIn(kCases), [](const auto& info) {
-    return std::string(info.param.moved ? "Moved" : "First") +
+    return std::string(info.param.opening ? "Opening"
+                       : info.param.moved ? "Moved"
+                                          : "First") +
            std::to_string(static_cast<int>(info.param.page));
 });
 

@@ -1,0 +1,52 @@
+#include "wizard/WizardFooter.h"
+
+#include "ui/HouseStyle.h"
+#include "ui/StripButton.h"
+#include "wizard/WizardLayout.h"
+
+#include <QPushButton>
+
+namespace {
+
+QPushButton* footerButton(QWidget* footer, const QString& name, const QString& caption,
+                          const QString& hint, int x, int width) {
+    QPushButton* button = makeStripButton(footer, name, caption);
+    button->setToolTip(hint);
+    button->setGeometry(x, 5, width, 25);
+    return button;
+}
+
+} // namespace
+
+WizardFooter::WizardFooter(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("footerpanel"));
+    setGeometry(WizardLayout::kFooter);
+    HouseStyle::setBackground(this, HouseStyle::buttonStrip);
+
+    // Made in the order Tab takes through them.
+    m_previous = footerButton(this, QStringLiteral("pbprevious"), QStringLiteral("< Previous"),
+                              QStringLiteral("To Previous Step"), 8, 96);
+    m_finish = footerButton(this, QStringLiteral("pbfinish"), QStringLiteral("Save and Exit"),
+                            QStringLiteral("Save data to this point and Finish the Wizard at a "
+                                           "later time"),
+                            112, 110);
+    QPushButton* loanAnalysis =
+        footerButton(this, QStringLiteral("pbmortgage"), QStringLiteral("Loan Analysis"),
+                     QStringLiteral("Evaluate your Mortgage"), 265, 110);
+    m_print = footerButton(this, QStringLiteral("pbprint"), QStringLiteral("Print Report"),
+                           QStringLiteral("Print Summary Graph and Report"), 418, 110);
+    QPushButton* next = footerButton(this, QStringLiteral("pbnext"), QStringLiteral("Next >"),
+                                     QStringLiteral("To Next Step"), width() - 8 - 96, 96);
+
+    connect(m_previous, &QPushButton::clicked, this, &WizardFooter::previousClicked);
+    connect(m_finish, &QPushButton::clicked, this, &WizardFooter::saveAndExitClicked);
+    connect(loanAnalysis, &QPushButton::clicked, this, &WizardFooter::loanAnalysisClicked);
+    connect(m_print, &QPushButton::clicked, this, &WizardFooter::printReportClicked);
+    connect(next, &QPushButton::clicked, this, &WizardFooter::nextClicked);
+}
+
+void WizardFooter::show(const PageFlow::View& view) {
+    m_previous->setVisible(view.previous);
+    m_finish->setVisible(view.saveAndExit);
+    m_print->setVisible(view.printReport);
+}

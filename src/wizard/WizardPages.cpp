@@ -1,0 +1,153 @@
+#include "wizard/WizardPages.h"
+
+#include "budget/Catalogue.h"
+#include "budget/Recalculation.h"
+#include "charts/PieChartView.h"
+#include "ui/HouseStyle.h"
+#include "wizard/BasicDetailsPage.h"
+#include "wizard/NextStepPage.h"
+#include "wizard/SectionPage.h"
+#include "wizard/WizardLayout.h"
+#include "wizard/grids/EntryGrid.h"
+#include "wizard/summary/SummaryPanel.h"
+
+#include <QProxyStyle>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <algorithm>
+
+namespace {
+
+// Tabs a little narrower than the platform's, so all seven bold captions fit
+// the window's width.
+class CompactTabs : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) {
+            return 12;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, QWidget* window)
+    : QTabWidget(window), m_regional(regional) {
+    setObjectName(QStringLiteral("PageControl1"));
+    setGeometry(WizardLayout::kPages);
+    auto* tabStyle = new CompactTabs;
+    tabStyle->setParent(tabBar());
+    tabBar()->setStyle(tabStyle);
+    tabBar()->setFont(HouseStyle::sansSerif());
+    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab:hover { color: #00008C; }"));
+
+    const auto sectionPage = [&](SectionId id, const QString& pageName) {
+        auto* page = new SectionPage(sheet.section(id), pageName);
+        m_grids[static_cast<std::size_t>(id)] = page->grid();
+        connect(page->grid(), &EntryGrid::cellSelected, this, &WizardPages::cellSelected);
+        return page;
+    };
+    // Made without a parent, each page joins the window's Tab order when it
+    // is added, so Tab follows the pages' order.
+    m_basic = new BasicDetailsPage;
+    m_nextStep = new NextStepPage;
+    m_summary = new SummaryPanel(regional);
+    m_summary->setObjectName(QStringLiteral("TabSheet4"));
+    m_sheets = {m_basic,
+                sectionPage(SectionId::Income, QStringLiteral("TabSheet2")),
+                sectionPage(SectionId::Expense, QStringLiteral("TabSheet3")),
+                m_summary,
+                sectionPage(SectionId::LongTerm, QStringLiteral("TabSheet5")),
+                sectionPage(SectionId::Savings, QStringLiteral("TabSheet6")),
+                m_nextStep};
+    const QStringList captions = {
+        QStringLiteral("Basic Details"),    QStringLiteral("Additional Income"),
+        QStringLiteral("Regular Expenses"), QStringLiteral("Summary"),
+        QStringLiteral("Long Term "),       QStringLiteral("Savings"),
+        QStringLiteral("The Next Step")};
+    for (int i = 0; i < PageFlow::kPageCount; ++i) {
+        addTab(m_sheets[static_cast<std::size_t>(i)], captions[i]);
+    }
+    connect(this, &QTabWidget::currentChanged, this, &WizardPages::pageChanged);
+}
+
+QWidget* WizardPages::summaryChart() const {
+    return m_summary->chart();
+}
+
+QWidget* WizardPages::sheet(WizardPage page) const {
+    return m_sheets[static_cast<std::size_t>(page)];
+}
+
+WizardPage WizardPages::currentPage() const {
+    const auto found = std::find(m_sheets.begin(), m_sheets.end(), currentWidget());
+    return static_cast<WizardPage>(found - m_sheets.begin());
+}
+
+void WizardPages::select(WizardPage page) {
+    setCurrentWidget(sheet(page));
+}
+
+void WizardPages::setTabShown(int position, bool shown) {
+    // A hidden tab is disabled too: the tab bar's keys, Ctrl+Tab and the wheel
+    // pass over disabled tabs but not over merely hidden ones.
+    setTabVisible(position, shown);
+    setTabEnabled(position, shown);
+}
+
+void WizardPages::showRevealed(const PageFlow& flow) {
+    for (int position = 0; position < count(); ++position) {
+        setTabShown(position, flow.isRevealed(flow.pageAt(position)));
+    }
+}
+
+void WizardPages::showReached(WizardPage reached, const PageFlow& flow) {
+    const int position = flow.positionOf(reached);
+    const int shownAt = indexOf(sheet(reached));
+    if (shownAt != position) {
+        {
+            // The move shifts the current tab; the page change is told once,
+            // for the page reached.
+            const QSignalBlocker blocker(this);
+            tabBar()->moveTab(shownAt, position);
+            setCurrentIndex(position);
+        }
+        emit pageChanged();
+        return;
+    }
+    setTabShown(position, true);
+    setCurrentIndex(position);
+}
+
+void WizardPages::revealSummaryLine(WizardPage page) {
+    if (page == WizardPage::LongTerm) {
+        m_summary->showLongTermLine();
+    } else if (page == WizardPage::Savings) {
+        m_summary->showSavingsLine();
+    }
+}
+
+void WizardPages::showTotals(const RecalcResult& result) {
+    m_summary->showTotals(summaryLabels(result.totals, m_regional));
+    m_summary->chart()->setSlices(PieSlices::summarySlices(result.dissection));
+}
+
+void WizardPages::setNameLine(const QString& line) {
+    m_summary->chart()->setNameLine(line);
+}
+
+void WizardPages::reloadGrids(const CategoryLists& categories) {
+    for (SectionId id : kSections) {
+        EntryGrid* grid = m_grids[static_cast<std::size_t>(id)];
+        grid->setCategories(categories.forSection(id));
+        grid->reload();
+    }
+}
+
+void WizardPages::commitEditing() {
+    for (EntryGrid* grid : m_grids) {
+        grid->commitEditing();
+    }
+}
