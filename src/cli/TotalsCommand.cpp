@@ -4,12 +4,12 @@
 #include "cli/JsonNumbers.h"
 #include "cli/LocaleOption.h"
 #include "cli/StandardOutput.h"
+#include "common/NumberText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
-#include <charconv>
 
 namespace {
 
@@ -28,16 +28,6 @@ QString statusName(RecalcStatus status) {
         break;
     }
     return QStringLiteral("error");
-}
-
-// The shortest decimal that reads back as the same 32-bit value (1039.48, not
-// the 1039.47998046875 that the value is exactly).
-double nearestDecimal(float value) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double out = 0;
-    std::from_chars(buffer, written.ptr, out);
-    return out;
 }
 
 QJsonObject totalsJson(const YearlyTotals& t) {
@@ -64,8 +54,9 @@ QJsonObject labelsJson(const SummaryLabels& l) {
 QJsonArray dissectionJson(const CategoryDissection& dissection) {
     QJsonArray out;
     for (const DissectionEntry& entry : dissection) {
-        out.append(QJsonObject{{QStringLiteral("category"), entry.category},
-                               {QStringLiteral("total"), nearestDecimal(entry.total)}});
+        out.append(
+            QJsonObject{{QStringLiteral("category"), entry.category},
+                        {QStringLiteral("total"), NumberText::shortestDecimal(entry.total)}});
     }
     return out;
 }

@@ -236,3 +236,11 @@ QString notAWholeNumberMessage(const QString& text) {
 }
 
 } // namespace NumberText
+
+double NumberText::shortestDecimal(float value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double out = 0;
+    std::from_chars(buffer, written.ptr, out);
+    return out;
+}

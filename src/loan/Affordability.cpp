@@ -4,7 +4,6 @@
 #include "loan/LoanMath.h"
 #include "loan/LoanNumbers.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace Affordability {
@@ -68,16 +67,6 @@ std::optional<int> highestCarried(const LoanTerms& terms, float capacity) {
     return carried;
 }
 
-// The rate as typed (6.3 rather than the 6.30000019 its float holds), so that
-// a rise reads as the difference of the two rates a person sees.
-double asTyped(float value) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double out = 0;
-    std::from_chars(buffer, written.ptr, out);
-    return out;
-}
-
 } // namespace
 
 Figures assess(Money totalIncome, Money totalExpenses, const LoanTerms& terms,
@@ -110,7 +99,10 @@ Figures assess(Money totalIncome, Money totalExpenses, const LoanTerms& terms,
     if (f.hasWholePayments) {
         if (const auto highest = highestCarried(terms, f.capacity)) {
             f.highestRatePercent = typedRate(*highest);
-            f.rateRise = LoanMath::single(*highest / 100.0 - asTyped(terms.annualRatePercent));
+            // From the rate as typed, so the rise is the difference of the two
+            // rates a person sees.
+            f.rateRise = LoanMath::single(*highest / 100.0 -
+                                          NumberText::shortestDecimal(terms.annualRatePercent));
         }
     }
     return f;
