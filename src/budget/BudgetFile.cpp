@@ -44,8 +44,8 @@ QString joinGuarded(const Line& line, const CommaGuard::Substitutes& subs) {
     return out;
 }
 
-std::optional<CommaGuard::Substitutes> findMarker(const QStringList& lines) {
-    for (const QString& line : lines) {
+std::optional<CommaGuard::Substitutes> findMarker(const QList<QStringView>& lines) {
+    for (const QStringView line : lines) {
         if (line.startsWith(QLatin1Char('Q'))) {
             if (auto subs = CommaGuard::fromMarkerLine(line)) {
                 return subs;
@@ -119,19 +119,34 @@ QString writeBudgetFile(const QString& path, const BudgetSheet& sheet,
 }
 
 QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& details) {
-    const TextFile::ReadResult read = TextFile::readLines(path);
-    if (!read.lines) {
+    const TextFile::TextResult read = TextFile::readText(path);
+    if (!read.text) {
         return read.error;
     }
+    // Fields stay views into the text until a kept cell is made of one.
+    const QList<QStringView> lines = TextFile::lines(*read.text);
     sheet.resetAll();
-    const auto subs = findMarker(*read.lines);
-    const auto field = [&subs](const QString& text) {
-        return subs ? CommaGuard::decode(text, *subs) : text;
+    const auto subs = findMarker(lines);
+    const auto field = [&subs](QStringView text) {
+        return subs ? CommaGuard::decode(text.toString(), *subs) : text.toString();
+    };
+    // Rows mostly repeat the category or how often of the row before; such a
+    // cell shares that row's string.
+    Row before;
+    const auto kept = [&subs, &field, &before](QStringView text, int column) {
+        const int width = keptWidth(column);
+        QString& last = before[static_cast<std::size_t>(column)];
+        if (subs) {
+            last = cut(field(text), width);
+        } else if (const QStringView cell = cut(text, width); cell != last) {
+            last = cell.toString();
+        }
+        return last;
     };
 
-    for (const QString& line : *read.lines) {
+    for (const QStringView line : lines) {
         if (line.startsWith(QLatin1Char('H'))) {
-            const QStringList f = FieldSplit::split(line, kHeaderFields);
+            const FieldSplit::Views f = FieldSplit::views(line, kHeaderFields);
             details.lastName = field(f[1]);
             details.firstName = field(f[2]);
             details.payFrequency = Frequency::matchPayFrequency(field(f[3])).value_or(QString());
@@ -147,16 +162,16 @@ QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& d
                 Frequency::matchPayFrequency(field(f[7])).value_or(QString());
             details.partnerPayPerPeriod = field(f[8]);
         } else if (line.startsWith(QLatin1Char('R'))) {
-            const QStringList f = FieldSplit::split(line, kRowFields);
+            const FieldSplit::Views f = FieldSplit::views(line, kRowFields);
             const auto section = sectionFromWord(cut(f[1], 10));
             if (!section) {
                 continue;
             }
             Row row;
-            row[Column::Description] = cut(field(f[2]), keptWidth(Column::Description));
-            row[Column::HowOften] = cut(field(f[3]), keptWidth(Column::HowOften));
-            row[Column::Category] = cut(field(f[4]), keptWidth(Column::Category));
-            row[Column::Amount] = cut(field(f[5]), keptWidth(Column::Amount));
+            row[Column::Description] = kept(f[2], Column::Description);
+            row[Column::HowOften] = kept(f[3], Column::HowOften);
+            row[Column::Category] = kept(f[4], Column::Category);
+            row[Column::Amount] = kept(f[5], Column::Amount);
             sheet.section(*section).place(row);
         }
     }

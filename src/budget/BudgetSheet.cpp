@@ -30,7 +30,7 @@ const SectionInfo& sectionInfo(SectionId id) {
     return infos[static_cast<std::size_t>(id)];
 }
 
-std::optional<SectionId> sectionFromWord(const QString& word) {
+std::optional<SectionId> sectionFromWord(QStringView word) {
     for (const SectionId id : kSections) {
         if (sectionInfo(id).word == word) {
             return id;

@@ -70,7 +70,7 @@ QByteArray encode(const QString& text) {
     return out;
 }
 
-ReadResult readLines(const QString& path) {
+TextResult readText(const QString& path) {
     QFile file(path);
     if (QFileInfo(path).isDir()) {
         return {std::nullopt,
@@ -85,17 +85,37 @@ ReadResult readLines(const QString& path) {
         return {std::nullopt,
                 QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString())};
     }
-    const QString text = decode(bytes);
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) {
-        lines.removeLast(); // the line end of the last line
-    }
-    for (QString& line : lines) {
+    return {decode(bytes), QString()};
+}
+
+QList<QStringView> lines(QStringView text) {
+    QList<QStringView> out;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) {
+            end = text.size();
+        }
+        QStringView line = text.sliced(start, end - start);
         if (line.endsWith(QLatin1Char('\r'))) {
             line.chop(1);
         }
+        out.append(line);
+        start = end + 1;
     }
-    return {lines, QString()};
+    return out;
+}
+
+ReadResult readLines(const QString& path) {
+    const TextResult read = readText(path);
+    if (!read.text) {
+        return {std::nullopt, read.error};
+    }
+    QStringList out;
+    for (const QStringView line : lines(*read.text)) {
+        out.append(line.toString());
+    }
+    return {out, QString()};
 }
 
 QString writeLinesAtomically(const QString& path, const QStringList& lines) {

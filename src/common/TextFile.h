@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 // The data files are single-byte text. Reading takes valid UTF-8 as UTF-8 and
@@ -13,12 +15,23 @@ namespace TextFile {
 QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& text);
 
+struct TextResult {
+    std::optional<QString> text; // decoded; no value on failure
+    QString error;               // the reason, when text has no value
+};
+
+TextResult readText(const QString& path);
+
+// Splits on LF and drops a CR before it. A last line without a line end counts.
+// The lines are views into `text`.
+QList<QStringView> lines(QStringView text);
+
 struct ReadResult {
     std::optional<QStringList> lines; // without their line ends; no value on failure
     QString error;                    // the reason, when lines has no value
 };
 
-// Splits on LF and drops a CR before it. A last line without a line end counts.
+// readText() cut into lines().
 ReadResult readLines(const QString& path);
 
 // Writes the lines, each ended by CR LF, atomically: the earlier file stays

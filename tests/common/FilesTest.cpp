@@ -52,6 +52,32 @@ TEST(TextFile, ReadsUtf8OrWindows1252AndAcceptsBothLineEnds) {
     EXPECT_EQ(*read.lines, QStringList{QStringLiteral("caf\u00e9")});
 }
 
+TEST(TextFile, LinesEndAtLineFeedsOnly) {
+    const struct {
+        const char16_t* text;
+        QStringList lines;
+    } cases[] = {
+        {u"", {}},
+        {u"\n", {""}},
+        {u"\r\n\r\n", {"", ""}},
+        {u"a", {"a"}},
+        {u"a\n", {"a"}},
+        {u"a\n\n", {"a", ""}},
+        {u"a\r\nb", {"a", "b"}},
+        // Only the one CR right before a line end belongs to it.
+        {u"a\r\r\nb\rc\r", {"a\r", "b\rc"}},
+        {u"\rH,x\n\nR,y", {"\rH,x", "", "R,y"}},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        QStringList lines;
+        for (const QStringView line : TextFile::lines(text)) {
+            lines.append(line.toString());
+        }
+        EXPECT_EQ(lines, c.lines) << QString(text).replace(u'\r', u'^').toStdString();
+    }
+}
+
 TEST(TextFile, WritesSingleByteWhenItFitsAndUtf8Otherwise) {
     TempDataDir dir;
     const QString path = dir.filePath(QStringLiteral("out.dpd"));
