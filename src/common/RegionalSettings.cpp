@@ -74,6 +74,30 @@ QString RegionalSettings::groupDigits(const QString& integerDigits, const QStrin
     return out;
 }
 
+QString RegionalSettings::currencyText(QLatin1StringView integerDigits, QLatin1StringView decimals,
+                                       bool negative) const {
+    const QString& prefix = negative ? m_negPrefix : m_posPrefix;
+    const QString& suffix = negative ? m_negSuffix : m_posSuffix;
+    const qsizetype n = integerDigits.size();
+    const qsizetype groups = n > 0 ? (n - 1) / 3 : 0;
+    QString out;
+    out.reserve(prefix.size() + n + groups * m_group.size() + m_decimal.size() + decimals.size() +
+                suffix.size());
+    out += prefix;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) {
+            out += m_group;
+        }
+        out += integerDigits.at(i);
+    }
+    if (!decimals.isEmpty()) {
+        out += m_decimal;
+        out += decimals;
+    }
+    out += suffix;
+    return out;
+}
+
 QString RegionalSettings::shortDate(const QDate& date) const {
     return m_locale.toString(date, m_shortDate);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLatin1StringView>
 #include <QLocale>
 #include <QString>
 #include <optional>
@@ -25,6 +26,10 @@ public:
 
     // Groups integer digits in threes and joins the decimals: ("1234", "50") -> "1,234.50".
     QString groupDigits(const QString& integerDigits, const QString& decimals) const;
+
+    // currencyForm(groupDigits(integerDigits, decimals), negative), made as one string.
+    QString currencyText(QLatin1StringView integerDigits, QLatin1StringView decimals,
+                         bool negative) const;
 
     // Short date with a four-digit year, so it reads back without loss.
     QString shortDate(const QDate& date) const;
