@@ -23,6 +23,23 @@ QString fourDigitYear(QString format) {
     return format;
 }
 
+// Integer digits grouped in threes, then the separator and the decimals, if any.
+template <typename Digits>
+void appendGrouped(QString& out, Digits integerDigits, Digits decimals, const QString& group,
+                   const QString& decimal) {
+    const qsizetype n = integerDigits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) {
+            out += group;
+        }
+        out += integerDigits.at(i);
+    }
+    if (!decimals.isEmpty()) {
+        out += decimal;
+        out += decimals;
+    }
+}
+
 } // namespace
 
 RegionalSettings RegionalSettings::fromLocale(const QLocale& locale) {
@@ -59,18 +76,7 @@ QString RegionalSettings::currencyForm(const QString& groupedAmount, bool negati
 
 QString RegionalSettings::groupDigits(const QString& integerDigits, const QString& decimals) const {
     QString out;
-    out.reserve(integerDigits.size() + integerDigits.size() / 3 + decimals.size() + 2);
-    const qsizetype n = integerDigits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) {
-            out += m_group;
-        }
-        out += integerDigits.at(i);
-    }
-    if (!decimals.isEmpty()) {
-        out += m_decimal;
-        out += decimals;
-    }
+    appendGrouped(out, QStringView(integerDigits), QStringView(decimals), m_group, m_decimal);
     return out;
 }
 
@@ -78,22 +84,11 @@ QString RegionalSettings::currencyText(QLatin1StringView integerDigits, QLatin1S
                                        bool negative) const {
     const QString& prefix = negative ? m_negPrefix : m_posPrefix;
     const QString& suffix = negative ? m_negSuffix : m_posSuffix;
-    const qsizetype n = integerDigits.size();
-    const qsizetype groups = n > 0 ? (n - 1) / 3 : 0;
     QString out;
-    out.reserve(prefix.size() + n + groups * m_group.size() + m_decimal.size() + decimals.size() +
-                suffix.size());
+    out.reserve(prefix.size() + integerDigits.size() * (1 + m_group.size()) + m_decimal.size() +
+                decimals.size() + suffix.size());
     out += prefix;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) {
-            out += m_group;
-        }
-        out += integerDigits.at(i);
-    }
-    if (!decimals.isEmpty()) {
-        out += m_decimal;
-        out += decimals;
-    }
+    appendGrouped(out, integerDigits, decimals, m_group, m_decimal);
     out += suffix;
     return out;
 }
