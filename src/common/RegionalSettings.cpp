@@ -1,6 +1,7 @@
 #include "common/RegionalSettings.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -23,22 +24,36 @@ QString fourDigitYear(QString format) {
     return format;
 }
 
-// Integer digits grouped in threes, then the separator and the decimals, if any.
-template <typename Digits>
-void appendGrouped(QString& out, Digits integerDigits, Digits decimals, const QString& group,
-                   const QString& decimal) {
-    const qsizetype n = integerDigits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) {
-            out += group;
+// Integer digits grouped in threes, then the separator and the decimals, if any;
+// written in place, as this is made for every amount shown.
+struct Grouping {
+    QStringView group;
+    QStringView decimal;
+
+    template <typename Digits> qsizetype size(Digits integerDigits, Digits decimals) const {
+        const qsizetype n = integerDigits.size();
+        return n + (n > 0 ? (n - 1) / 3 * group.size() : 0) +
+               (decimals.isEmpty() ? 0 : decimal.size() + decimals.size());
+    }
+
+    template <typename Digits>
+    QChar* write(QChar* next, Digits integerDigits, Digits decimals) const {
+        const qsizetype n = integerDigits.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            if (i > 0 && (n - i) % 3 == 0) {
+                next = std::copy(group.begin(), group.end(), next);
+            }
+            *next++ = QChar(integerDigits.at(i));
         }
-        out += integerDigits.at(i);
+        if (!decimals.isEmpty()) {
+            next = std::copy(decimal.begin(), decimal.end(), next);
+            for (qsizetype i = 0; i < decimals.size(); ++i) {
+                *next++ = QChar(decimals.at(i));
+            }
+        }
+        return next;
     }
-    if (!decimals.isEmpty()) {
-        out += decimal;
-        out += decimals;
-    }
-}
+};
 
 } // namespace
 
@@ -75,8 +90,10 @@ QString RegionalSettings::currencyForm(const QString& groupedAmount, bool negati
 }
 
 QString RegionalSettings::groupDigits(const QString& integerDigits, const QString& decimals) const {
-    QString out;
-    appendGrouped(out, QStringView(integerDigits), QStringView(decimals), m_group, m_decimal);
+    const Grouping grouping{m_group, m_decimal};
+    QString out(grouping.size(QStringView(integerDigits), QStringView(decimals)),
+                Qt::Uninitialized);
+    grouping.write(out.data(), QStringView(integerDigits), QStringView(decimals));
     return out;
 }
 
@@ -84,12 +101,12 @@ QString RegionalSettings::currencyText(QLatin1StringView integerDigits, QLatin1S
                                        bool negative) const {
     const QString& prefix = negative ? m_negPrefix : m_posPrefix;
     const QString& suffix = negative ? m_negSuffix : m_posSuffix;
-    QString out;
-    out.reserve(prefix.size() + integerDigits.size() * (1 + m_group.size()) + m_decimal.size() +
-                decimals.size() + suffix.size());
-    out += prefix;
-    appendGrouped(out, integerDigits, decimals, m_group, m_decimal);
-    out += suffix;
+    const Grouping grouping{m_group, m_decimal};
+    QString out(prefix.size() + grouping.size(integerDigits, decimals) + suffix.size(),
+                Qt::Uninitialized);
+    QChar* next = std::copy(prefix.begin(), prefix.end(), out.data());
+    next = grouping.write(next, integerDigits, decimals);
+    std::copy(suffix.begin(), suffix.end(), next);
     return out;
 }
 
