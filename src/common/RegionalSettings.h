@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/DateTexts.h"
+
 #include <QDate>
 #include <QLatin1StringView>
 #include <QLocale>
@@ -33,6 +35,8 @@ public:
 
     // Short date with a four-digit year, so it reads back without loss.
     QString shortDate(const QDate& date) const;
+    // The same texts, for callers that show many dates.
+    DateTexts shortDates() const { return DateTexts(m_locale, m_shortDate); }
     std::optional<QDate> readShortDate(const QString& text) const;
 
 private:
