@@ -37,6 +37,20 @@ StreamedOutput& StreamedOutput::operator<<(const QByteArray& piece) {
     return *this;
 }
 
+StreamedOutput& StreamedOutput::operator<<(QStringView text) {
+    if (!m_reason.isEmpty()) {
+        return *this;
+    }
+    const qsizetype at = m_block.size();
+    m_block.resize(at + m_utf8.requiredSpace(text.size()));
+    const char* end = m_utf8.appendToBuffer(m_block.data() + at, text);
+    m_block.resize(end - m_block.constData());
+    if (m_block.size() >= kBlock) {
+        flushBlock();
+    }
+    return *this;
+}
+
 void StreamedOutput::writeOut(const QByteArray& bytes) {
     // Unbuffered on the descriptor itself: nothing is left in a buffer whose
     // failing flush at exit no one would see.
