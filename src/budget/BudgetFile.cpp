@@ -44,10 +44,10 @@ QString joinGuarded(const Line& line, const CommaGuard::Substitutes& subs) {
     return out;
 }
 
-std::optional<CommaGuard::Substitutes> findMarker(const QList<QStringView>& lines) {
-    for (const QStringView line : lines) {
-        if (line.startsWith(QLatin1Char('Q'))) {
-            if (auto subs = CommaGuard::fromMarkerLine(line)) {
+std::optional<CommaGuard::Substitutes> findMarker(TextFile::Lines& lines) {
+    while (const auto line = lines.next()) {
+        if (line->startsWith(QLatin1Char('Q'))) {
+            if (auto subs = CommaGuard::fromMarkerLine(*line)) {
                 return subs;
             }
         }
@@ -119,14 +119,15 @@ QString writeBudgetFile(const QString& path, const BudgetSheet& sheet,
 }
 
 QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& details) {
-    const TextFile::TextResult read = TextFile::readText(path);
-    if (!read.text) {
+    TextFile::BytesResult read = TextFile::readBytes(path);
+    if (!read.bytes) {
         return read.error;
     }
-    // Fields stay views into the text until a kept cell is made of one.
-    const QList<QStringView> lines = TextFile::lines(*read.text);
+    // Fields stay views into the line until a kept cell is made of one.
+    TextFile::Lines lines(*std::move(read.bytes));
     sheet.resetAll();
     const auto subs = findMarker(lines);
+    lines.restart();
     const auto field = [&subs](QStringView text) {
         return subs ? CommaGuard::decode(text.toString(), *subs) : text.toString();
     };
@@ -144,7 +145,8 @@ QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& d
         return last;
     };
 
-    for (const QStringView line : lines) {
+    while (const auto next = lines.next()) {
+        const QStringView line = *next;
         if (line.startsWith(QLatin1Char('H'))) {
             const FieldSplit::Views f = FieldSplit::views(line, kHeaderFields);
             details.lastName = field(f[1]);
@@ -172,7 +174,7 @@ QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& d
             row[Column::HowOften] = kept(f[3], Column::HowOften);
             row[Column::Category] = kept(f[4], Column::Category);
             row[Column::Amount] = kept(f[5], Column::Amount);
-            sheet.section(*section).place(row);
+            sheet.section(*section).place(std::move(row));
         }
     }
     return QString();
