@@ -62,7 +62,7 @@ public:
     // Back to one empty entry row.
     void reset();
     // The first row placed after a reset goes into entry row 1, later ones are appended.
-    void place(const Row& row);
+    void place(Row row);
 
 private:
     SectionId m_id;
