@@ -10,7 +10,9 @@ namespace Cli {
 
 namespace {
 
-constexpr qsizetype kBlock = 1 << 20;
+// Large enough that writes are few, small enough that the block's memory is
+// soon reused rather than newly touched: a new page costs more than a write.
+constexpr qsizetype kBlock = 64 * 1024;
 
 } // namespace
 
