@@ -1,6 +1,5 @@
-#include "budget/BudgetFile.h"
 #include "budget/DataFileNames.h"
-#include "budget/Recalculation.h"
+#include "budget/FileTotals.h"
 #include "cli/Commands.h"
 #include "cli/LocaleOption.h"
 #include "cli/StandardOutput.h"
@@ -102,14 +101,11 @@ int totals(const QStringList& args) {
         return fail(QStringLiteral("Cannot find file \"%1\" in \"%2\".")
                         .arg(QString(DataFileNames::kBudget), data.path()));
     }
-    BudgetSheet sheet;
-    BudgetDetails details;
-    const QString error = readBudgetFile(*path, sheet, details);
-    if (!error.isEmpty()) {
-        return fail(error);
+    const FileTotals read = fileTotals(*path, regional);
+    if (!read.error.isEmpty()) {
+        return fail(read.error);
     }
-
-    const RecalcResult result = recalculate(sheet, details, regional);
+    const RecalcResult& result = read.result;
     const bool complete = result.status == RecalcStatus::Complete;
     const QJsonObject out{
         {QStringLiteral("status"), statusName(result.status)},
