@@ -30,7 +30,7 @@ const SectionInfo& sectionInfo(SectionId id) {
     return infos[static_cast<std::size_t>(id)];
 }
 
-std::optional<SectionId> sectionFromWord(const QString& word) {
+std::optional<SectionId> sectionFromWord(QStringView word) {
     for (const SectionId id : kSections) {
         if (sectionInfo(id).word == word) {
             return id;
@@ -56,13 +56,13 @@ void BudgetSection::reset() {
     m_firstPlaced = false;
 }
 
-void BudgetSection::place(const Row& row) {
+void BudgetSection::place(Row row) {
     if (!m_firstPlaced) {
-        m_rows.first() = row;
+        m_rows.first() = std::move(row);
         m_firstPlaced = true;
         return;
     }
-    m_rows.append(row);
+    m_rows.append(std::move(row));
 }
 
 BudgetSheet::BudgetSheet()

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
+#include <QTypeInfo>
 #include <array>
 #include <optional>
 
@@ -16,6 +18,9 @@ constexpr std::array<SectionId, 4> kSections = {SectionId::Income, SectionId::Ex
 // Cells by column: 0 Category, 1 Description, 2 Amount, 3 How Often (Long
 // Term: Amount Required, Life Span (Yrs)).
 using Row = std::array<QString, 4>;
+// Rows move in memory as bytes, as QString does, so a growing section is not
+// copied string by string.
+Q_DECLARE_TYPEINFO(Row, Q_RELOCATABLE_TYPE);
 
 namespace Column {
 constexpr int Category = 0;
@@ -36,7 +41,7 @@ struct SectionInfo {
 const SectionInfo& sectionInfo(SectionId id);
 
 // The section whose word equals the text exactly.
-std::optional<SectionId> sectionFromWord(const QString& word);
+std::optional<SectionId> sectionFromWord(QStringView word);
 
 // One section: a header row (headers()) and entry rows 1..N, N >= 1. The set
 // of rows changes only by reset() and place(); editing changes cell texts.
@@ -57,7 +62,7 @@ public:
     // Back to one empty entry row.
     void reset();
     // The first row placed after a reset goes into entry row 1, later ones are appended.
-    void place(const Row& row);
+    void place(Row row);
 
 private:
     SectionId m_id;

@@ -110,7 +110,7 @@ QString placeDefaultRows(const QString& path, int budgetType, const QString& mai
             row[Column::HowOften] = mainPayFrequency;
             break;
         }
-        sheet.section(*section).place(row);
+        sheet.section(*section).place(std::move(row));
     }
     return QString();
 }

@@ -63,7 +63,7 @@ QString markerLine(const Substitutes& subs) {
     return QStringLiteral("Q,") + subs.comma + subs.carriageReturn + subs.lineFeed;
 }
 
-std::optional<Substitutes> fromMarkerLine(const QString& line) {
+std::optional<Substitutes> fromMarkerLine(QStringView line) {
     if (line.size() != 5 || !line.startsWith(QLatin1String("Q,"))) {
         return std::nullopt;
     }

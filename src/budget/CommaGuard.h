@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 // The budget file has no quoting: a comma in any field but a line's last one
@@ -29,7 +30,7 @@ std::optional<Substitutes> choose(const QStringList& texts);
 
 QString markerLine(const Substitutes& subs);
 // The substitutes named by a Q line; none when the line is no valid Q line.
-std::optional<Substitutes> fromMarkerLine(const QString& line);
+std::optional<Substitutes> fromMarkerLine(QStringView line);
 
 // A non-final field's comma becomes the comma substitute; line ends in any field.
 QString encode(const QString& field, bool finalField, const Substitutes& subs);

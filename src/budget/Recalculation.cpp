@@ -47,39 +47,6 @@ Money& sectionTotal(YearlyTotals& totals, SectionId id) {
 
 const QString kTotalsTooLarge = QStringLiteral("The yearly totals are too large to be held");
 
-// Categories in order of first appearance; a name keeps the letter case it
-// was first met with.
-class Dissection {
-public:
-    explicit Dissection(CategoryDissection& entries) : m_entries(entries) {}
-
-    void add(const QString& category, Money yearly) {
-        float& total = m_entries[indexOf(category)].total;
-        total = static_cast<float>(
-            (static_cast<long double>(total) * 10000.0L + yearly.tenThousandths()) / 10000.0L);
-    }
-
-private:
-    qsizetype indexOf(const QString& category) {
-        // Most rows repeat a spelling already met; only a new one is case-folded.
-        if (const auto seen = m_bySpelling.constFind(category); seen != m_bySpelling.constEnd()) {
-            return *seen;
-        }
-        const QString key = category.toCaseFolded();
-        auto found = m_index.constFind(key);
-        if (found == m_index.constEnd()) {
-            found = m_index.insert(key, m_entries.size());
-            m_entries.append(DissectionEntry{category, 0.0f});
-        }
-        m_bySpelling.insert(category, *found);
-        return *found;
-    }
-
-    CategoryDissection& m_entries;
-    QHash<QString, qsizetype> m_index;
-    QHash<QString, qsizetype> m_bySpelling;
-};
-
 } // namespace
 
 Money YearlyTotals::totalIncome() const {
@@ -92,58 +59,98 @@ Money YearlyTotals::totalExpenses() const {
 
 RecalcResult recalculate(const BudgetSheet& sheet, const BudgetDetails& details,
                          const RegionalSettings& regional) {
-    RecalcResult result;
-    const auto fail = [&result](RecalcStatus status, const QString& message) {
-        result.status = status;
-        result.message = message;
-        return result;
-    };
-
-    const YearlyAmount::Result main =
-        YearlyAmount::pay(details.payPerPeriod, details.payFrequency, regional);
-    if (main.status != YearlyAmount::Status::Ok) {
-        return fail(RecalcStatus::Error, main.error);
-    }
-    result.totals.wages = main.money;
-    const YearlyAmount::Result withPartner = YearlyAmount::addPartnerPay(
-        result.totals.wages, details.partnerPayPerPeriod, details.partnerPayFrequency, regional);
-    if (withPartner.status != YearlyAmount::Status::Ok) {
-        return fail(RecalcStatus::Error, withPartner.error);
-    }
-    result.totals.wages = withPartner.money;
-
-    Dissection dissection(result.dissection);
+    Recalculation recalculation(details, regional);
     for (const SectionId id : kSections) {
-        const Frequency::List list = YearlyAmount::totalsList(id);
-        Money& total = sectionTotal(result.totals, id);
         for (const Row& row : sheet.section(id).rows()) {
-            if (row[Column::Amount].isEmpty()) {
-                continue;
-            }
-            const YearlyAmount::Result yearly = YearlyAmount::entry(id, row, list, regional);
-            if (yearly.status == YearlyAmount::Status::InvalidAmount) {
-                return fail(RecalcStatus::InvalidAmount, invalidAmountMessage(id));
-            }
-            if (yearly.status == YearlyAmount::Status::Error) {
-                return fail(RecalcStatus::Error, yearly.error);
-            }
-            const auto sum = total.plus(yearly.money);
-            if (!sum) {
-                return fail(RecalcStatus::Error, kTotalsTooLarge);
-            }
-            total = *sum;
-            if (id != SectionId::Income) {
-                dissection.add(row[Column::Category], yearly.money);
+            if (!recalculation.add(id, row)) {
+                return recalculation.result();
             }
         }
     }
+    return recalculation.result();
+}
 
+Recalculation::Recalculation(const BudgetDetails& details, const RegionalSettings& regional)
+    : m_regional(regional) {
+    const YearlyAmount::Result main =
+        YearlyAmount::pay(details.payPerPeriod, details.payFrequency, regional);
+    if (main.status != YearlyAmount::Status::Ok) {
+        fail(RecalcStatus::Error, main.error);
+        return;
+    }
+    m_result.totals.wages = main.money;
+    const YearlyAmount::Result withPartner = YearlyAmount::addPartnerPay(
+        m_result.totals.wages, details.partnerPayPerPeriod, details.partnerPayFrequency, regional);
+    if (withPartner.status != YearlyAmount::Status::Ok) {
+        fail(RecalcStatus::Error, withPartner.error);
+        return;
+    }
+    m_result.totals.wages = withPartner.money;
+}
+
+bool Recalculation::add(SectionId section, const Row& row) {
+    if (m_ended) {
+        return false;
+    }
+    if (row[Column::Amount].isEmpty()) {
+        return true;
+    }
+    const YearlyAmount::Result yearly =
+        YearlyAmount::entry(section, row, YearlyAmount::totalsList(section), m_regional);
+    if (yearly.status == YearlyAmount::Status::InvalidAmount) {
+        fail(RecalcStatus::InvalidAmount, invalidAmountMessage(section));
+        return false;
+    }
+    if (yearly.status == YearlyAmount::Status::Error) {
+        fail(RecalcStatus::Error, yearly.error);
+        return false;
+    }
+    Money& total = sectionTotal(m_result.totals, section);
+    const auto sum = total.plus(yearly.money);
+    if (!sum) {
+        fail(RecalcStatus::Error, kTotalsTooLarge);
+        return false;
+    }
+    total = *sum;
+    if (section != SectionId::Income) {
+        addToDissection(row[Column::Category], yearly.money);
+    }
+    return true;
+}
+
+RecalcResult Recalculation::result() const {
+    RecalcResult result = m_result;
     const YearlyTotals& t = result.totals;
     const auto expenses = t.regularExpenses.plus(t.longTerm);
-    if (!t.wages.plus(t.additionalIncome) || !expenses || !expenses->plus(t.savings)) {
-        return fail(RecalcStatus::Error, kTotalsTooLarge);
+    if (!m_ended &&
+        (!t.wages.plus(t.additionalIncome) || !expenses || !expenses->plus(t.savings))) {
+        result.status = RecalcStatus::Error;
+        result.message = kTotalsTooLarge;
     }
     return result;
+}
+
+void Recalculation::fail(RecalcStatus status, const QString& message) {
+    m_result.status = status;
+    m_result.message = message;
+    m_ended = true;
+}
+
+void Recalculation::addToDissection(const QString& category, Money yearly) {
+    // Most rows repeat a spelling already met; only a new one is case-folded.
+    auto index = m_bySpelling.constFind(category);
+    if (index == m_bySpelling.constEnd()) {
+        const QString key = category.toCaseFolded();
+        auto found = m_byFoldedName.constFind(key);
+        if (found == m_byFoldedName.constEnd()) {
+            found = m_byFoldedName.insert(key, m_result.dissection.size());
+            m_result.dissection.append(DissectionEntry{category, 0.0f});
+        }
+        index = m_bySpelling.insert(category, *found);
+    }
+    float& total = m_result.dissection[*index].total;
+    total = static_cast<float>(
+        (static_cast<long double>(total) * 10000.0L + yearly.tenThousandths()) / 10000.0L);
 }
 
 SummaryLabels summaryLabels(const YearlyTotals& totals, const RegionalSettings& regional) {

@@ -4,6 +4,7 @@
 #include "budget/BudgetSheet.h"
 #include "common/Money.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -47,6 +48,31 @@ struct RecalcResult {
 
 RecalcResult recalculate(const BudgetSheet& sheet, const BudgetDetails& details,
                          const RegionalSettings& regional);
+
+// recalculate() a row at a time, for rows that are not kept in a sheet. The
+// rows go in section by section in the order of kSections, each section's in
+// its own order.
+class Recalculation {
+public:
+    Recalculation(const BudgetDetails& details, const RegionalSettings& regional);
+
+    // Takes one row; false once the recalculation has ended, the row then not taken.
+    bool add(SectionId section, const Row& row);
+    // What recalculate() gives for the rows added so far.
+    RecalcResult result() const;
+
+private:
+    void fail(RecalcStatus status, const QString& message);
+    // Categories in order of first appearance; a name keeps the letter case it
+    // was first met with.
+    void addToDissection(const QString& category, Money yearly);
+
+    const RegionalSettings& m_regional;
+    RecalcResult m_result;
+    bool m_ended = false;
+    QHash<QString, qsizetype> m_byFoldedName;
+    QHash<QString, qsizetype> m_bySpelling;
+};
 
 // The seven Summary labels, money display with precision 7.
 struct SummaryLabels {

@@ -1,7 +1,7 @@
 #include "cli/BudgetReading.h"
 
-#include "budget/BudgetFile.h"
 #include "budget/DataFileNames.h"
+#include "budget/FileTotals.h"
 #include "common/DataDirectory.h"
 
 namespace Cli {
@@ -15,13 +15,12 @@ recalculateSavedBudget(const QString& dir, const RegionalSettings& regional, QSt
                     .arg(QString(DataFileNames::kBudget), data.path());
         return std::nullopt;
     }
-    BudgetSheet sheet;
-    BudgetDetails details;
-    error = readBudgetFile(*path, sheet, details);
-    if (!error.isEmpty()) {
+    FileTotals read = fileTotals(*path, regional);
+    if (!read.error.isEmpty()) {
+        error = read.error;
         return std::nullopt;
     }
-    return recalculate(sheet, details, regional);
+    return std::move(read.result);
 }
 
 } // namespace Cli

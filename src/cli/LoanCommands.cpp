@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+#include <algorithm>
 
 namespace Cli {
 
@@ -126,34 +127,41 @@ int unusable(const QString& command, const QString& reason) {
 }
 
 // RFC 4180: a field holding a comma, quote or line break is quoted, quotes doubled.
-QString csvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
-        return text;
+void appendCsvField(QString& line, const QString& text) {
+    const auto special = [](QChar c) {
+        return c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\n') ||
+               c == QLatin1Char('\r');
+    };
+    if (std::none_of(text.begin(), text.end(), special)) {
+        line += text;
+        return;
     }
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    line += QLatin1Char('"');
+    line += QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    line += QLatin1Char('"');
 }
 
-QByteArray scheduleCsv(const Schedule& schedule) {
-    QString out;
-    const auto line = [&out](const QStringList& cells) {
-        QStringList fields;
-        for (const QString& cell : cells) {
-            fields << csvField(cell);
-        }
-        out += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    };
-    line(Schedule::headers());
-    for (int row = 0; row < schedule.rowCount(); ++row) {
-        QStringList cells;
+// Written as it is made, a line at a time, like the JSON below.
+int printScheduleCsv(const Schedule& schedule) {
+    StreamedOutput out(QStringLiteral("schedule"));
+    QString line;
+    const auto write = [&out, &line](const auto& cellText) {
+        line.resize(0); // keeps its room for the next line
         for (int column = 0; column < Schedule::columnCount; ++column) {
-            cells << schedule.cellText(row, column);
+            if (column > 0) {
+                line += QLatin1Char(',');
+            }
+            appendCsvField(line, cellText(column));
         }
-        line(cells);
+        line += QLatin1String("\r\n");
+        out << QStringView(line);
+    };
+    const QStringList headers = Schedule::headers();
+    write([&headers](int column) { return headers.at(column); });
+    for (int row = 0; row < schedule.rowCount(); ++row) {
+        write([&schedule, row](int column) { return schedule.cellText(row, column); });
     }
-    return out.toUtf8();
+    return out.finish();
 }
 
 // Written as it is made, so that the longest loan needs no more memory than
@@ -251,7 +259,7 @@ int schedule(const QStringList& args) {
     if (format == QLatin1String("json")) {
         return printScheduleJson(built);
     }
-    return printOut(QStringLiteral("schedule"), scheduleCsv(built));
+    return printScheduleCsv(built);
 }
 
 } // namespace Cli

@@ -10,7 +10,9 @@ namespace Cli {
 
 namespace {
 
-constexpr qsizetype kBlock = 1 << 20;
+// Large enough that writes are few, small enough that the block's memory is
+// soon reused rather than newly touched: a new page costs more than a write.
+constexpr qsizetype kBlock = 64 * 1024;
 
 } // namespace
 
@@ -31,6 +33,20 @@ StreamedOutput& StreamedOutput::operator<<(const QByteArray& piece) {
         return *this;
     }
     m_block += piece;
+    if (m_block.size() >= kBlock) {
+        flushBlock();
+    }
+    return *this;
+}
+
+StreamedOutput& StreamedOutput::operator<<(QStringView text) {
+    if (!m_reason.isEmpty()) {
+        return *this;
+    }
+    const qsizetype at = m_block.size();
+    m_block.resize(at + m_utf8.requiredSpace(text.size()));
+    const char* end = m_utf8.appendToBuffer(m_block.data() + at, text);
+    m_block.resize(end - m_block.constData());
     if (m_block.size() >= kBlock) {
         flushBlock();
     }

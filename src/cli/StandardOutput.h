@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringEncoder>
+#include <QStringView>
 
 namespace Cli {
 
@@ -18,6 +20,8 @@ class StreamedOutput {
 public:
     explicit StreamedOutput(QString command);
     StreamedOutput& operator<<(const QByteArray& piece);
+    // Text goes out as UTF-8, encoded straight into the block.
+    StreamedOutput& operator<<(QStringView text);
     // Writes what is gathered; the exit status as printOut() gives it.
     int finish();
 
@@ -29,6 +33,7 @@ private:
     QByteArray m_block;
     QString m_reason;
     QFile m_out;
+    QStringEncoder m_utf8{QStringEncoder::Utf8};
 };
 
 } // namespace Cli

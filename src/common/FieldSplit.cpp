@@ -1,34 +1,50 @@
 #include "common/FieldSplit.h"
 
+#include <algorithm>
+
 namespace FieldSplit {
 
-QStringList split(const QString& line, int count) {
-    QStringList fields;
-    fields.reserve(count);
-    qsizetype restStart = 0;
+Views views(QStringView line, int count) {
+    Views fields;
+    auto rest = line.begin();
     for (int i = 1; i < count; ++i) {
-        const qsizetype comma = line.indexOf(QLatin1Char(','), restStart);
-        if (comma < 0) {
-            fields.append(QString());
+        // Fields are a few characters long: a plain loop beats setting up a vectorised search.
+        const auto comma = std::find(rest, line.end(), QLatin1Char(','));
+        if (comma == line.end()) {
+            fields.append(QStringView());
             continue;
         }
-        fields.append(line.mid(restStart, comma - restStart));
-        restStart = comma + 1;
+        fields.append(QStringView(rest, comma));
+        rest = comma + 1;
     }
     if (count > 0) {
-        fields.append(line.mid(restStart));
+        fields.append(QStringView(rest, line.end()));
     }
     return fields;
 }
 
-QString cut(const QString& field, int width) {
+QStringList split(const QString& line, int count) {
+    QStringList fields;
+    fields.reserve(count);
+    for (const QStringView field : views(line, count)) {
+        fields.append(field.toString());
+    }
+    return fields;
+}
+
+QStringView cut(QStringView field, int width) {
     if (field.size() <= width) {
         return field;
     }
     if (width > 0 && field.at(width - 1).isHighSurrogate()) {
-        return field.left(width - 1);
+        return field.first(width - 1);
     }
-    return field.left(width);
+    return field.first(width);
+}
+
+QString cut(const QString& field, int width) {
+    // The whole field is shared, not copied.
+    return field.size() <= width ? field : cut(QStringView(field), width).toString();
 }
 
 } // namespace FieldSplit

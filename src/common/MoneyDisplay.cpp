@@ -2,9 +2,14 @@
 
 #include "common/RegionalSettings.h"
 
+#include <QLatin1StringView>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace MoneyDisplay {
@@ -97,10 +102,10 @@ void roundTo(Decimal& d, int keep) {
 // The currency form with grouping, or plain digits with the decimal separator only.
 enum class Form { Currency, Plain };
 
-QString finish(const QString& integer, const QString& decimals, bool negative, Form form,
+QString finish(QLatin1StringView integer, QLatin1StringView decimals, bool negative, Form form,
                const RegionalSettings& regional) {
     if (form == Form::Currency) {
-        return regional.currencyForm(regional.groupDigits(integer, decimals), negative);
+        return regional.currencyText(integer, decimals, negative);
     }
     QString out = negative ? QStringLiteral("-") : QString();
     out += integer;
@@ -120,8 +125,10 @@ QString render(Decimal d, int precision, int decimalPlaces, Form form,
         roundTo(d, std::min(keepSignificant, keepDecimals));
     }
     if (d.digits.empty()) {
-        return finish(QStringLiteral("0"), QString(decimalPlaces, QLatin1Char('0')), false, form,
-                      regional);
+        const std::string zeros(static_cast<size_t>(decimalPlaces), '0');
+        return finish(QLatin1StringView("0"),
+                      QLatin1StringView(zeros.data(), static_cast<qsizetype>(zeros.size())), false,
+                      form, regional);
     }
     if (d.pointAt > precision) {
         QString out;
@@ -138,24 +145,69 @@ QString render(Decimal d, int precision, int decimalPlaces, Form form,
         out += QString::number(d.pointAt - 1);
         return out;
     }
-    QString integer;
-    QString decimals;
+    std::string integer;
+    std::string decimals;
     // Integer part: digits before the point, or "0".
     if (d.pointAt <= 0) {
-        integer = QStringLiteral("0");
+        integer = "0";
     } else {
         for (int pos = 0; pos < d.pointAt; ++pos) {
-            integer += pos < static_cast<int>(d.digits.size())
-                           ? QLatin1Char(d.digits[static_cast<size_t>(pos)])
-                           : QLatin1Char('0');
+            integer +=
+                pos < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(pos)] : '0';
         }
     }
     for (int pos = d.pointAt; pos < d.pointAt + decimalPlaces; ++pos) {
         decimals += (pos >= 0 && pos < static_cast<int>(d.digits.size()))
-                        ? QLatin1Char(d.digits[static_cast<size_t>(pos)])
-                        : QLatin1Char('0');
+                        ? d.digits[static_cast<size_t>(pos)]
+                        : '0';
     }
-    return finish(integer, decimals, d.negative, form, regional);
+    return finish(QLatin1StringView(integer.data(), static_cast<qsizetype>(integer.size())),
+                  QLatin1StringView(decimals.data(), static_cast<qsizetype>(decimals.size())),
+                  d.negative, form, regional);
+}
+
+constexpr std::array<long double, 19> kPowersOfTen = [] {
+    std::array<long double, 19> powers{};
+    long double p = 1;
+    for (long double& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// The common case without the decimal expansion: a value that a double holds,
+// with fewer integer digits than P - decimals, so that the decimals alone decide
+// the rounding. A double times 10^3 has at most 60 significant bits, which a
+// 64-bit long double mantissa holds exactly, so rounding the scaled value rounds
+// the true value; the expansion's 40 digits judge every tie the same way.
+std::optional<QString> renderScaled(long double value, int precision, int decimalPlaces, Form form,
+                                    const RegionalSettings& regional) {
+    if constexpr (std::numeric_limits<long double>::digits < 64) {
+        return std::nullopt;
+    }
+    const long double magnitude = std::fabs(value);
+    if (decimalPlaces < 1 || decimalPlaces > 3 || precision <= decimalPlaces ||
+        precision >= static_cast<int>(kPowersOfTen.size()) ||
+        static_cast<long double>(static_cast<double>(value)) != value ||
+        !(magnitude < kPowersOfTen[static_cast<size_t>(precision - decimalPlaces)])) {
+        return std::nullopt;
+    }
+    const auto scaled = static_cast<std::uint64_t>(
+        std::round(magnitude * kPowersOfTen[static_cast<size_t>(decimalPlaces)]));
+    const auto unit = static_cast<std::uint64_t>(kPowersOfTen[static_cast<size_t>(decimalPlaces)]);
+    char integer[24];
+    const char* integerEnd = std::to_chars(integer, integer + sizeof integer, scaled / unit).ptr;
+    char decimals[3];
+    std::uint64_t fraction = scaled % unit;
+    for (int i = decimalPlaces - 1; i >= 0; --i) {
+        decimals[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    // A value that rounds to zero shows no sign.
+    return finish(QLatin1StringView(integer, integerEnd),
+                  QLatin1StringView(decimals, decimalPlaces), value < 0 && scaled != 0, form,
+                  regional);
 }
 
 } // namespace
@@ -164,6 +216,9 @@ QString format(long double value, int precision, const RegionalSettings& regiona
     if (!std::isfinite(value)) {
         return std::isnan(value) ? QStringLiteral("NAN")
                                  : (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));
+    }
+    if (auto text = renderScaled(value, precision, 2, Form::Currency, regional)) {
+        return *std::move(text);
     }
     return render(fromLongDouble(value), precision, 2, Form::Currency, regional);
 }
@@ -176,6 +231,9 @@ QString plain(long double value, int precision, int decimals, const RegionalSett
     if (!std::isfinite(value)) {
         return std::isnan(value) ? QStringLiteral("NAN")
                                  : (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));
+    }
+    if (auto text = renderScaled(value, precision, decimals, Form::Plain, regional)) {
+        return *std::move(text);
     }
     return render(fromLongDouble(value), precision, decimals, Form::Plain, regional);
 }

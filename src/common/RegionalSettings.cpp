@@ -1,6 +1,7 @@
 #include "common/RegionalSettings.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +23,37 @@ QString fourDigitYear(QString format) {
     format.replace(twoDigitYear, QStringLiteral("yyyy"));
     return format;
 }
+
+// Integer digits grouped in threes, then the separator and the decimals, if any;
+// written in place, as this is made for every amount shown.
+struct Grouping {
+    QStringView group;
+    QStringView decimal;
+
+    template <typename Digits> qsizetype size(Digits integerDigits, Digits decimals) const {
+        const qsizetype n = integerDigits.size();
+        return n + (n > 0 ? (n - 1) / 3 * group.size() : 0) +
+               (decimals.isEmpty() ? 0 : decimal.size() + decimals.size());
+    }
+
+    template <typename Digits>
+    QChar* write(QChar* next, Digits integerDigits, Digits decimals) const {
+        const qsizetype n = integerDigits.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            if (i > 0 && (n - i) % 3 == 0) {
+                next = std::copy(group.begin(), group.end(), next);
+            }
+            *next++ = QChar(integerDigits.at(i));
+        }
+        if (!decimals.isEmpty()) {
+            next = std::copy(decimal.begin(), decimal.end(), next);
+            for (qsizetype i = 0; i < decimals.size(); ++i) {
+                *next++ = QChar(decimals.at(i));
+            }
+        }
+        return next;
+    }
+};
 
 } // namespace
 
@@ -58,19 +90,23 @@ QString RegionalSettings::currencyForm(const QString& groupedAmount, bool negati
 }
 
 QString RegionalSettings::groupDigits(const QString& integerDigits, const QString& decimals) const {
-    QString out;
-    out.reserve(integerDigits.size() + integerDigits.size() / 3 + decimals.size() + 2);
-    const qsizetype n = integerDigits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) {
-            out += m_group;
-        }
-        out += integerDigits.at(i);
-    }
-    if (!decimals.isEmpty()) {
-        out += m_decimal;
-        out += decimals;
-    }
+    const Grouping grouping{m_group, m_decimal};
+    QString out(grouping.size(QStringView(integerDigits), QStringView(decimals)),
+                Qt::Uninitialized);
+    grouping.write(out.data(), QStringView(integerDigits), QStringView(decimals));
+    return out;
+}
+
+QString RegionalSettings::currencyText(QLatin1StringView integerDigits, QLatin1StringView decimals,
+                                       bool negative) const {
+    const QString& prefix = negative ? m_negPrefix : m_posPrefix;
+    const QString& suffix = negative ? m_negSuffix : m_posSuffix;
+    const Grouping grouping{m_group, m_decimal};
+    QString out(prefix.size() + grouping.size(integerDigits, decimals) + suffix.size(),
+                Qt::Uninitialized);
+    QChar* next = std::copy(prefix.begin(), prefix.end(), out.data());
+    next = grouping.write(next, integerDigits, decimals);
+    std::copy(suffix.begin(), suffix.end(), next);
     return out;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/DateTexts.h"
+
 #include <QDate>
+#include <QLatin1StringView>
 #include <QLocale>
 #include <QString>
 #include <optional>
@@ -26,8 +29,14 @@ public:
     // Groups integer digits in threes and joins the decimals: ("1234", "50") -> "1,234.50".
     QString groupDigits(const QString& integerDigits, const QString& decimals) const;
 
+    // currencyForm(groupDigits(integerDigits, decimals), negative), made as one string.
+    QString currencyText(QLatin1StringView integerDigits, QLatin1StringView decimals,
+                         bool negative) const;
+
     // Short date with a four-digit year, so it reads back without loss.
     QString shortDate(const QDate& date) const;
+    // The same texts, for callers that show many dates.
+    DateTexts shortDates() const { return DateTexts(m_locale, m_shortDate); }
     std::optional<QDate> readShortDate(const QString& text) const;
 
 private:

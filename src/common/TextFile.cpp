@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QUtf8StringView>
+#include <algorithm>
 #include <array>
 
 namespace TextFile {
@@ -29,6 +31,14 @@ std::optional<char> toCp1252(char16_t c) {
     return std::nullopt;
 }
 
+QChar fromWindows1252(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    return QChar(b >= 0x80 && b < 0xA0 ? kHighTable[b - 0x80] : char16_t(b));
+}
+
+constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
+constexpr qsizetype kBlockBytes = 32 * 1024;
+
 } // namespace
 
 QString decode(const QByteArray& bytes) {
@@ -37,12 +47,8 @@ QString decode(const QByteArray& bytes) {
     if (!utf8.hasError()) {
         return asUtf8;
     }
-    QString out;
-    out.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        out += QChar(b >= 0x80 && b < 0xA0 ? kHighTable[b - 0x80] : char16_t(b));
-    }
+    QString out(bytes.size(), Qt::Uninitialized);
+    std::transform(bytes.begin(), bytes.end(), out.begin(), fromWindows1252);
     return out;
 }
 
@@ -70,7 +76,7 @@ QByteArray encode(const QString& text) {
     return out;
 }
 
-ReadResult readLines(const QString& path) {
+BytesResult readBytes(const QString& path) {
     QFile file(path);
     if (QFileInfo(path).isDir()) {
         return {std::nullopt,
@@ -80,22 +86,71 @@ ReadResult readLines(const QString& path) {
         return {std::nullopt,
                 QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString())};
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         return {std::nullopt,
                 QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString())};
     }
-    const QString text = decode(bytes);
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) {
-        lines.removeLast(); // the line end of the last line
+    return {std::move(bytes), QString()};
+}
+
+Lines::Lines(QByteArray bytes)
+    : m_bytes(std::move(bytes)), m_utf8(QUtf8StringView(m_bytes).isValidUtf8()),
+      m_first(m_utf8 && m_bytes.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0), m_at(m_first),
+      // A mark anywhere after the very start is a character.
+      m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom) {}
+
+void Lines::decodeBlock() {
+    // Blocks end after a line end, so no character is ever cut in two.
+    qsizetype end = m_bytes.indexOf('\n', std::min(m_at + kBlockBytes, m_bytes.size()) - 1);
+    end = end < 0 ? m_bytes.size() : end + 1;
+    const QByteArrayView bytes(m_bytes.constData() + m_at, end - m_at);
+    m_at = end;
+    m_blockAt = 0;
+    if (m_utf8) {
+        m_block.resize(m_decoder.requiredSpace(bytes.size()));
+        const QChar* blockEnd = m_decoder.appendToBuffer(m_block.data(), bytes);
+        m_block.resize(blockEnd - m_block.constData());
+    } else {
+        m_block.resize(bytes.size());
+        std::transform(bytes.begin(), bytes.end(), m_block.begin(), fromWindows1252);
     }
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
+}
+
+std::optional<QStringView> Lines::next() {
+    if (m_blockAt >= m_block.size()) {
+        if (m_at >= m_bytes.size()) {
+            return std::nullopt;
         }
+        decodeBlock();
     }
-    return {lines, QString()};
+    qsizetype end = m_block.indexOf(QLatin1Char('\n'), m_blockAt);
+    end = end < 0 ? m_block.size() : end;
+    QStringView line = QStringView(m_block).sliced(m_blockAt, end - m_blockAt);
+    m_blockAt = end + 1;
+    if (line.endsWith(QLatin1Char('\r'))) {
+        line.chop(1);
+    }
+    return line;
+}
+
+void Lines::restart() {
+    m_at = m_first;
+    m_block.resize(0);
+    m_blockAt = 0;
+}
+
+ReadResult readLines(const QString& path) {
+    BytesResult read = readBytes(path);
+    if (!read.bytes) {
+        return {std::nullopt, read.error};
+    }
+    Lines lines(*std::move(read.bytes));
+    QStringList out;
+    while (const auto line = lines.next()) {
+        out.append(line->toString());
+    }
+    return {out, QString()};
 }
 
 QString writeLinesAtomically(const QString& path, const QStringList& lines) {

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 // The data files are single-byte text. Reading takes valid UTF-8 as UTF-8 and
@@ -13,12 +15,44 @@ namespace TextFile {
 QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& text);
 
+struct BytesResult {
+    std::optional<QByteArray> bytes; // no value on failure
+    QString error;                   // the reason, when bytes has no value
+};
+
+BytesResult readBytes(const QString& path);
+
+// The lines of a file's bytes, decoded as above a block of lines at a time
+// into one buffer, so that reading costs the bytes and a block, not a decoded
+// copy of the whole. Splits on LF and drops a CR before it; a last line
+// without a line end counts.
+class Lines {
+public:
+    explicit Lines(QByteArray bytes);
+
+    // The next line, valid until the next call; none after the last.
+    std::optional<QStringView> next();
+    // Back to the first line.
+    void restart();
+
+private:
+    void decodeBlock();
+
+    QByteArray m_bytes;
+    bool m_utf8;
+    qsizetype m_first; // after a UTF-8 byte order mark
+    qsizetype m_at;    // the bytes not yet decoded
+    QStringDecoder m_decoder;
+    QString m_block;         // whole lines, each with its line end
+    qsizetype m_blockAt = 0; // the next line in the block
+};
+
 struct ReadResult {
     std::optional<QStringList> lines; // without their line ends; no value on failure
     QString error;                    // the reason, when lines has no value
 };
 
-// Splits on LF and drops a CR before it. A last line without a line end counts.
+// readBytes() as Lines.
 ReadResult readLines(const QString& path);
 
 // Writes the lines, each ended by CR LF, atomically: the earlier file stays

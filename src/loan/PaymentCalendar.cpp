@@ -25,9 +25,17 @@ bool usable(const QDate& date) {
 
 PaymentCalendar::PaymentCalendar(QDate firstPaymentDate, std::int32_t daysPerPeriod)
     : m_first(firstPaymentDate), m_days(daysPerPeriod) {
-    if (usable(m_first)) {
-        m_firstJulianDay = m_first.toJulianDay();
-        m_firstMonthIndex = std::int64_t(m_first.year()) * 12 + m_first.month() - 1;
+    if (!usable(m_first)) {
+        return;
+    }
+    m_firstJulianDay = m_first.toJulianDay();
+    m_firstMonthIndex = std::int64_t(m_first.year()) * 12 + m_first.month() - 1;
+    if (m_days > 0) {
+        m_maxPeriods = (latestDate().toJulianDay() - m_firstJulianDay) / m_days;
+    } else if (m_days == LoanFrequency::calendarMonth) {
+        m_maxPeriods = (std::int64_t(9999) * 12 + 11) - m_firstMonthIndex;
+    } else {
+        m_maxPeriods = 0; // no step: only the first date itself
     }
 }
 
@@ -36,20 +44,11 @@ QDate PaymentCalendar::latestDate() {
 }
 
 std::int64_t PaymentCalendar::maxPeriods() const {
-    if (!usable(m_first)) {
-        return -1;
-    }
-    if (m_days > 0) {
-        return (latestDate().toJulianDay() - m_firstJulianDay) / m_days;
-    }
-    if (m_days == LoanFrequency::calendarMonth) {
-        return (std::int64_t(9999) * 12 + 11) - m_firstMonthIndex;
-    }
-    return 0; // no step: only the first date itself
+    return m_maxPeriods;
 }
 
 QDate PaymentCalendar::dateOf(std::int64_t k) const {
-    if (!usable(m_first) || k > maxPeriods()) {
+    if (m_maxPeriods < 0 || k > m_maxPeriods) {
         return QDate();
     }
     k = std::max<std::int64_t>(k, 0);

@@ -25,6 +25,7 @@ private:
     std::int32_t m_days;
     std::int64_t m_firstJulianDay = 0;
     std::int64_t m_firstMonthIndex = 0; // year * 12 + month - 1
+    std::int64_t m_maxPeriods = -1;     // -1: the first date is not usable
 };
 
 // Convenience form of PaymentCalendar(first, daysPerPeriod).dateOf(k).

@@ -50,7 +50,7 @@ QStringList Schedule::headers() {
 }
 
 Schedule::Schedule(const ScheduleRequest& request, const RegionalSettings& regional)
-    : m_request(request), m_regional(regional),
+    : m_request(request), m_regional(regional), m_dates(regional.shortDates()),
       m_calendar(request.firstPaymentDate, request.daysPerPeriod) {
     m_series[StandardLoan].title = QStringLiteral("Standard Loan");
     m_series[OffsetLoan].title = QStringLiteral("Offset Loan");
@@ -171,7 +171,7 @@ QString Schedule::cellText(int row, int column) const {
     if (row == 0) {
         switch (column) {
         case Date:
-            return m_regional.shortDate(m_request.firstPaymentDate);
+            return m_dates.text(m_request.firstPaymentDate);
         case Balance:
             return money(std::fabs(m_request.loanAmount));
         default:
@@ -197,7 +197,7 @@ QString Schedule::cellText(int row, int column) const {
     const Row& r = m_rows[size_t(row - 1)];
     switch (column) {
     case Date:
-        return m_regional.shortDate(m_calendar.dateOf(row));
+        return m_dates.text(m_calendar.dateOf(row));
     case Number:
         return QString::number(row);
     case Payment:

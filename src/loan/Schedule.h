@@ -90,6 +90,7 @@ private:
 
     ScheduleRequest m_request;
     RegionalSettings m_regional;
+    DateTexts m_dates = m_regional.shortDates();
     bool m_built = false; // a default schedule has no rows
     QString m_message;
     PaymentCalendar m_calendar{QDate(), LoanFrequency::calendarMonth};

@@ -108,6 +108,44 @@ TEST_F(BudgetFile, ReadingFollowsTheFileRules) {
     EXPECT_EQ(readSheet.section(SectionId::Income).row(0), Row{});
 }
 
+TEST_F(BudgetFile, EachRowKeepsItsOwnCellsWhateverTheRowBeforeHeld) {
+    // Two descriptions that differ only beyond the kept width.
+    const QByteArray sixtyOne(61, 'd');
+    QByteArray file = "R,Expense,Rent,Monthly,Home,1200\r\n"
+                      "R,Expense,Rent,Monthly,Home,1200\r\n"
+                      "R,Expense,,Monthly,,\r\n"
+                      "R,Expense,Rent,,Home,1200\r\n"
+                      "R,Expense,,,,\r\n"
+                      "R,Expense\r\n" // the section word is the last field here, so no row
+                      "R,Expense,Rent,Monthly\r\n"
+                      "R,Expense,Rent,Weekly,Homeware,12\r\n"
+                      "R,Expense,Rent,Weekly and more,Home,12\r\n"
+                      "R,Expense,Rent,Weekly and more!,Home,12\r\n"
+                      "R,Income,Rent,Weekly and more!,Home,12\r\n";
+    file += "R,Expense," + sixtyOne + ",,,\r\n";
+    file += "R,Expense," + sixtyOne + "e,,,\r\n";
+    dir.write(QStringLiteral("FCDPbudget.dpd"), file);
+    ASSERT_EQ(load(), QString());
+    const QString sixty = QString::fromLatin1(sixtyOne.left(60));
+    const QList<Row> expense = {
+        {"Home", "Rent", "1200", "Monthly"},
+        {"Home", "Rent", "1200", "Monthly"},
+        {"", "", "", "Monthly"},
+        {"Home", "Rent", "1200", ""},
+        {"", "", "", ""},
+        // Too few commas: the missing fields are empty, the last takes the rest.
+        {"", "Rent", "Monthly", ""},
+        {"Homeware", "Rent", "12", "Weekly"},
+        {"Home", "Rent", "12", "Weekly and more"},
+        {"Home", "Rent", "12", "Weekly and more"},
+        {"", sixty, "", ""},
+        {"", sixty, "", ""},
+    };
+    EXPECT_EQ(readSheet.section(SectionId::Expense).rows(), expense);
+    EXPECT_EQ(readSheet.section(SectionId::Income).rows(),
+              QList<Row>{Row({"Home", "Rent", "12", "Weekly and more"})});
+}
+
 TEST_F(BudgetFile, FileWithoutHeaderLeavesTheDetails) {
     readDetails = {"Keep", "Me", "Weekly", "1", 1, "", "", ""};
     const BudgetDetails before = readDetails;

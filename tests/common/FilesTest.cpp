@@ -52,6 +52,66 @@ TEST(TextFile, ReadsUtf8OrWindows1252AndAcceptsBothLineEnds) {
     EXPECT_EQ(*read.lines, QStringList{QStringLiteral("caf\u00e9")});
 }
 
+TEST(TextFile, LinesEndAtLineFeedsOnly) {
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"\r\n\r\n", {"", ""}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\n\n", {"a", ""}},
+        {"a\r\nb", {"a", "b"}},
+        // Only the one CR right before a line end belongs to it.
+        {"a\r\r\nb\rc\r", {"a\r", "b\rc"}},
+        {"\rH,x\n\nR,y", {"\rH,x", "", "R,y"}},
+        // A byte order mark starts the text only at its very start.
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBB\xBF\n", {""}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a\n\xEF\xBB\xBF\xC3\xA9",
+         {QStringLiteral("\uFEFFa"), QStringLiteral("\uFEFF\u00e9")}},
+        {"\n\xEF\xBB\xBF", {"", QStringLiteral("\uFEFF")}},
+        // One byte that is no UTF-8 makes the whole file Windows-1252.
+        {"\xC3\xA9\r\n\x80\xEF\xBB\xBF", {"\u00c3\u00a9", "\u20ac\u00ef\u00bb\u00bf"}},
+        {"\xC3\xA9\n\xC3", {"\u00c3\u00a9", "\u00c3"}},
+        {"\xC3\r\n\xA9", {"\u00c3", "\u00a9"}},
+        {"\xED\xA0\x80\n", {"\u00ed\u00a0\u20ac"}}, // an encoded surrogate
+        {QByteArray("a\0b\n", 4), {QString(QChar(u'a')) + QChar(0) + u'b'}},
+    };
+    for (const auto& c : cases) {
+        TextFile::Lines lines(c.bytes);
+        for (int pass = 0; pass < 2; ++pass) {
+            QStringList read;
+            while (const auto line = lines.next()) {
+                read.append(line->toString());
+            }
+            EXPECT_EQ(read, c.lines) << c.bytes.toHex(' ').toStdString();
+            lines.restart();
+        }
+    }
+}
+
+TEST(TextFile, LinesOfALargeFileComeWholeAcrossBlocks) {
+    // Written as Windows-1252 and as UTF-8 (the emoji does not fit the former).
+    for (const QString& sample :
+         {QStringLiteral("caf\u00e9 \u20ac5"), QStringLiteral("caf\u00e9 \U0001F600")}) {
+        QStringList written;
+        for (int i = 0; i < 20000; ++i) {
+            written.append(QStringLiteral("R,%1,").arg(i) + sample);
+        }
+        written[7000] = QString(100000, QChar(u'\u00e9')); // longer than any block
+        TextFile::Lines lines(TextFile::encode(written.join(QStringLiteral("\r\n"))));
+        QStringList read;
+        while (const auto line = lines.next()) {
+            read.append(line->toString());
+        }
+        EXPECT_EQ(read, written) << sample.toStdString();
+    }
+}
+
 TEST(TextFile, WritesSingleByteWhenItFitsAndUtf8Otherwise) {
     TempDataDir dir;
     const QString path = dir.filePath(QStringLiteral("out.dpd"));

@@ -2,7 +2,9 @@
 
 #include "common/RegionalSettings.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <iomanip>
 
 namespace {
 
@@ -42,6 +44,43 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"de_DE", 1234.5L, 9, "1.234,50\u00a0\u20ac"},
         DisplayCase{"de_DE", -1234.5L, 9, "-1.234,50\u00a0\u20ac"},
         DisplayCase{"de_DE", 12345678.9L, 7, "1,234568E7"}));
+
+// Values a double holds exactly, at and beside the ties of the last decimal
+// shown, and either side of where the precision starts to cut the decimals.
+TEST(MoneyDisplay, BinaryValuesRoundByTheirExactValue) {
+    const auto regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
+    const struct {
+        double value;
+        bool plain; // plain with 5 significant digits and 3 decimals, else money with 9
+        const char* shown;
+    } cases[] = {
+        {0.375, false, "$0.38"},
+        {-0.375, false, "($0.38)"},
+        {std::nextafter(0.125, 0.0), false, "$0.12"},
+        {1.005, false, "$1.00"}, // 1.00499999999999989...
+        {2.675, false, "$2.67"},
+        {-0.005, false, "($0.01)"}, // -0.00500000000000000010...
+        {999.995, false, "$1,000.00"},
+        {9999999.995, false, "$9,999,999.99"},
+        {9999999.9951, false, "$10,000,000.00"},
+        {10000000.125, false, "$10,000,000.10"},
+        {-0.0, false, "$0.00"},
+        {-0.004, false, "$0.00"},
+        {5e-324, false, "$0.00"},
+        {4.63f, false, "$4.63"},
+        {0.0625, true, "0.063"},
+        {-0.0625, true, "-0.063"},
+        {99.9995, true, "99.999"},
+        {99.99951, true, "100.000"},
+        {12.3455, true, "12.345"},
+        {-0.0004, true, "0.000"},
+    };
+    for (const auto& c : cases) {
+        const QString shown = c.plain ? MoneyDisplay::plain(c.value, 5, 3, regional)
+                                      : MoneyDisplay::format(c.value, 9, regional);
+        EXPECT_EQ(shown.toStdString(), c.shown) << std::setprecision(17) << c.value;
+    }
+}
 
 TEST(MoneyDisplay, MoneyValuesAreShownFromTheirExactDecimal) {
     const auto regional = RegionalSettings::fromName(QStringLiteral("en_AU"));

@@ -98,6 +98,13 @@ TEST(LoanCli, ScheduleAsCsvQuotesMoneyWithSeparators) {
     EXPECT_EQ(lines[1], QByteArray("15/1/2024,,,,,,\"$1,000.00\"\r"));
     EXPECT_EQ(lines[2], QByteArray("15/2/2024,1,$340.02,$2.00,$332.02,$8.00,$667.98\r"));
     EXPECT_EQ(lines[5], QByteArray("Grand Total,,\"$1,020.07\",$6.00,\"$1,006.06\",$14.01,\r"));
+
+    // Separators and symbols beyond ASCII go out as UTF-8.
+    args.replace(args.indexOf(QStringLiteral("en_AU")), QStringLiteral("fr_FR"));
+    const CliRun fr = runCli(args);
+    ASSERT_EQ(fr.exitCode, 0) << fr.err.toStdString();
+    EXPECT_EQ(fr.out.split('\n').value(1),
+              QStringLiteral("15/01/2024,,,,,,\"1\u202f000,00\u00a0\u20ac\"\r").toUtf8());
 }
 
 TEST(LoanCli, ScheduleAsJson) {

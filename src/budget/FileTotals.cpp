@@ -1,0 +1,38 @@
+#include "budget/FileTotals.h"
+
+#include "budget/BudgetFile.h"
+
+#include <array>
+
+FileTotals fileTotals(const QString& path, const RegionalSettings& regional) {
+    BudgetFileReader file(path);
+    if (!file.error().isEmpty()) {
+        return {file.error(), {}};
+    }
+    BudgetDetails details;
+    std::array<bool, kSections.size()> hasRows{};
+    while (const auto kind = file.next()) {
+        if (*kind == BudgetFileReader::Kind::Header) {
+            if (QString error = file.header(details); !error.isEmpty()) {
+                return {error, {}};
+            }
+        } else if (const auto section = file.section()) {
+            hasRows[static_cast<std::size_t>(*section)] = true;
+        }
+    }
+
+    Recalculation recalculation(details, regional);
+    for (const SectionId id : kSections) {
+        if (!hasRows[static_cast<std::size_t>(id)]) {
+            continue; // its one empty row adds nothing
+        }
+        file.restart();
+        while (const auto kind = file.next()) {
+            if (*kind == BudgetFileReader::Kind::Row && file.section() == id &&
+                !recalculation.add(id, file.row())) {
+                return {QString(), recalculation.result()};
+            }
+        }
+    }
+    return {QString(), recalculation.result()};
+}
