@@ -1,6 +1,6 @@
 #include "budget/FileTotals.h"
 
-#include "budget/BudgetFile.h"
+#include "budget/BudgetFileReader.h"
 
 #include <array>
 

@@ -50,7 +50,7 @@ QStringList Schedule::headers() {
 }
 
 Schedule::Schedule(const ScheduleRequest& request, const RegionalSettings& regional)
-    : m_request(request), m_regional(regional), m_dates(regional.shortDates()),
+    : m_request(request), m_regional(regional),
       m_calendar(request.firstPaymentDate, request.daysPerPeriod) {
     m_series[StandardLoan].title = QStringLiteral("Standard Loan");
     m_series[OffsetLoan].title = QStringLiteral("Offset Loan");
