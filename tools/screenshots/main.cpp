@@ -25,6 +25,7 @@ const Shot kShots[] = {
     {"loan-calculator", LoanShots::calculator},
     {"loan-features", LoanShots::features},
     {"loan-report", LoanShots::report},
+    {"budget-and-loan", LoanShots::budgetLoan},
     {"print dialogs", ReportShots::printDialogs},
     {"report windows", ReportShots::runWindows},
 };
