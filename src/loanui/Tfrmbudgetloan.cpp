@@ -64,6 +64,7 @@ Tfrmbudgetloan::Tfrmbudgetloan(Services& services, QWidget* parent)
         this, QStringLiteral("budgetloan"), QStringLiteral("Budget and Loan"), QSize(680, 330));
     layout->addWidget(buildTopPanel());
     m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->addWidget(buildFiguresPage());
     m_pages->addWidget(buildMessagePage());
     layout->addWidget(m_pages, 1);
