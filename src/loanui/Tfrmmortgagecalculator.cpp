@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -463,7 +464,10 @@ void Tfrmmortgagecalculator::pbbudgetClick() {
 
 void Tfrmmortgagecalculator::showCoverage(const QList<int>& uncoveredRows, bool budgetKnown) {
     m_rateModel->setUncoveredRows(uncoveredRows);
-    if (!budgetKnown) {
+    const auto& payments = m_rateModel->table().newPayments;
+    const bool rowsShown =
+        std::any_of(payments.begin(), payments.end(), [](const auto& p) { return p.has_value(); });
+    if (!budgetKnown || !rowsShown) {
         m_lbmarks->clear();
     } else if (uncoveredRows.isEmpty()) {
         m_lbmarks->setText(QStringLiteral("Your budget covers every new payment below"));

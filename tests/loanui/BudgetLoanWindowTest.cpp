@@ -312,6 +312,20 @@ TEST_F(BudgetLoanWindow, TheRateTableMarksWhatTheBudgetDoesNotCoverWhileItApplie
     }
 }
 
+TEST_F(BudgetLoanWindow, ATableWithoutRowsHasNothingToMark) {
+    calculate({"", "6", "0", 0, 3, "500"}); // no whole payments: the table stays blank
+    whileModal(
+        budgetLoan, [&] { click(calculator, "pbbudget"); },
+        [&] {
+            EXPECT_TRUE(figuresShown());
+            EXPECT_EQ(label(budgetLoan, "lbtolerance")->text(),
+                      "No rate can be tried: the loan has no whole payments");
+        });
+    EXPECT_TRUE(markedRows().isEmpty());
+    EXPECT_TRUE(legend().isEmpty());
+    EXPECT_FALSE(swatchShown());
+}
+
 TEST_F(BudgetLoanWindow, TheChoicesStayForTheSameLoanAndTheBoxClearsForAnother) {
     auto open = [&](const std::function<void()>& inside) {
         whileModal(
