@@ -60,6 +60,7 @@ int runProgram(QApplication& app, Services& services) {
     wizard.setLoanAnalysisOpener([&calculator] { calculator.exec(); });
     PrintWiring::wireBudgetReport(services, wizard);
     PrintWiring::wireAmortisationReport(services, amortisation);
+    PrintWiring::wireBudgetLoanReport(services, wizard, budgetLoan);
     QObject::connect(
         &wizard, &Tfrmmain::closed, &app, [&app, &wizard] { app.exit(wizard.exitCode()); },
         Qt::QueuedConnection);

@@ -64,6 +64,7 @@ public:
     bool hasFigures() const { return m_hasFigures; }
     const Loan& loan() const { return m_loan; }
     const Affordability::Figures& figures() const { return m_figures; }
+    bool includesLoan() const { return m_choices.includesLoan; }
     // The rows (1 to 20) of the loan's rate table whose payment the budget does not cover.
     const QList<int>& uncoveredRows() const { return m_uncovered; }
 

@@ -28,6 +28,7 @@ const Shot kShots[] = {
     {"budget-and-loan", LoanShots::budgetLoan},
     {"print dialogs", ReportShots::printDialogs},
     {"report windows", ReportShots::runWindows},
+    {"budget and loan report", ReportShots::budgetLoanPreview},
 };
 
 } // namespace
