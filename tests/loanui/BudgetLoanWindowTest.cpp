@@ -193,7 +193,7 @@ TEST_F(BudgetLoanWindow, ABudgetThatCannotBeRecalculatedShowsItsMessageAndNoFigu
         QString message; // none: the figures show
     };
     const Reading good{budget, QString()};
-    const QString unreadable = QStringLiteral("'12.50.3' is not a valid floating point value");
+    const QString unreadable = QStringLiteral("One or more Expense entries have invalid amounts");
     const QList<Reading> refused{
         {{unreadable, {}, {}}, unreadable},
         // A surplus beyond what Money holds is the core's own refusal.

@@ -107,7 +107,7 @@ void budgetLoan(ShotContext& context) {
 
     LoanChain refused(context, [] {
         return Tfrmbudgetloan::Budget{
-            QStringLiteral("'12.50.3' is not a valid floating point value"), {}, {}};
+            QStringLiteral("One or more Expense entries have invalid amounts"), {}, {}};
     });
     LoanChain::whileOpen(refused.budgetLoan, refused.calculator, "pbbudget", [&] {
         context.save(&refused.budgetLoan, QStringLiteral("budget-and-loan-invalid"));
