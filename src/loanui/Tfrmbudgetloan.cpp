@@ -198,6 +198,11 @@ QWidget* Tfrmbudgetloan::buildBorrowingGroup(QWidget* parent) {
                                       &m_lbbufferedcaption);
     m_lbbufferedcaption->setObjectName(QStringLiteral("lbbufferedcaption"));
     rows->setColumnStretch(1, 1);
+    // Wide enough for the longest rate, so that the box and the figures stay
+    // put when the buffer changes the rate's digits.
+    rows->setColumnMinimumWidth(0, m_lbbufferedcaption->fontMetrics().horizontalAdvance(
+                                       QStringLiteral("At the buffered rate, %1:")
+                                           .arg(RateTextFormat(110.0, m_services.regional))));
     return group;
 }
 
