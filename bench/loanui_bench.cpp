@@ -1,6 +1,9 @@
 #include "common/Clock.h"
 #include "common/Services.h"
 #include "loan/Schedule.h"
+#include "loan/SolveLoan.h"
+#include "loanui/RateTableModel.h"
+#include "loanui/Tfrmbudgetloan.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 
 #include <QCoreApplication>
@@ -78,5 +81,59 @@ void BM_OpenReport_100000Payments(benchmark::State& state) {
     openReport(state, hundredThousandPayments());
 }
 BENCHMARK(BM_OpenReport_100000Payments)->Unit(benchmark::kMillisecond);
+
+// Budget and Loan handed a loan and a budget, as the calculator opens it: every
+// figure, its texts and the rate table's marks, which change at every round
+// (two budgets in turn) so that the calculator's table is marked afresh.
+void budgetLoan(benchmark::State& state, bool paint) {
+    SilentMessages messages;
+    Clock clock;
+    Services services{.messages = messages,
+                      .shellOpen = ShellOpener{},
+                      .clock = clock,
+                      .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
+                      .dataDir = DataDirectory(),
+                      .reportPrompts = ReportPrompts::unanswered()};
+    LoanInputs inputs;
+    inputs.amountText = QStringLiteral("200000");
+    inputs.rateText = QStringLiteral("7.5");
+    inputs.periodText = QStringLiteral("25");
+    inputs.firstPaymentDate = QDate(2024, 1, 15);
+    Tfrmbudgetloan::Loan loan;
+    loan.rateTable = solveLoan(inputs, loan.terms, services.regional).rateTable;
+    loan.amount = QStringLiteral("$200,000.00");
+    loan.payment = QStringLiteral("$1,477.98");
+    // Short from the third row, and from the eleventh.
+    const Tfrmbudgetloan::Budget budgets[] = {
+        {QString(), Money::fromTenThousandths(576000000), Money::fromTenThousandths(390000000)},
+        {QString(), Money::fromTenThousandths(600000000), Money::fromTenThousandths(390000000)}};
+    Tfrmbudgetloan window(services);
+    RateTableModel table;
+    table.setTable(loan.rateTable);
+    QObject::connect(&window, &Tfrmbudgetloan::coverageChanged, &table,
+                     [&table](const QList<int>& rows, bool) { table.setUncoveredRows(rows); });
+    int round = 0;
+    for (auto _ : state) {
+        window.setLoan(loan, budgets[round++ % 2]);
+        if (paint) {
+            window.show();
+            QPixmap painted = window.grab();
+            benchmark::DoNotOptimize(painted);
+            state.PauseTiming();
+            window.hide();
+            state.ResumeTiming();
+        }
+    }
+}
+
+void BM_BudgetLoan_Figures(benchmark::State& state) {
+    budgetLoan(state, false);
+}
+BENCHMARK(BM_BudgetLoan_Figures)->Unit(benchmark::kMicrosecond);
+
+void BM_BudgetLoan_OpenAndPaint(benchmark::State& state) {
+    budgetLoan(state, true);
+}
+BENCHMARK(BM_BudgetLoan_OpenAndPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "app/PrintWiring.h"
 
 #include "loan/ScheduleModel.h"
+#include "loanui/Tfrmbudgetloan.h"
 #include "loanui/Tfrmmortgageamortisation.h"
+#include "reports/BudgetLoanReport.h"
 #include "reports/ReportHooks.h"
 #include "wizard/Tfrmmain.h"
 
@@ -21,6 +23,24 @@ void wireAmortisationReport(Services& services, Tfrmmortgageamortisation& loanRe
         ReportHooks::openAmortisationReport(services, *window.scheduleModel(),
                                             window.firstPaymentDate(),
                                             ReportChart::fromWidget(window.chartView()), &window);
+    });
+}
+
+void wireBudgetLoanReport(Services& services, const Tfrmmain& wizard, Tfrmbudgetloan& budgetLoan) {
+    budgetLoan.setPrintAction([&services, &wizard](Tfrmbudgetloan& window) {
+        const Tfrmbudgetloan::Loan& loan = window.loan();
+        BudgetLoanReport::Content content;
+        content.amount = loan.amount;
+        content.rate = loan.rate;
+        content.period = loan.period;
+        content.frequency = loan.frequency;
+        content.payment = loan.payment;
+        content.annualRatePercent = loan.terms.annualRatePercent;
+        content.includesLoan = window.includesLoan();
+        content.figures = window.figures();
+        content.rateTable = loan.rateTable;
+        content.uncoveredRows = window.uncoveredRows();
+        ReportHooks::openBudgetLoanReport(services, content, wizard.nameLine(), &window);
     });
 }
 

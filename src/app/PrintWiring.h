@@ -1,6 +1,7 @@
 #pragma once
 
 struct Services;
+class Tfrmbudgetloan;
 class Tfrmmain;
 class Tfrmmortgageamortisation;
 
@@ -11,5 +12,7 @@ namespace PrintWiring {
 
 void wireBudgetReport(Services& services, Tfrmmain& wizard);
 void wireAmortisationReport(Services& services, Tfrmmortgageamortisation& loanReport);
+// The client line is the wizard's name line as it stands when Print is pressed.
+void wireBudgetLoanReport(Services& services, const Tfrmmain& wizard, Tfrmbudgetloan& budgetLoan);
 
 } // namespace PrintWiring

@@ -3,7 +3,9 @@
 #include "app/PrintWiring.h"
 #include "app/StartupProbe.h"
 #include "app/Tfrmbanner.h"
+#include "budget/Recalculation.h"
 #include "common/Services.h"
+#include "loanui/Tfrmbudgetloan.h"
 #include "loanui/Tfrmmortgageadditional.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/Tfrmmortgagecalculator.h"
@@ -12,6 +14,21 @@
 #include "wizard/info/Tloadingform.h"
 
 #include <QApplication>
+
+namespace {
+
+// The budget as the Summary page recalculates it, for the loan windows, which
+// know nothing of the wizard. An amount that cannot be read stops it as an
+// error does: its totals are those of a budget cut short.
+Tfrmbudgetloan::Budget budgetForLoan(const Tfrmmain& wizard, const RegionalSettings& regional) {
+    const RecalcResult result = recalculate(wizard.sheet(), wizard.details(), regional);
+    if (result.status != RecalcStatus::Complete) {
+        return {result.message, {}, {}};
+    }
+    return {QString(), result.totals.totalIncome(), result.totals.totalExpenses()};
+}
+
+} // namespace
 
 int runProgram(QApplication& app, Services& services) {
     {
@@ -34,12 +51,16 @@ int runProgram(QApplication& app, Services& services) {
     Tfrmmortgagecalculator calculator(services);
     Tfrmmortgageadditional additional(services);
     Tfrmmortgageamortisation amortisation(services);
+    Tfrmbudgetloan budgetLoan(services);
 
     wizard.attachWindows(welcome, partner);
     calculator.setLoanWindows(&additional, &amortisation);
+    calculator.setBudgetLoan(
+        &budgetLoan, [&wizard, &services] { return budgetForLoan(wizard, services.regional); });
     wizard.setLoanAnalysisOpener([&calculator] { calculator.exec(); });
     PrintWiring::wireBudgetReport(services, wizard);
     PrintWiring::wireAmortisationReport(services, amortisation);
+    PrintWiring::wireBudgetLoanReport(services, wizard, budgetLoan);
     QObject::connect(
         &wizard, &Tfrmmain::closed, &app, [&app, &wizard] { app.exit(wizard.exitCode()); },
         Qt::QueuedConnection);

@@ -93,15 +93,20 @@ LoanGridDelegate::LoanGridDelegate(QList<int> painted, QObject* parent)
 void LoanGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     const QString text = index.data(Qt::DisplayRole).toString();
+    // A row's own colour (a mark of the model's) stands before the column's.
+    const QVariant own = index.data(Qt::BackgroundRole);
     if (m_painted.contains(index.column())) {
         // The painted columns keep their colours, selected or not.
-        painter->fillRect(option.rect, HouseStyle::amountColumn);
+        painter->fillRect(option.rect,
+                          own.isValid() ? own.value<QColor>() : HouseStyle::amountColumn);
         drawCellText(painter, option.rect, text, Qt::black);
         return;
     }
     const bool selected = option.state & QStyle::State_Selected;
+    const QBrush background =
+        own.isValid() ? QBrush(own.value<QColor>()) : QBrush(HouseStyle::pagePanel);
     painter->fillRect(option.rect,
-                      selected ? option.palette.brush(QPalette::Highlight) : HouseStyle::pagePanel);
+                      selected ? option.palette.brush(QPalette::Highlight) : background);
     drawCellText(painter, option.rect, text,
                  selected ? option.palette.color(QPalette::HighlightedText) : QColor(Qt::black));
 }

@@ -10,6 +10,7 @@ class QTableView;
 // row on its own colour, cells on the page colour, bold text set 2 pixels in
 // from the cell's corner, and some columns painted in the house's amount
 // colours (header white on the button-strip blue, cells black on pale blue).
+// A cell the model gives a background colour shows that colour instead.
 namespace LoanGrid {
 
 struct Columns {

@@ -1,11 +1,22 @@
 #include "loanui/RateTableModel.h"
 
+#include "ui/HouseStyle.h"
+
 RateTableModel::RateTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void RateTableModel::setTable(const RateMovementTable& table) {
     beginResetModel();
     m_table = table;
+    m_uncovered.clear();
     endResetModel();
+}
+
+void RateTableModel::setUncoveredRows(const QList<int>& rows) {
+    if (rows == m_uncovered) {
+        return;
+    }
+    m_uncovered = rows;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
 }
 
 int RateTableModel::rowCount(const QModelIndex& parent) const {
@@ -17,6 +28,9 @@ int RateTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RateTableModel::data(const QModelIndex& index, int role) const {
+    if (role == Qt::BackgroundRole && index.isValid() && m_uncovered.contains(index.row() + 1)) {
+        return HouseStyle::shortfall;
+    }
     if (role != Qt::DisplayRole || !index.isValid() ||
         index.row() + 1 >= RateMovementTable::rowCount ||
         index.column() >= RateMovementTable::columnCount) {

@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -86,6 +87,16 @@ void Tfrmmortgagecalculator::setLoanWindows(Tfrmmortgageadditional* additional,
     }
 }
 
+void Tfrmmortgagecalculator::setBudgetLoan(Tfrmbudgetloan* window,
+                                           Tfrmbudgetloan::BudgetSource budget) {
+    m_budgetLoan = window;
+    m_budgetSource = std::move(budget);
+    if (m_budgetLoan != nullptr) {
+        connect(m_budgetLoan, &Tfrmbudgetloan::coverageChanged, this,
+                &Tfrmmortgagecalculator::showCoverage);
+    }
+}
+
 QWidget* Tfrmmortgagecalculator::buildTopPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -109,9 +120,10 @@ QWidget* Tfrmmortgagecalculator::buildLoanPanel() {
     HouseStyle::setBackground(panel, HouseStyle::pagePanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 6, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(0);
     layout->addWidget(buildEntryRows(panel));
-    layout->addStretch(1);
+    // The legend takes the gap between the boxes and the table, and no more.
+    layout->addWidget(buildMarksLegend(panel), 1);
     layout->addWidget(buildTablePanel(panel));
     return panel;
 }
@@ -240,6 +252,30 @@ QWidget* Tfrmmortgagecalculator::buildTablePanel(QWidget* parent) {
     return m_loanpanel;
 }
 
+QWidget* Tfrmmortgagecalculator::buildMarksLegend(QWidget* parent) {
+    auto* legend = new QWidget(parent);
+    legend->setObjectName(QStringLiteral("marksLegend"));
+    legend->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    auto* layout = new QHBoxLayout(legend);
+    layout->setContentsMargins(10, 0, 8, 0);
+    layout->setSpacing(5);
+    m_lbmarkcolour = new QLabel(legend);
+    m_lbmarkcolour->setObjectName(QStringLiteral("lbmarkcolour"));
+    m_lbmarkcolour->setFixedSize(18, 9);
+    m_lbmarkcolour->setFrameShape(QFrame::Box);
+    HouseStyle::setBackground(m_lbmarkcolour, HouseStyle::shortfall);
+    m_lbmarks = new QLabel(legend);
+    m_lbmarks->setObjectName(QStringLiteral("lbmarks"));
+    // A little smaller than the form's font: the gap is one short line high.
+    QFont font = HouseStyle::formFont(true);
+    font.setPixelSize(10);
+    m_lbmarks->setFont(font);
+    layout->addWidget(m_lbmarkcolour, 0, Qt::AlignVCenter);
+    layout->addWidget(m_lbmarks, 1, Qt::AlignVCenter);
+    m_lbmarkcolour->hide();
+    return legend;
+}
+
 QWidget* Tfrmmortgagecalculator::buildFooter() {
     const LoanStyle::LoanFooter footer = LoanStyle::makeLoanFooter(QStringLiteral("Exit"), this);
     m_pbexit = footer.exit;
@@ -249,6 +285,16 @@ QWidget* Tfrmmortgagecalculator::buildFooter() {
     connect(m_pbexit, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbexitClick);
     connect(m_pbamortise, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbamortiseClick);
     connect(m_pbclear, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbclearClick);
+    // Beside "Loan Report", shown with it once there is a loan. The strip has
+    // no room for "and" spelled out.
+    m_pbbudget = LoanStyle::makeFooterButton(
+        QStringLiteral("pbbudget"), QStringLiteral("Budget && Loan"),
+        QStringLiteral("Set your budget against this loan"), footer.strip);
+    m_pbbudget->hide();
+    auto* strip = static_cast<QHBoxLayout*>(footer.strip->layout());
+    strip->insertWidget(strip->indexOf(m_pbamortise), m_pbbudget);
+    QWidget::setTabOrder(m_pbexit, m_pbbudget);
+    connect(m_pbbudget, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbbudgetClick);
     return footer.strip;
 }
 
@@ -292,7 +338,9 @@ void Tfrmmortgagecalculator::pbclearClick() {
     m_edpayment->clear();
     m_lbinterest->clear();
     m_rateModel->setTable(RateMovementTable());
+    showCoverage({}, false);
     m_pbamortise->hide();
+    m_pbbudget->hide();
     m_pbadditional->hide();
     m_loanpanel->hide();
 }
@@ -329,9 +377,12 @@ void Tfrmmortgagecalculator::pbpaymentClick() {
     m_settledPeriod = outcome.periodText + QLatin1Char(' ') + m_cbloanperiod->currentText();
     m_settledFrequency = m_cbfrequency->currentText();
     m_rateModel->setTable(outcome.rateTable);
+    // The budget was set against the loan before this one.
+    showCoverage({}, false);
     m_gridloan->scrollToTop();
     m_pbadditional->show();
     m_pbamortise->show();
+    m_pbbudget->show();
     m_loanpanel->show();
     if (!outcome.message.isEmpty()) {
         m_services.messages.information(outcome.message, this);
@@ -372,11 +423,11 @@ void Tfrmmortgagecalculator::pbadditionalClick() {
     }
     const RegionalSettings& regional = m_services.regional;
     Tfrmmortgageadditional::OriginalLoan original;
-    original.amount = MoneyLabelFormat(m_terms.loanAmount, regional);
-    original.rate = RateTextFormat(m_terms.annualRatePercent, regional);
+    original.amount = amountText();
+    original.rate = rateText();
     original.period = m_settledPeriod;
     original.frequency = m_settledFrequency;
-    original.payment = MoneyLabelFormat(m_terms.payment, regional);
+    original.payment = paymentText();
     original.interest = m_lbinterest->text();
     original.finalDate = regional.shortDate(m_terms.finalPaymentDate);
     m_additional->setLoan(original, m_terms, m_firstdate->date());
@@ -389,6 +440,53 @@ void Tfrmmortgagecalculator::pbamortiseClick() {
     }
     m_report->setRequest(ScheduleRequest::fromTerms(m_terms, m_firstdate->date()));
     m_report->exec();
+}
+
+void Tfrmmortgagecalculator::pbbudgetClick() {
+    if (m_budgetLoan == nullptr) {
+        return;
+    }
+    Tfrmbudgetloan::Loan loan;
+    loan.terms = m_terms;
+    loan.rateTable = m_rateModel->table();
+    loan.amount = amountText();
+    loan.rate = rateText();
+    loan.period = m_settledPeriod;
+    loan.frequency = m_settledFrequency;
+    loan.payment = paymentText();
+    const Tfrmbudgetloan::Budget budget =
+        m_budgetSource
+            ? m_budgetSource()
+            : Tfrmbudgetloan::Budget{QStringLiteral("There is no budget to read"), {}, {}};
+    m_budgetLoan->setLoan(loan, budget);
+    m_budgetLoan->exec();
+}
+
+void Tfrmmortgagecalculator::showCoverage(const QList<int>& uncoveredRows, bool budgetKnown) {
+    m_rateModel->setUncoveredRows(uncoveredRows);
+    const auto& payments = m_rateModel->table().newPayments;
+    const bool rowsShown =
+        std::any_of(payments.begin(), payments.end(), [](const auto& p) { return p.has_value(); });
+    if (!budgetKnown || !rowsShown) {
+        m_lbmarks->clear();
+    } else if (uncoveredRows.isEmpty()) {
+        m_lbmarks->setText(QStringLiteral("Your budget covers every new payment below"));
+    } else {
+        m_lbmarks->setText(QStringLiteral("New payments your budget does not cover"));
+    }
+    m_lbmarkcolour->setVisible(budgetKnown && !uncoveredRows.isEmpty());
+}
+
+QString Tfrmmortgagecalculator::amountText() const {
+    return MoneyLabelFormat(m_terms.loanAmount, m_services.regional);
+}
+
+QString Tfrmmortgagecalculator::rateText() const {
+    return RateTextFormat(m_terms.annualRatePercent, m_services.regional);
+}
+
+QString Tfrmmortgagecalculator::paymentText() const {
+    return MoneyLabelFormat(m_terms.payment, m_services.regional);
 }
 
 void Tfrmmortgagecalculator::pbexitClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loan/LoanTypes.h"
+#include "loanui/Tfrmbudgetloan.h"
 #include "ui/EscapeProofDialog.h"
 
 class QButtonGroup;
@@ -29,6 +30,9 @@ public:
 
     // The two windows this one opens; the start-up hands them over once.
     void setLoanWindows(Tfrmmortgageadditional* additional, Tfrmmortgageamortisation* report);
+    // The "Budget and Loan" window and where it reads the budget; the start-up
+    // hands them over once.
+    void setBudgetLoan(Tfrmbudgetloan* window, Tfrmbudgetloan::BudgetSource budget);
 
     const LoanTerms& loanTerms() const { return m_terms; }
 
@@ -44,6 +48,7 @@ private slots:
     void udrateClick(bool up);
     void pbadditionalClick();
     void pbamortiseClick();
+    void pbbudgetClick();
     void pbexitClick();
 
 private:
@@ -51,16 +56,26 @@ private:
     QWidget* buildLoanPanel();
     QWidget* buildEntryRows(QWidget* parent);
     QWidget* buildTablePanel(QWidget* parent);
+    QWidget* buildMarksLegend(QWidget* parent);
     QWidget* buildFooter();
     void setTabOrder();
     void showArrow(SolvedField field);
     void setPeriodUnitQuietly(PeriodUnit unit);
     void setFrequencyQuietly(int index);
+    // The rate table's rows the budget does not cover, and the line that
+    // says what their colour means; none while the budget is not known.
+    void showCoverage(const QList<int>& uncoveredRows, bool budgetKnown);
+    // The last calculated loan's figures as its results show them.
+    QString amountText() const;
+    QString rateText() const;
+    QString paymentText() const;
 
     Services& m_services;
     LoanTerms m_terms;
     Tfrmmortgageadditional* m_additional = nullptr;
     Tfrmmortgageamortisation* m_report = nullptr;
+    Tfrmbudgetloan* m_budgetLoan = nullptr;
+    Tfrmbudgetloan::BudgetSource m_budgetSource;
     // How the last successful calculation showed its period and frequency: the
     // features window describes that loan, whatever the boxes hold since.
     QString m_settledPeriod;
@@ -90,4 +105,7 @@ private:
     QPushButton* m_pbexit = nullptr;
     QPushButton* m_pbamortise = nullptr;
     QPushButton* m_pbclear = nullptr;
+    QPushButton* m_pbbudget = nullptr;
+    QLabel* m_lbmarkcolour = nullptr;
+    QLabel* m_lbmarks = nullptr;
 };

@@ -56,6 +56,10 @@ void PagePainter::box(const QRectF& rect) {
     m_painter.drawRect(toDevice(rect));
 }
 
+void PagePainter::shade(const QRectF& rect, const QColor& colour) {
+    m_painter.fillRect(toDevice(rect), colour);
+}
+
 void PagePainter::picture(const QRectF& rect, const QImage& image) {
     m_painter.drawImage(toDevice(rect), image);
 }
@@ -81,6 +85,9 @@ void PagePainter::item(const ReportItem& item) {
         break;
     case ReportItem::Kind::Chart:
         chart(item.rect, item.chart);
+        break;
+    case ReportItem::Kind::Shade:
+        shade(item.rect, item.colour);
         break;
     }
 }

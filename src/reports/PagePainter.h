@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 
+class QColor;
 class QImage;
 class QPainter;
 class QPagedPaintDevice;
@@ -23,6 +24,7 @@ public:
 
     void text(const QPointF& baselineLeft, const QString& text, const ReportFont& font);
     void box(const QRectF& rect);
+    void shade(const QRectF& rect, const QColor& colour);
     void picture(const QRectF& rect, const QImage& image);
     void chart(const QRectF& rect, const ReportChart& chart);
     void item(const ReportItem& item);

@@ -70,6 +70,10 @@ void PainterCanvas::putBox(const QRectF& rect) {
     m_page->box(rect);
 }
 
+void PainterCanvas::putShade(const QRectF& rect, const QColor& colour) {
+    m_page->shade(rect, colour);
+}
+
 void PainterCanvas::putPicture(const QRectF& rect, const QImage& image) {
     m_page->picture(rect, image);
 }

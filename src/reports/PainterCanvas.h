@@ -25,6 +25,7 @@ protected:
     void discard() override;
     void putText(const QPointF& baselineLeft, const QString& text, const ReportFont& font) override;
     void putBox(const QRectF& rect) override;
+    void putShade(const QRectF& rect, const QColor& colour) override;
     void putPicture(const QRectF& rect, const QImage& image) override;
     void putChart(const QRectF& rect, const ReportChart& chart) override;
 

@@ -33,6 +33,12 @@ void RecordingCanvas::putBox(const QRectF& rect) {
     add(ReportItem::Kind::Box).rect = rect;
 }
 
+void RecordingCanvas::putShade(const QRectF& rect, const QColor& colour) {
+    ReportItem& item = add(ReportItem::Kind::Shade);
+    item.rect = rect;
+    item.colour = colour;
+}
+
 void RecordingCanvas::putPicture(const QRectF& rect, const QImage& image) {
     ReportItem& item = add(ReportItem::Kind::Picture);
     item.rect = rect;

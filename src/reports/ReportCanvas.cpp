@@ -126,12 +126,20 @@ const ReportColumn* ReportCanvas::nextColumn() {
     return &m_columns.at(m_nextCell++);
 }
 
+void ReportCanvas::putCellBox(const ReportColumn& column) {
+    const QRectF box(QPointF(column.left, lineTop()), QPointF(column.right(), m_lineBottom));
+    if (m_shade.isValid()) {
+        putShade(box, m_shade);
+    }
+    putBox(box);
+}
+
 void ReportCanvas::printCell(const QString& text) {
     const ReportColumn* column = nextColumn();
     if (column == nullptr) {
         return;
     }
-    putBox(QRectF(QPointF(column->left, lineTop()), QPointF(column->right(), m_lineBottom)));
+    putCellBox(*column);
     if (text.isEmpty()) {
         return;
     }
@@ -150,7 +158,7 @@ void ReportCanvas::printCellTitle(const QString& text) {
     if (column == nullptr) {
         return;
     }
-    putBox(QRectF(QPointF(column->left, lineTop()), QPointF(column->right(), m_lineBottom)));
+    putCellBox(*column);
     if (!text.isEmpty()) {
         putText(QPointF(column->left + kCellInset, baseline()), text, m_font);
     }

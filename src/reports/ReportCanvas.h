@@ -4,6 +4,7 @@
 #include "reports/ReportColumn.h"
 #include "reports/ReportFont.h"
 
+#include <QColor>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRectF>
@@ -82,6 +83,9 @@ public:
     // A column set puts the next cell back to the first; so does an advance.
     void setColumns(const ColumnSet& columns);
     const ColumnSet& columns() const { return m_columns; }
+    // Cells printed from now on are filled with `colour` under their box and
+    // text; an invalid colour leaves them unfilled, as they start.
+    void setCellShade(const QColor& colour) { m_shade = colour; }
     // Box of the next cell and its text, cut at its end to fit inside the insets.
     void printCell(const QString& text);
     // Box of the next cell and a text that is not cut.
@@ -110,12 +114,14 @@ protected:
     virtual void putText(const QPointF& baselineLeft, const QString& text,
                          const ReportFont& font) = 0;
     virtual void putBox(const QRectF& rect) = 0;
+    virtual void putShade(const QRectF& rect, const QColor& colour) = 0;
     virtual void putPicture(const QRectF& rect, const QImage& image) = 0;
     virtual void putChart(const QRectF& rect, const ReportChart& chart) = 0;
 
 private:
     const QFontMetricsF& metrics(const ReportFont& font) const;
     const ReportColumn* nextColumn();
+    void putCellBox(const ReportColumn& column);
     void startPage(int page);
 
     QSizeF m_pageSize;
@@ -130,6 +136,7 @@ private:
     bool m_finished = false;
     ColumnSet m_columns;
     int m_nextCell = 0;
+    QColor m_shade;
     PageHandler m_header, m_footer;
     std::function<void(int)> m_pageStarted;
 };

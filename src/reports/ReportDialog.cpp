@@ -77,6 +77,10 @@ ReportDialog::ReportDialog(Services& services, const ReportDialogLayout& layout,
     m_activeClient->setStyleSheet(QStringLiteral("QLabel { color: yellow; }"));
 
     m_graph = optionBox(QStringLiteral("cbgraph"), layout.graphCaption, layout.graphPosition, this);
+    if (!layout.graphOption) {
+        m_graph->setChecked(false);
+        m_graph->hide();
+    }
     if (layout.anniversaryOption) {
         m_anniversary = optionBox(QStringLiteral("cbanniversary"),
                                   QStringLiteral("Print Loan Anniversaries Only ?"),

@@ -16,6 +16,8 @@ struct ReportDialogLayout {
     QPoint graphPosition;
     QString graphCaption;
     bool anniversaryOption = false;
+    // A report without a graph has no box to print one.
+    bool graphOption = true;
 };
 
 // The print dialog both reports share: the client line, "print the graph",

@@ -1,6 +1,7 @@
 #include "reports/ReportHooks.h"
 
 #include "reports/Tprintamortisationreport.h"
+#include "reports/Tprintbudgetloanreport.h"
 #include "reports/Tprinteasybudgetsummary.h"
 
 namespace ReportHooks {
@@ -15,6 +16,12 @@ void openAmortisationReport(Services& services, const QAbstractItemModel& schedu
                             const QDate& firstPaymentDate, const ReportChart& loanChart,
                             QWidget* parent) {
     Tprintamortisationreport dialog(services, schedule, firstPaymentDate, loanChart, parent);
+    dialog.exec();
+}
+
+void openBudgetLoanReport(Services& services, const BudgetLoanReport::Content& content,
+                          const QString& nameLine, QWidget* parent) {
+    Tprintbudgetloanreport dialog(services, content, nameLine, parent);
     dialog.exec();
 }
 

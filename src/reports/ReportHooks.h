@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QString>
 
+namespace BudgetLoanReport {
+struct Content;
+}
 class BudgetSheet;
 class QAbstractItemModel;
 class QWidget;
@@ -23,5 +26,9 @@ void openBudgetReport(Services& services, const BudgetSheet& sheet, const Budget
 void openAmortisationReport(Services& services, const QAbstractItemModel& schedule,
                             const QDate& firstPaymentDate, const ReportChart& loanChart,
                             QWidget* parent);
+
+// The Budget and Loan window's "Print"; `nameLine` is the wizard's.
+void openBudgetLoanReport(Services& services, const BudgetLoanReport::Content& content,
+                          const QString& nameLine, QWidget* parent);
 
 } // namespace ReportHooks

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -63,6 +64,64 @@ protected:
     QStringList topLevels;
 };
 
+// What Budget and Loan showed, opened from the calculator on the loan of
+// $200,000 at 7.5% over 25 years, with the wizard's budget holding `entries`.
+struct BudgetLoanSeen {
+    QString surplusPerYear;
+    QString surplusPerPayment;
+    QString budgetError;
+    QList<int> markedRows; // the calculator's, once the window has closed
+};
+
+BudgetLoanSeen openBudgetLoan(ModalDriver& driver,
+                              const std::function<int(std::function<void(Tfrmmain&)>)>& run,
+                              const QList<std::pair<SectionId, Row>>& entries) {
+    BudgetLoanSeen seen;
+    auto text = [](QWidget* w, const char* name) {
+        return w->findChild<QLabel*>(QLatin1String(name))->text();
+    };
+    driver.letRun(QStringLiteral("frmbanner"))
+        .click(QStringLiteral("loadingform"), QStringLiteral("pbnext"))
+        .expect(QStringLiteral("mortgagecalculator"),
+                [](QWidget* w) {
+                    for (const auto& [box, value] : {std::pair{"edamount", "200000"},
+                                                     {"edinterestrate", "7.5"},
+                                                     {"edloanperiod", "25"}}) {
+                        w->findChild<QLineEdit*>(QLatin1String(box))->setText(QLatin1String(value));
+                    }
+                    w->findChild<QPushButton*>(QStringLiteral("pbpayment"))->click();
+                    QTimer::singleShot(0, w, [w] {
+                        w->findChild<QPushButton*>(QStringLiteral("pbbudget"))->click();
+                    });
+                })
+        .expect(QStringLiteral("budgetloan"),
+                [&](QWidget* w) {
+                    seen.surplusPerYear = text(w, "lbsurplusyear");
+                    seen.surplusPerPayment = text(w, "lbsurpluspayment");
+                    seen.budgetError = text(w, "lbbudgeterror");
+                    w->close();
+                })
+        .expect(QStringLiteral("mortgagecalculator"), [&](QWidget* w) {
+            const QAbstractItemModel* table =
+                w->findChild<QTableView*>(QStringLiteral("gridloan"))->model();
+            for (int r = 0; r < table->rowCount(); ++r) {
+                if (table->index(r, 0).data(Qt::BackgroundRole).isValid()) {
+                    seen.markedRows << r + 1;
+                }
+            }
+            w->close();
+        });
+    run([&entries](Tfrmmain& wizard) {
+        for (const auto& [section, row] : entries) {
+            wizard.sheet().section(section).place(row);
+        }
+        QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("pbmortgage")),
+                          Qt::LeftButton);
+        wizard.close();
+    });
+    return seen;
+}
+
 } // namespace
 
 TEST_F(ProgramTest, RunsFromTheSplashToTheSavedBudget) {
@@ -95,8 +154,9 @@ TEST_F(ProgramTest, RunsFromTheSplashToTheSavedBudget) {
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(driver.allTaken());
     // The long-lived windows existed, hidden but for the wizard.
-    for (const char* name : {"frmmain", "loadingform", "frmeasyadditionalearner",
-                             "mortgagecalculator", "mortgageadditional", "mortgageamortisation"}) {
+    for (const char* name :
+         {"frmmain", "loadingform", "frmeasyadditionalearner", "mortgagecalculator",
+          "mortgageadditional", "mortgageamortisation", "budgetloan"}) {
         EXPECT_TRUE(topLevels.contains(QString::fromLatin1(name))) << name;
     }
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Fiscora - Dawnpath"));
@@ -122,6 +182,35 @@ TEST_F(ProgramTest, PrintReportOpensTheBudgetDialogWithTheNameLine) {
     });
     EXPECT_TRUE(driver.allTaken());
     EXPECT_EQ(clientLine, nameLine);
+}
+
+TEST_F(ProgramTest, BudgetAndLoanReadsTheWizardsBudgetAsTheSummaryPageRecalculatesIt) {
+    writeDataFiles();
+    // $57,600 in, $39,000 out: $1,550 a month, short from the third row.
+    const BudgetLoanSeen seen =
+        openBudgetLoan(driver, [this](auto whileUp) { return run(std::move(whileUp)); },
+                       {{SectionId::Income, {"Work", "wages", "4800", "Monthly"}},
+                        {SectionId::Expense, {"Home", "rent", "750", "Weekly"}}});
+    EXPECT_TRUE(driver.allTaken());
+    EXPECT_EQ(seen.surplusPerYear, QStringLiteral("$18,600.00"));
+    EXPECT_EQ(seen.surplusPerPayment, QStringLiteral("$1,550.00"));
+    QList<int> short3;
+    for (int row = 3; row <= 20; ++row) {
+        short3 << row;
+    }
+    EXPECT_EQ(seen.markedRows, short3);
+}
+
+TEST_F(ProgramTest, BudgetAndLoanShowsWhyABudgetWithAnUnreadableAmountHasNoFigures) {
+    writeDataFiles();
+    const BudgetLoanSeen seen =
+        openBudgetLoan(driver, [this](auto whileUp) { return run(std::move(whileUp)); },
+                       {{SectionId::Income, {"Work", "wages", "4800", "Monthly"}},
+                        {SectionId::Expense, {"Home", "rent", "12.50.3", "Weekly"}}});
+    EXPECT_TRUE(driver.allTaken());
+    // The recalculation's own message, which the Summary page shows too.
+    EXPECT_EQ(seen.budgetError, QStringLiteral("One or more Expense entries have invalid amounts"));
+    EXPECT_TRUE(seen.markedRows.isEmpty());
 }
 
 TEST_F(ProgramTest, EndsWithoutTheCatalogue) {

@@ -17,12 +17,14 @@ LoanWindows::LoanWindows()
                .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
                .dataDir = DataDirectory(),
                .reportPrompts = unexpectedPrompts()},
-      calculator(services), additional(services), report(services) {
+      calculator(services), additional(services), report(services), budgetLoan(services) {
     calculator.setLoanWindows(&additional, &report);
+    calculator.setBudgetLoan(&budgetLoan, [this] { return budget; });
 }
 
 LoanWindows::~LoanWindows() {
-    for (QDialog* window : std::initializer_list<QDialog*>{&report, &additional, &calculator}) {
+    for (QDialog* window :
+         std::initializer_list<QDialog*>{&budgetLoan, &report, &additional, &calculator}) {
         window->hide();
     }
 }

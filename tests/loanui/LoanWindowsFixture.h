@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Services.h"
+#include "loanui/Tfrmbudgetloan.h"
 #include "loanui/Tfrmmortgageadditional.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/Tfrmmortgagecalculator.h"
@@ -26,8 +27,13 @@ struct LoanEntry {
 // $200,000 at 7.5% over 25 years, monthly, the payment to be solved.
 inline const LoanEntry kHomeLoan{"200000", "7.5", "25", 0, 3, ""};
 
-// The three long-lived loan windows as the start-up wires them, in an
-// Australian locale, with every message box recorded.
+// Whole currency units as a budget's yearly total.
+inline Money units(std::int64_t whole) {
+    return Money::fromTenThousandths(whole * 10000);
+}
+
+// The long-lived loan windows as the start-up wires them, in an Australian
+// locale, with every message box recorded. Budget and Loan reads `budget`.
 class LoanWindows : public ::testing::Test {
 protected:
     LoanWindows();
@@ -68,4 +74,7 @@ protected:
     Tfrmmortgagecalculator calculator;
     Tfrmmortgageadditional additional;
     Tfrmmortgageamortisation report;
+    // $13,000 to spare a year.
+    Tfrmbudgetloan::Budget budget{QString(), units(52000), units(39000)};
+    Tfrmbudgetloan budgetLoan;
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-enum class Window { Calculator, Features, Report };
+enum class Window { Calculator, Features, Report, BudgetLoan };
 
 const char* nameOf(Window window) {
     switch (window) {
@@ -15,6 +15,8 @@ const char* nameOf(Window window) {
         return "features";
     case Window::Report:
         return "report";
+    case Window::BudgetLoan:
+        return "budget and loan";
     }
     return "";
 }
@@ -29,6 +31,7 @@ protected:
     // the modal print dialog.
     LoanWindowKeys() {
         report.setPrintAction([](Tfrmmortgageamortisation&) {});
+        budgetLoan.setPrintAction([](Tfrmbudgetloan&) {});
     }
 
     // Calculates the home loan and runs `inside` with the window open as its
@@ -47,6 +50,10 @@ protected:
         case Window::Report:
             whileModal(
                 report, [&] { click(calculator, "pbamortise"); }, [&] { inside(report); });
+            break;
+        case Window::BudgetLoan:
+            whileModal(
+                budgetLoan, [&] { click(calculator, "pbbudget"); }, [&] { inside(budgetLoan); });
             break;
         }
     }
@@ -79,11 +86,13 @@ TEST_F(LoanWindowKeys, EscapeLeavesTheWindowOpenAndItsCloseBoxStillCloses) {
         const char* focused;
     };
     const QList<Case> cases{
-        {Window::Calculator, "edamount"},  {Window::Calculator, "cbfrequency"},
-        {Window::Calculator, "firstdate"}, {Window::Calculator, "gridloan"},
-        {Window::Calculator, "pbclear"},   {Window::Features, "edoffset"},
-        {Window::Features, "pbexit"},      {Window::Report, "gridamortisation"},
-        {Window::Report, "pbprevious"},
+        {Window::Calculator, "edamount"},   {Window::Calculator, "cbfrequency"},
+        {Window::Calculator, "firstdate"},  {Window::Calculator, "gridloan"},
+        {Window::Calculator, "pbclear"},    {Window::Features, "edoffset"},
+        {Window::Features, "pbexit"},       {Window::Report, "gridamortisation"},
+        {Window::Report, "pbprevious"},     {Window::Calculator, "pbbudget"},
+        {Window::BudgetLoan, "cbincludes"}, {Window::BudgetLoan, "edbuffer"},
+        {Window::BudgetLoan, "pbexit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.window)) + " " + c.focused);
@@ -119,6 +128,11 @@ TEST_F(LoanWindowKeys, ReturnPressesOnlyTheCalculationOrTheFocusedButton) {
         {Window::Report, "gridamortisation", "", "pbprevious"},
         {Window::Report, "gridamortisation", "", "pbprint"},
         {Window::Report, "pbprint", "pbprint"},
+        // The buffer box takes Return for its own: the figures follow it.
+        {Window::BudgetLoan, "edbuffer", ""},
+        {Window::BudgetLoan, "cbincludes", ""},
+        {Window::BudgetLoan, "edbuffer", "", "pbprint"},
+        {Window::BudgetLoan, "pbprint", "pbprint"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.window)) + " " + c.focused + " after " +
@@ -134,11 +148,11 @@ TEST_F(LoanWindowKeys, ReturnPressesOnlyTheCalculationOrTheFocusedButton) {
 }
 
 TEST_F(LoanWindowKeys, FooterButtonsShowAClearFrameWhenTabReachesThem) {
-    const QList<std::pair<Window, const char*>> cases{{Window::Calculator, "pbexit"},
-                                                      {Window::Calculator, "pbclear"},
-                                                      {Window::Features, "pbclear"},
-                                                      {Window::Report, "pbprevious"},
-                                                      {Window::Report, "pbprint"}};
+    const QList<std::pair<Window, const char*>> cases{
+        {Window::Calculator, "pbexit"}, {Window::Calculator, "pbclear"},
+        {Window::Features, "pbclear"},  {Window::Report, "pbprevious"},
+        {Window::Report, "pbprint"},    {Window::Calculator, "pbbudget"},
+        {Window::BudgetLoan, "pbexit"}, {Window::BudgetLoan, "pbprint"}};
     for (const auto& [which, name] : cases) {
         SCOPED_TRACE(std::string(nameOf(which)) + " " + name);
         withOpen(which, [&](QDialog& window) {

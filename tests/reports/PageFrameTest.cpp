@@ -222,6 +222,7 @@ protected:
     void discard() override { endings << QStringLiteral("discard"); }
     void putText(const QPointF&, const QString&, const ReportFont&) override {}
     void putBox(const QRectF&) override {}
+    void putShade(const QRectF&, const QColor&) override {}
     void putPicture(const QRectF&, const QImage&) override {}
     void putChart(const QRectF&, const ReportChart&) override {}
 };

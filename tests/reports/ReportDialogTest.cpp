@@ -3,6 +3,8 @@
 #include "budget/BudgetSheet.h"
 #include "charts/ChartScene.h"
 #include "common/Services.h"
+#include "loan/SolveLoan.h"
+#include "loanui/Tfrmbudgetloan.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "reports/PageFrame.h"
 #include "reports/PainterCanvas.h"
@@ -14,6 +16,7 @@
 #include "reports/ReportSetupDialog.h"
 #include "reports/ReportStatus.h"
 #include "reports/Tprintamortisationreport.h"
+#include "reports/Tprintbudgetloanreport.h"
 #include "reports/Tprinteasybudgetsummary.h"
 #include "support/Contrast.h"
 #include "support/FileSizeLimit.h"
@@ -497,6 +500,49 @@ TEST_F(ReportDialogTest, TheWizardsPrintReportPrintsTheBudgetAsItStands) {
          {"Budget Summary Report", "groceries", "$6,240.00", "End of Report"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
+}
+
+TEST_F(ReportDialogTest, BudgetAndLoanPrintsItsFiguresAndTheMarkedRateTable) {
+    LoanInputs inputs;
+    inputs.amountText = QStringLiteral("200000");
+    inputs.rateText = QStringLiteral("7.5");
+    inputs.periodText = QStringLiteral("25");
+    inputs.firstPaymentDate = QDate(2024, 1, 15);
+    Tfrmbudgetloan::Loan loan;
+    loan.rateTable = solveLoan(inputs, loan.terms, services.regional).rateTable;
+    loan.amount = QStringLiteral("$200,000.00");
+    loan.payment = QStringLiteral("$1,477.98");
+    Tfrmmain wizard(services);
+    Tfrmbudgetloan window(services);
+    PrintWiring::wireBudgetLoanReport(services, wizard, window);
+    // $1,550 a month: short from a rate of 8.25 per cent.
+    window.setLoan(loan, {QString(), Money::fromTenThousandths(576000000),
+                          Money::fromTenThousandths(390000000)});
+    window.show();
+    const QString path = data.filePath(QStringLiteral("budget-and-loan.pdf"));
+    bool opened = false;
+    whenModal<Tprintbudgetloanreport>([&](Tprintbudgetloanreport* dialog) {
+        opened = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Print Budget and Loan Report"));
+        EXPECT_EQ(child<QLabel>(dialog, "activeclient")->text(), wizard.nameLine());
+        // There is no graph to print.
+        EXPECT_TRUE(child<QCheckBox>(dialog, "cbgraph")->isHidden());
+        whenModal<ReportSetupDialog>(
+            [&](ReportSetupDialog* setup) { chooseSetupPdf(setup, path); });
+        click(dialog, "pbok");
+    });
+    click(&window, "pbprint");
+    ASSERT_TRUE(opened);
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char* expected :
+         {"Budget and Loan", "$200,000.00", "$1,550.00", "$72.02 to spare", "$209,745.40",
+          "12.500%", "Shaded rows: new payments your budget does not cover", "End of Report"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+    window.close();
 }
 
 TEST_F(ReportDialogTest, AFailedRunShowsItsMessageAndLeavesTheDialogOpenWithBothButtons) {

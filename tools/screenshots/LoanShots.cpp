@@ -1,7 +1,9 @@
-// The Loan / Mortgage Analysis window, Additional Loan Features and the Loan
-// Report, each on the loan of 200,000 at 7.5 per cent over 25 years.
+// The Loan / Mortgage Analysis window, Additional Loan Features, the Loan
+// Report and Budget and Loan, each on the loan of 200,000 at 7.5 per cent over
+// 25 years.
 #include "LoanShots.h"
 
+#include "loanui/Tfrmbudgetloan.h"
 #include "loanui/Tfrmmortgageadditional.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/Tfrmmortgagecalculator.h"
@@ -14,12 +16,19 @@
 
 namespace {
 
-// The three windows wired as the start-up wires them, with the loan calculated.
+// A budget with $18,600 to spare a year: $1,550 a month, short of the
+// payments from a rate of 8.25 per cent.
+Tfrmbudgetloan::Budget shortBudget() {
+    return {QString(), Money::fromTenThousandths(576000000), Money::fromTenThousandths(390000000)};
+}
+
+// The four windows wired as the start-up wires them, with the loan calculated.
 struct LoanChain {
-    explicit LoanChain(ShotContext& context)
+    explicit LoanChain(ShotContext& context, Tfrmbudgetloan::BudgetSource budget = shortBudget)
         : calculator(context.services()), additional(context.services()),
-          report(context.services()) {
+          report(context.services()), budgetLoan(context.services()) {
         calculator.setLoanWindows(&additional, &report);
+        calculator.setBudgetLoan(&budgetLoan, std::move(budget));
         calculator.show();
         calculator.findChild<QDateEdit*>(QStringLiteral("firstdate"))->setDate(QDate(2024, 1, 15));
         setText(calculator, "edamount", "200000");
@@ -59,6 +68,7 @@ struct LoanChain {
     Tfrmmortgagecalculator calculator;
     Tfrmmortgageadditional additional;
     Tfrmmortgageamortisation report;
+    Tfrmbudgetloan budgetLoan;
 };
 
 } // namespace
@@ -80,6 +90,27 @@ void report(ShotContext& context) {
     chain.withFeatures([&] {
         LoanChain::whileOpen(chain.report, chain.additional, "pbamortise",
                              [&] { context.save(&chain.report, QStringLiteral("loan-report")); });
+    });
+}
+
+} // namespace LoanShots
+
+namespace LoanShots {
+
+void budgetLoan(ShotContext& context) {
+    LoanChain chain(context);
+    LoanChain::whileOpen(chain.budgetLoan, chain.calculator, "pbbudget", [&] {
+        context.save(&chain.budgetLoan, QStringLiteral("budget-and-loan"));
+        // The rate table behind it, marked where the budget falls short.
+        context.save(&chain.calculator, QStringLiteral("loan-calculator-marked"));
+    });
+
+    LoanChain refused(context, [] {
+        return Tfrmbudgetloan::Budget{
+            QStringLiteral("One or more Expense entries have invalid amounts"), {}, {}};
+    });
+    LoanChain::whileOpen(refused.budgetLoan, refused.calculator, "pbbudget", [&] {
+        context.save(&refused.budgetLoan, QStringLiteral("budget-and-loan-invalid"));
     });
 }
 

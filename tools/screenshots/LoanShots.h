@@ -2,9 +2,11 @@
 
 #include "ShotContext.h"
 
-// The three loan windows, on a calculated loan with features filled in.
+// The loan windows, on a calculated loan with features filled in or a budget set against it.
 namespace LoanShots {
 void calculator(ShotContext& context);
 void features(ShotContext& context);
 void report(ShotContext& context);
+// Budget and Loan, the calculator's rate table marked, and a budget that cannot be read.
+void budgetLoan(ShotContext& context);
 } // namespace LoanShots

@@ -1,8 +1,10 @@
-// The two print dialogs, and the report set-up, status and preview windows.
+// The print dialogs, and the report set-up, status and preview windows.
 #include "ReportShots.h"
 
 #include "budget/BudgetDetails.h"
 #include "budget/BudgetSheet.h"
+#include "loan/SolveLoan.h"
+#include "reports/BudgetLoanReport.h"
 #include "reports/BudgetReport.h"
 #include "reports/PageFrame.h"
 #include "reports/RecordingCanvas.h"
@@ -12,11 +14,41 @@
 #include "reports/ReportSetupDialog.h"
 #include "reports/ReportStatus.h"
 #include "reports/Tprintamortisationreport.h"
+#include "reports/Tprintbudgetloanreport.h"
 #include "reports/Tprinteasybudgetsummary.h"
 
 #include <QAbstractButton>
 #include <QPrinter>
 #include <QStandardItemModel>
+
+namespace {
+
+// The loan of 200,000 at 7.5 per cent over 25 years against a budget with
+// $1,550 to spare a month, as Budget and Loan hands it to its report.
+BudgetLoanReport::Content budgetAgainstLoan(const RegionalSettings& regional) {
+    LoanInputs inputs;
+    inputs.amountText = QStringLiteral("200000");
+    inputs.rateText = QStringLiteral("7.5");
+    inputs.periodText = QStringLiteral("25");
+    inputs.firstPaymentDate = QDate(2024, 1, 15);
+    LoanTerms terms;
+    const SolveOutcome solved = solveLoan(inputs, terms, regional);
+    BudgetLoanReport::Content content;
+    content.amount = QStringLiteral("$200,000.00");
+    content.rate = QStringLiteral("7.500%");
+    content.period = QStringLiteral("25 Years");
+    content.frequency = QStringLiteral("Monthly");
+    content.payment = QStringLiteral("$1,477.98");
+    content.annualRatePercent = terms.annualRatePercent;
+    content.figures = Affordability::assess(Money::fromTenThousandths(576000000),
+                                            Money::fromTenThousandths(390000000), terms, {});
+    content.rateTable = solved.rateTable;
+    content.uncoveredRows =
+        Affordability::uncoveredRows(solved.rateTable, content.figures.capacity);
+    return content;
+}
+
+} // namespace
 
 namespace ReportShots {
 
@@ -33,6 +65,34 @@ void printDialogs(ShotContext& context) {
                                           ReportChart());
     amortisation.show();
     context.save(&amortisation, QStringLiteral("print-amortisation"));
+
+    Tprintbudgetloanreport budgetLoan(context.services(),
+                                      budgetAgainstLoan(context.services().regional),
+                                      QStringLiteral("For: Ann and Bob"));
+    budgetLoan.show();
+    context.save(&budgetLoan, QStringLiteral("print-budget-and-loan"));
+}
+
+void budgetLoanPreview(ShotContext& context) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    PageFrameContent content;
+    content.title = BudgetLoanReport::title();
+    content.clientLine = QStringLiteral("For: Ann and Bob");
+    content.dateText = context.services().regional.shortDate(context.services().clock.today());
+    content.builtInLogo = ReportLogos::builtIn();
+    content.columns = BudgetLoanReport::columns();
+    PageFrame frame(content);
+    RecordingCanvas canvas;
+    const BudgetLoanReport::Content figures = budgetAgainstLoan(context.services().regional);
+    runReport(canvas, frame, [&](ReportCanvas& page) {
+        BudgetLoanReport::printBody(page, figures, context.services().regional);
+    });
+    ReportPreviewDialog preview(canvas.takeReport(), printer, context.services().reportPrompts,
+                                context.services().messages, QString(), nullptr,
+                                ReportSetup::PreviewZoom::WholePage);
+    preview.show();
+    context.save(&preview, QStringLiteral("report-preview-budget-and-loan"));
 }
 
 void runWindows(ShotContext& context) {

@@ -5,4 +5,6 @@
 namespace ReportShots {
 void printDialogs(ShotContext& context);
 void runWindows(ShotContext& context);
+// The Budget and Loan report, its whole page in the preview.
+void budgetLoanPreview(ShotContext& context);
 } // namespace ReportShots

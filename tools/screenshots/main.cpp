@@ -25,8 +25,10 @@ const Shot kShots[] = {
     {"loan-calculator", LoanShots::calculator},
     {"loan-features", LoanShots::features},
     {"loan-report", LoanShots::report},
+    {"budget-and-loan", LoanShots::budgetLoan},
     {"print dialogs", ReportShots::printDialogs},
     {"report windows", ReportShots::runWindows},
+    {"budget and loan report", ReportShots::budgetLoanPreview},
 };
 
 } // namespace

@@ -1,0 +1,388 @@
+#include "loanui/Tfrmbudgetloan.h"
+
+#include "common/MoneyDisplay.h"
+#include "common/Services.h"
+#include "loan/AffordabilityTexts.h"
+#include "loan/LoanFormats.h"
+#include "loanui/LoanStyle.h"
+#include "ui/FocusExit.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kBufferBoxWidth = 49;
+// Room for a sentence of the figures on two lines, so that a long one wraps
+// rather than pushing the groups below it.
+constexpr int kSentenceHeight = 30;
+
+// Adds a "caption: value" row to a group and returns the value label.
+QLabel* addFigureRow(QGridLayout* rows, const QString& captionText, const QString& valueName,
+                     QWidget* parent, QLabel** captionOut = nullptr) {
+    const int r = rows->rowCount();
+    QLabel* caption = LoanStyle::makeCaption(captionText, parent);
+    QLabel* value = LoanStyle::makeValueLabel(valueName, parent);
+    rows->addWidget(caption, r, 0);
+    rows->addWidget(value, r, 1);
+    if (captionOut != nullptr) {
+        *captionOut = caption;
+    }
+    return value;
+}
+
+// A value label that holds a whole sentence across its group.
+QLabel* addSentence(QGridLayout* rows, const QString& name, QWidget* parent) {
+    QLabel* sentence = LoanStyle::makeValueLabel(name, parent);
+    sentence->setWordWrap(true);
+    sentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sentence->setMinimumHeight(kSentenceHeight);
+    rows->addWidget(sentence, rows->rowCount(), 0, 1, rows->columnCount());
+    return sentence;
+}
+
+bool sameLoan(const LoanTerms& a, const LoanTerms& b) {
+    return a.loanAmount == b.loanAmount && a.payment == b.payment &&
+           a.annualRatePercent == b.annualRatePercent && a.paymentCount == b.paymentCount &&
+           a.paymentsPerYear == b.paymentsPerYear;
+}
+
+} // namespace
+
+Tfrmbudgetloan::Tfrmbudgetloan(Services& services, QWidget* parent)
+    : EscapeProofDialog(parent), m_services(services) {
+    QVBoxLayout* layout = LoanStyle::setUpWindow(
+        this, QStringLiteral("budgetloan"), QStringLiteral("Budget and Loan"), QSize(680, 330));
+    layout->addWidget(buildTopPanel());
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    m_pages->addWidget(buildFiguresPage());
+    m_pages->addWidget(buildMessagePage());
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(buildFooter());
+    QWidget::setTabOrder(m_cbincludes, m_edbuffer);
+    QWidget::setTabOrder(m_edbuffer, m_pbexit);
+    QWidget::setTabOrder(m_pbexit, m_pbprint);
+}
+
+QWidget* Tfrmbudgetloan::buildTopPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFixedHeight(73);
+    HouseStyle::setBackground(panel, HouseStyle::headerBand);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(6, 4, 4, 2);
+    layout->addWidget(LoanStyle::makeIntroMemo(
+        QStringLiteral("memo1"),
+        {QStringLiteral("Your budget set against the loan you calculated: whether your budget "
+                        "carries the loan,"),
+         QStringLiteral("what your budget could borrow, and how far interest rates can rise "
+                        "before it falls short."),
+         QString(),
+         QStringLiteral("Tick the box if your budget's expenses already include this loan's "
+                        "repayments.")},
+        panel));
+    return panel;
+}
+
+QWidget* Tfrmbudgetloan::buildFiguresPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("locpanel"));
+    HouseStyle::setBackground(page, HouseStyle::pagePanel);
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(5);
+    left->addWidget(buildLoanGroup(page));
+    left->addWidget(buildBudgetGroup(page));
+    left->addStretch(1);
+    layout->addLayout(left, 0);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(5);
+    right->addWidget(buildCarryGroup(page));
+    right->addWidget(buildBorrowingGroup(page));
+    right->addWidget(buildToleranceGroup(page));
+    right->addStretch(1);
+    layout->addLayout(right, 1);
+    return page;
+}
+
+QWidget* Tfrmbudgetloan::buildLoanGroup(QWidget* parent) {
+    QGridLayout* rows = nullptr;
+    QFrame* group = LoanStyle::makeGroup(QStringLiteral("This Loan"), parent, rows);
+    rows->setVerticalSpacing(4);
+    m_lbamount =
+        addFigureRow(rows, QStringLiteral("Loan Amount:"), QStringLiteral("lbamount"), group);
+    m_lbrate = addFigureRow(rows, QStringLiteral("Annual Interest Rate:"), QStringLiteral("lbrate"),
+                            group);
+    m_lbperiod =
+        addFigureRow(rows, QStringLiteral("Loan Period:"), QStringLiteral("lbperiod"), group);
+    m_lbfrequency = addFigureRow(rows, QStringLiteral("Payment Frequency:"),
+                                 QStringLiteral("lbfrequency"), group);
+    m_lbpayment = addFigureRow(rows, QStringLiteral("Payment Amount (P+I):"),
+                               QStringLiteral("lbpayment"), group);
+    rows->setColumnMinimumWidth(1, 110);
+    return group;
+}
+
+QWidget* Tfrmbudgetloan::buildBudgetGroup(QWidget* parent) {
+    QGridLayout* rows = nullptr;
+    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Your Budget"), parent, rows);
+    rows->setVerticalSpacing(4);
+    m_lbsurplusyear = addFigureRow(rows, QStringLiteral("Surplus per Year:"),
+                                   QStringLiteral("lbsurplusyear"), group);
+    m_lbsurpluspayment = addFigureRow(rows, QStringLiteral("Surplus per Payment:"),
+                                      QStringLiteral("lbsurpluspayment"), group);
+    m_cbincludes =
+        new QCheckBox(QStringLiteral("My budget already includes this loan's repayments"), group);
+    m_cbincludes->setObjectName(QStringLiteral("cbincludes"));
+    m_cbincludes->setFont(HouseStyle::formFont(true));
+    connect(m_cbincludes, &QCheckBox::toggled, this, &Tfrmbudgetloan::cbincludesClick);
+    rows->addWidget(m_cbincludes, rows->rowCount(), 0, 1, 2);
+    m_lbcapacity = addFigureRow(rows, QStringLiteral("Available per Payment:"),
+                                QStringLiteral("lbcapacity"), group);
+    m_lbcapacity->setToolTip(
+        QStringLiteral("The surplus per payment, and this loan's payment when your budget "
+                       "already includes it"));
+    return group;
+}
+
+QWidget* Tfrmbudgetloan::buildCarryGroup(QWidget* parent) {
+    QGridLayout* rows = nullptr;
+    QFrame* group =
+        LoanStyle::makeGroup(QStringLiteral("Does Your Budget Carry This Loan?"), parent, rows);
+    m_lbcarry = addSentence(rows, QStringLiteral("lbcarry"), group);
+    return group;
+}
+
+QWidget* Tfrmbudgetloan::buildBorrowingGroup(QWidget* parent) {
+    QGridLayout* rows = nullptr;
+    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Borrowing Power"), parent, rows);
+    rows->setVerticalSpacing(4);
+    m_lbborrowrate =
+        addFigureRow(rows, QString(), QStringLiteral("lbborrowrate"), group, &m_lbratecaption);
+    m_lbratecaption->setObjectName(QStringLiteral("lbratecaption"));
+
+    m_edbuffer = new QLineEdit(group);
+    m_edbuffer->setObjectName(QStringLiteral("edbuffer"));
+    m_edbuffer->setFixedSize(kBufferBoxWidth, LoanStyle::kBoxHeight);
+    m_edbuffer->setToolTip(QStringLiteral("Lenders test a loan at its rate plus a buffer: from 0 "
+                                          "to 10 percentage points"));
+    m_bufferText = MoneyDisplay::plain(m_choices.bufferPoints, 5, 2, m_services.regional);
+    m_edbuffer->setText(m_bufferText);
+    m_edbuffer->installEventFilter(this);
+    connect(m_edbuffer, &QLineEdit::returnPressed, this, [this] { acceptBuffer(); });
+    auto* bufferRow = new QHBoxLayout;
+    bufferRow->setContentsMargins(0, 0, 0, 0);
+    bufferRow->setSpacing(4);
+    bufferRow->addWidget(m_edbuffer);
+    bufferRow->addWidget(LoanStyle::makeCaption(QStringLiteral("percentage points"), group));
+    bufferRow->addStretch(1);
+    const int r = rows->rowCount();
+    rows->addWidget(LoanStyle::makeCaption(QStringLiteral("Buffer on the Rate:"), group), r, 0);
+    rows->addLayout(bufferRow, r, 1);
+
+    m_lbborrowbuffered = addFigureRow(rows, QString(), QStringLiteral("lbborrowbuffered"), group,
+                                      &m_lbbufferedcaption);
+    m_lbbufferedcaption->setObjectName(QStringLiteral("lbbufferedcaption"));
+    rows->setColumnStretch(1, 1);
+    // Wide enough for the longest rate, so that the box and the figures stay
+    // put when the buffer changes the rate's digits.
+    rows->setColumnMinimumWidth(0, m_lbbufferedcaption->fontMetrics().horizontalAdvance(
+                                       QStringLiteral("At the buffered rate, %1:")
+                                           .arg(RateTextFormat(110.0, m_services.regional))));
+    return group;
+}
+
+QWidget* Tfrmbudgetloan::buildToleranceGroup(QWidget* parent) {
+    QGridLayout* rows = nullptr;
+    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Rate Rises"), parent, rows);
+    m_lbtolerance = addSentence(rows, QStringLiteral("lbtolerance"), group);
+    return group;
+}
+
+QWidget* Tfrmbudgetloan::buildMessagePage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("messagepanel"));
+    HouseStyle::setBackground(page, HouseStyle::pagePanel);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(8);
+    QLabel* heading =
+        LoanStyle::makeCaption(QStringLiteral("Your budget cannot be set against the loan:"), page);
+    layout->addWidget(heading);
+    m_lbbudgeterror = LoanStyle::makeValueLabel(QStringLiteral("lbbudgeterror"), page);
+    m_lbbudgeterror->setWordWrap(true);
+    HouseStyle::setTextColour(m_lbbudgeterror, LoanStyle::kArrow);
+    layout->addWidget(m_lbbudgeterror);
+    layout->addWidget(LoanStyle::makeCaption(
+        QStringLiteral("Correct the budget in the wizard, then open this window again."), page));
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* Tfrmbudgetloan::buildFooter() {
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("panelfooter"));
+    strip->setFixedHeight(28);
+    HouseStyle::setBackground(strip, HouseStyle::buttonStrip);
+    m_pbexit = LoanStyle::makeFooterButton(QStringLiteral("pbexit"), QStringLiteral("<< Back"),
+                                           QStringLiteral("Back to the loan"), strip);
+    m_pbprint =
+        LoanStyle::makeFooterButton(QStringLiteral("pbprint"), QStringLiteral("Print"),
+                                    QStringLiteral("Print the budget set against the loan"), strip);
+    m_pbprint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    auto* layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(m_pbexit);
+    layout->addStretch(1);
+    layout->addWidget(m_pbprint);
+    connect(m_pbexit, &QPushButton::clicked, this, &Tfrmbudgetloan::pbexitClick);
+    connect(m_pbprint, &QPushButton::clicked, this, &Tfrmbudgetloan::pbprintClick);
+    return strip;
+}
+
+void Tfrmbudgetloan::setLoan(const Loan& loan, const Budget& budget) {
+    if (!sameLoan(loan.terms, m_loan.terms)) {
+        m_choices.includesLoan = false;
+    }
+    m_loan = loan;
+    m_budget = budget;
+    // A text refused or never confirmed at the last opening is not kept.
+    m_edbuffer->setText(m_bufferText);
+    refresh();
+}
+
+void Tfrmbudgetloan::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+    EscapeProofDialog::showEvent(event);
+}
+
+void Tfrmbudgetloan::FormShow() {
+    if (m_hasFigures) {
+        m_cbincludes->setFocus();
+    } else {
+        m_pbexit->setFocus();
+    }
+}
+
+bool Tfrmbudgetloan::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_edbuffer && isFocusExit(event)) {
+        acceptBuffer();
+    }
+    return EscapeProofDialog::eventFilter(watched, event);
+}
+
+void Tfrmbudgetloan::cbincludesClick() {
+    m_choices.includesLoan = m_cbincludes->isChecked();
+    refresh();
+}
+
+void Tfrmbudgetloan::pbprintClick() {
+    // The figures printed are those of the buffer the box shows.
+    if (!m_hasFigures || !acceptBuffer()) {
+        return;
+    }
+    if (m_printAction) {
+        m_printAction(*this);
+    }
+}
+
+void Tfrmbudgetloan::pbexitClick() {
+    close();
+}
+
+bool Tfrmbudgetloan::acceptBuffer() {
+    const QString text = m_edbuffer->text();
+    if (text == m_bufferText) {
+        return true;
+    }
+    const Affordability::BufferRead read =
+        Affordability::readBufferPoints(text, m_services.regional);
+    if (!read.points) {
+        m_services.messages.error(read.error, this);
+        m_edbuffer->setText(m_bufferText);
+        m_edbuffer->selectAll();
+        return false;
+    }
+    // The box keeps the text as typed; the rate it gives shows beside the figure.
+    m_bufferText = text;
+    if (*read.points != m_choices.bufferPoints) {
+        m_choices.bufferPoints = *read.points;
+        refresh();
+    }
+    return true;
+}
+
+void Tfrmbudgetloan::refresh() {
+    m_hasFigures = false;
+    m_uncovered.clear();
+    if (!m_budget.error.isEmpty()) {
+        showBudgetError(m_budget.error);
+        return;
+    }
+    m_figures = Affordability::assess(m_budget.totalIncome, m_budget.totalExpenses, m_loan.terms,
+                                      m_choices);
+    if (!m_figures.ok()) {
+        showBudgetError(m_figures.error);
+        return;
+    }
+    m_hasFigures = true;
+    m_uncovered = Affordability::uncoveredRows(m_loan.rateTable, m_figures.capacity);
+    showFigures();
+    emit coverageChanged(m_uncovered, true);
+}
+
+void Tfrmbudgetloan::showFigures() {
+    const RegionalSettings& regional = m_services.regional;
+    const Affordability::Figures& f = m_figures;
+    m_pages->setCurrentIndex(0);
+    m_pbprint->show();
+
+    m_lbamount->setText(m_loan.amount);
+    m_lbrate->setText(m_loan.rate);
+    m_lbperiod->setText(m_loan.period);
+    m_lbfrequency->setText(m_loan.frequency);
+    m_lbpayment->setText(m_loan.payment);
+
+    m_lbsurplusyear->setText(MoneyDisplay::format(f.surplusPerYear, 9, regional));
+    m_lbsurpluspayment->setText(MoneyLabelFormat(f.surplusPerPayment, regional));
+    {
+        const QSignalBlocker quiet(m_cbincludes);
+        m_cbincludes->setChecked(m_choices.includesLoan);
+    }
+    m_lbcapacity->setText(MoneyLabelFormat(f.capacity, regional));
+
+    m_lbcarry->setText(Affordability::carryText(f, regional));
+    HouseStyle::setTextColour(m_lbcarry, f.fits ? LoanStyle::kValueText : LoanStyle::kArrow);
+
+    m_lbratecaption->setText(QStringLiteral("At today's rate, %1:")
+                                 .arg(RateTextFormat(m_loan.terms.annualRatePercent, regional)));
+    m_lbborrowrate->setText(Affordability::borrowingText(f.borrowingAtRate, regional));
+    m_lbbufferedcaption->setText(QStringLiteral("At the buffered rate, %1:")
+                                     .arg(RateTextFormat(f.bufferedRatePercent, regional)));
+    m_lbborrowbuffered->setText(Affordability::borrowingText(f.borrowingAtBufferedRate, regional));
+
+    m_lbtolerance->setText(Affordability::toleranceText(f, regional));
+}
+
+void Tfrmbudgetloan::showBudgetError(const QString& message) {
+    m_pages->setCurrentIndex(1);
+    m_lbbudgeterror->setText(message);
+    m_pbprint->hide();
+    emit coverageChanged({}, false);
+}

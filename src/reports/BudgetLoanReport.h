@@ -1,0 +1,42 @@
+#pragma once
+
+#include "loan/Affordability.h"
+#include "loan/RateMovementTable.h"
+#include "reports/ReportColumn.h"
+
+#include <QList>
+#include <QString>
+
+class RegionalSettings;
+class ReportCanvas;
+
+// The Budget and Loan report: the Budget and Loan window's figures as they
+// stand, and the calculator's rate table with the rows the budget does not
+// cover shaded. Nothing is worked out here; the figures come from the loan
+// core through the window.
+namespace BudgetLoanReport {
+
+struct Content {
+    // The loan as the calculator shows it.
+    QString amount;
+    QString rate;
+    QString period;
+    QString frequency;
+    QString payment;
+    float annualRatePercent = 0;
+
+    bool includesLoan = false;
+    Affordability::Figures figures;
+    RateMovementTable rateTable;
+    QList<int> uncoveredRows; // rows 1 to 20 of the rate table
+};
+
+QString title();
+
+// Description and Figure.
+ColumnSet columns();
+
+// The body, from the line under the first heading row.
+void printBody(ReportCanvas& canvas, const Content& content, const RegionalSettings& regional);
+
+} // namespace BudgetLoanReport

@@ -1,0 +1,28 @@
+#include "reports/Tprintbudgetloanreport.h"
+
+#include "common/Services.h"
+
+Tprintbudgetloanreport::Tprintbudgetloanreport(Services& services,
+                                               const BudgetLoanReport::Content& content,
+                                               const QString& nameLine, QWidget* parent)
+    : ReportDialog(
+          services,
+          {QStringLiteral("Print Budget and Loan Report"), QPoint(), QString(), false, false},
+          parent),
+      m_content(content), m_nameLine(nameLine) {
+    setObjectName(QStringLiteral("printbudgetloanreport"));
+}
+
+QString Tprintbudgetloanreport::reportTitle() const {
+    return BudgetLoanReport::title();
+}
+
+ColumnSet Tprintbudgetloanreport::reportColumns() const {
+    return BudgetLoanReport::columns();
+}
+
+ReportBody Tprintbudgetloanreport::reportBody() {
+    return [this](ReportCanvas& canvas) {
+        BudgetLoanReport::printBody(canvas, m_content, services().regional);
+    };
+}
