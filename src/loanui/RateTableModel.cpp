@@ -2,6 +2,8 @@
 
 #include "ui/HouseStyle.h"
 
+#include <algorithm>
+
 RateTableModel::RateTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void RateTableModel::setTable(const RateMovementTable& table) {
@@ -12,7 +14,8 @@ void RateTableModel::setTable(const RateMovementTable& table) {
 }
 
 void RateTableModel::setUncoveredRows(const QList<int>& rows) {
-    if (rows == m_uncovered) {
+    // Not QList's ==: Qt 6.4 compares two empty lists by handing memcmp null pointers.
+    if (std::equal(rows.cbegin(), rows.cend(), m_uncovered.cbegin(), m_uncovered.cend())) {
         return;
     }
     m_uncovered = rows;
