@@ -31,6 +31,17 @@ QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QStri
     return layout;
 }
 
+QWidget* makeIntroPanel(int height, const QStringList& lines, QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFixedHeight(height);
+    HouseStyle::setBackground(panel, HouseStyle::headerBand);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(6, 4, 4, 2);
+    layout->addWidget(makeIntroMemo(QStringLiteral("memo1"), lines, panel));
+    return panel;
+}
+
 QWidget* makeIntroMemo(const QString& objectName, const QStringList& lines, QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(objectName);

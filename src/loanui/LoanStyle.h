@@ -29,6 +29,10 @@ constexpr int kBoxHeight = 21;
 QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QString& caption,
                          QSize size);
 
+// The dark top panel of a loan window, `height` pixels high, holding its
+// introduction as makeIntroMemo() writes it.
+QWidget* makeIntroPanel(int height, const QStringList& lines, QWidget* parent);
+
 // A read-only, borderless text in yellow bold on the dark top panel.
 QWidget* makeIntroMemo(const QString& objectName, const QStringList& lines, QWidget* parent);
 

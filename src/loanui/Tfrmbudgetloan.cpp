@@ -75,14 +75,8 @@ Tfrmbudgetloan::Tfrmbudgetloan(Services& services, QWidget* parent)
 }
 
 QWidget* Tfrmbudgetloan::buildTopPanel() {
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFixedHeight(73);
-    HouseStyle::setBackground(panel, HouseStyle::headerBand);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(6, 4, 4, 2);
-    layout->addWidget(LoanStyle::makeIntroMemo(
-        QStringLiteral("memo1"),
+    return LoanStyle::makeIntroPanel(
+        73,
         {QStringLiteral("Your budget set against the loan you calculated: whether your budget "
                         "carries the loan,"),
          QStringLiteral("what your budget could borrow, and how far interest rates can rise "
@@ -90,8 +84,7 @@ QWidget* Tfrmbudgetloan::buildTopPanel() {
          QString(),
          QStringLiteral("Tick the box if your budget's expenses already include this loan's "
                         "repayments.")},
-        panel));
-    return panel;
+        this);
 }
 
 QWidget* Tfrmbudgetloan::buildFiguresPage() {

@@ -57,14 +57,8 @@ Tfrmmortgageadditional::Tfrmmortgageadditional(Services& services, QWidget* pare
 }
 
 QWidget* Tfrmmortgageadditional::buildTopPanel() {
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFixedHeight(92);
-    HouseStyle::setBackground(panel, HouseStyle::headerBand);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(6, 4, 4, 2);
-    layout->addWidget(LoanStyle::makeIntroMemo(
-        QStringLiteral("memo1"),
+    return LoanStyle::makeIntroPanel(
+        92,
         {QStringLiteral("If you have a 100% Offset Account enter the current account balance. You "
                         "can additionally enter a "),
          QStringLiteral("Regular Savings Deposit amount that will increase the balance of the "
@@ -75,8 +69,7 @@ QWidget* Tfrmmortgageadditional::buildTopPanel() {
          QString(),
          QStringLiteral(
              "Click on the Recalculate button. You can then display the updated Loan Report.")},
-        panel));
-    return panel;
+        this);
 }
 
 QWidget* Tfrmmortgageadditional::buildFeaturesPanel() {

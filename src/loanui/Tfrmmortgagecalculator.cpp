@@ -98,20 +98,13 @@ void Tfrmmortgagecalculator::setBudgetLoan(Tfrmbudgetloan* window,
 }
 
 QWidget* Tfrmmortgagecalculator::buildTopPanel() {
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFixedHeight(73);
-    HouseStyle::setBackground(panel, HouseStyle::headerBand);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(6, 4, 4, 2);
-    layout->addWidget(LoanStyle::makeIntroMemo(
-        QStringLiteral("memo1"),
+    return LoanStyle::makeIntroPanel(
+        73,
         {QStringLiteral("Enter the Interest Rate along with the Loan Period, Loan "),
          QStringLiteral("and Payment Amounts for your current or future loan."), QString(),
          QStringLiteral("Leave the required field blank and then click on the "),
          QStringLiteral("Calculate button.")},
-        panel));
-    return panel;
+        this);
 }
 
 QWidget* Tfrmmortgagecalculator::buildLoanPanel() {
