@@ -1,6 +1,7 @@
 #include "charts/LoanProjectionChart.h"
 
 #include "charts/ChartPoints.h"
+#include "charts/ChartWords.h"
 #include "loan/Schedule.h"
 
 #include <QCategoryAxis>
@@ -45,6 +46,7 @@ LoanProjectionChart::LoanProjectionChart(QGraphicsItem* parent) : QChart(parent)
     legend()->setAlignment(Qt::AlignBottom);
     legend()->setFont(chartFont(7, false));
     setAnimationOptions(QChart::NoAnimation);
+    m_words = title();
 
     // Points are payments; the bottom axis names a few of them by their date.
     m_axisX = new QCategoryAxis(this);
@@ -115,4 +117,14 @@ void LoanProjectionChart::setSchedule(const Schedule& schedule) {
             m_series.at(i)->replace(ChartPoints::fromValues(source.values));
         }
     }
+    QList<ChartWords::Line> shown;
+    for (int i = 0; i < 3; ++i) {
+        if (m_series.at(i)->isVisible()) {
+            shown.append({m_series.at(i)->name(), &schedule.series().at(i).values});
+        }
+    }
+    m_words = ChartWords::lines(
+        title(), shown, [&schedule](int point) { return schedule.pointLabel(point); },
+        schedule.regional());
+    emit wordsChanged();
 }

@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QList>
 #include <QSize>
+#include <QString>
 
 class QCategoryAxis;
 class QLineSeries;
@@ -24,9 +25,15 @@ public:
     // The schedule's series in place of those shown before; a series the
     // schedule does not show is hidden.
     void setSchedule(const Schedule& schedule);
+    // The title and each series shown, in words.
+    const QString& words() const { return m_words; }
+
+signals:
+    void wordsChanged();
 
 private:
     QList<QLineSeries*> m_series;
     QCategoryAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;
+    QString m_words;
 };

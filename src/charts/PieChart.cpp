@@ -1,5 +1,6 @@
 #include "charts/PieChart.h"
 
+#include "charts/ChartWords.h"
 #include "charts/PieLegend.h"
 #include "common/RegionalSettings.h"
 #include "ui/HouseStyle.h"
@@ -119,6 +120,7 @@ void PieChart::setSlices(const QList<PieSlices::Slice>& slices) {
         entries.append({text, colour});
     }
     m_legend->setEntries(entries);
+    emit wordsChanged();
 }
 
 void PieChart::setHeading(const QString& heading) {
@@ -147,6 +149,10 @@ QStringList PieChart::legendTexts() const {
     return texts;
 }
 
+QString PieChart::words() const {
+    return ChartWords::pie(titleLines(), m_slices, m_regional);
+}
+
 QList<QRectF> PieChart::legendRects() const {
     return m_legend->entryRects();
 }
@@ -155,4 +161,5 @@ void PieChart::updateTitle() {
     // The title is rich text: each line escaped and centred, the empty ones kept open.
     setTitle(QStringLiteral("<center>") + htmlLine(m_heading) + QStringLiteral("<br>") +
              htmlLine(m_nameLine) + QStringLiteral("<br>&nbsp;</center>"));
+    emit wordsChanged();
 }

@@ -45,6 +45,12 @@ public:
     // The three title lines: heading, name line, and an empty third line.
     QStringList titleLines() const;
     QStringList legendTexts() const;
+    // The title and every slice with its value, in words.
+    QString words() const;
+
+signals:
+    // The title or the slices have changed.
+    void wordsChanged();
 
 private:
     void updateTitle();

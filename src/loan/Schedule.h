@@ -66,6 +66,7 @@ public:
     const QString& message() const { return m_message; }
 
     const ScheduleRequest& request() const { return m_request; }
+    const RegionalSettings& regional() const { return m_regional; }
     int rowCount() const; // n + 2, or 0 when not valid or not built from a request
     QString cellText(int row, int column) const;
     QDate rowDate(int row) const; // invalid for the Grand Total row

@@ -1,6 +1,7 @@
 #include "loanui/LoanGrid.h"
 
 #include "loanui/LoanStyle.h"
+#include "ui/GridTabEnds.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -56,6 +57,7 @@ void setUp(QTableView* grid, const Columns& columns) {
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setTabKeyNavigation(true);
+    letTabLeaveAtTheEnds(grid);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

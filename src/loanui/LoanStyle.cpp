@@ -59,6 +59,7 @@ QWidget* makeIntroMemo(const QString& objectName, const QStringList& lines, QWid
     palette.setColor(QPalette::Text, Qt::yellow);
     memo->setPalette(palette);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->setAccessibleName(QStringLiteral("Introduction"));
     return memo;
 }
 
@@ -151,6 +152,8 @@ QLabel* makeArrow(const QString& objectName, QWidget* parent) {
     palette.setColor(QPalette::WindowText, kArrow);
     arrow->setPalette(palette);
     arrow->setFixedWidth(14);
+    // Read for what it marks, not as a "less than" sign.
+    arrow->setAccessibleName(QStringLiteral("Solved by Calculate"));
     // Keeps its place while hidden, so the boxes do not move when it appears.
     QSizePolicy policy = arrow->sizePolicy();
     policy.setRetainSizeWhenHidden(true);

@@ -5,6 +5,7 @@
 #include "loan/AffordabilityTexts.h"
 #include "loan/LoanFormats.h"
 #include "loanui/LoanStyle.h"
+#include "ui/Captions.h"
 #include "ui/FocusExit.h"
 
 #include <QCheckBox>
@@ -32,6 +33,7 @@ QLabel* addFigureRow(QGridLayout* rows, const QString& captionText, const QStrin
     const int r = rows->rowCount();
     QLabel* caption = LoanStyle::makeCaption(captionText, parent);
     QLabel* value = LoanStyle::makeValueLabel(valueName, parent);
+    Captions::readWith(caption, value);
     rows->addWidget(caption, r, 0);
     rows->addWidget(value, r, 1);
     if (captionOut != nullptr) {
@@ -72,6 +74,7 @@ Tfrmbudgetloan::Tfrmbudgetloan(Services& services, QWidget* parent)
     QWidget::setTabOrder(m_cbincludes, m_edbuffer);
     QWidget::setTabOrder(m_edbuffer, m_pbexit);
     QWidget::setTabOrder(m_pbexit, m_pbprint);
+    HouseStyle::frameKeyboardFocusIn(this);
 }
 
 QWidget* Tfrmbudgetloan::buildTopPanel() {
@@ -184,7 +187,9 @@ QWidget* Tfrmbudgetloan::buildBorrowingGroup(QWidget* parent) {
     bufferRow->addWidget(LoanStyle::makeCaption(QStringLiteral("percentage points"), group));
     bufferRow->addStretch(1);
     const int r = rows->rowCount();
-    rows->addWidget(LoanStyle::makeCaption(QStringLiteral("Buffer on the Rate:"), group), r, 0);
+    QLabel* bufferCaption = LoanStyle::makeCaption(QStringLiteral("Buffer on the Rate:"), group);
+    Captions::names(bufferCaption, m_edbuffer);
+    rows->addWidget(bufferCaption, r, 0);
     rows->addLayout(bufferRow, r, 1);
 
     m_lbborrowbuffered = addFigureRow(rows, QString(), QStringLiteral("lbborrowbuffered"), group,
@@ -218,6 +223,7 @@ QWidget* Tfrmbudgetloan::buildMessagePage() {
     layout->addWidget(heading);
     m_lbbudgeterror = LoanStyle::makeValueLabel(QStringLiteral("lbbudgeterror"), page);
     m_lbbudgeterror->setWordWrap(true);
+    Captions::readWith(heading, m_lbbudgeterror);
     HouseStyle::setTextColour(m_lbbudgeterror, LoanStyle::kArrow);
     layout->addWidget(m_lbbudgeterror);
     layout->addWidget(LoanStyle::makeCaption(

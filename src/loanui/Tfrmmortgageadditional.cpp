@@ -5,6 +5,7 @@
 #include "loan/Schedule.h"
 #include "loanui/LoanStyle.h"
 #include "loanui/Tfrmmortgageamortisation.h"
+#include "ui/Captions.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -33,6 +34,7 @@ QLabel* addValueRow(QGridLayout* rows, const QString& captionText, const QString
     const int r = rows->rowCount();
     QLabel* captionLabel = LoanStyle::makeCaption(captionText, parent);
     QLabel* value = LoanStyle::makeValueLabel(valueName, parent);
+    Captions::readWith(captionLabel, value);
     rows->addWidget(captionLabel, r, 0);
     rows->addWidget(value, r, 1);
     if (captionOut != nullptr) {
@@ -53,6 +55,8 @@ Tfrmmortgageadditional::Tfrmmortgageadditional(Services& services, QWidget* pare
     layout->addWidget(buildFooter());
     QWidget::setTabOrder(m_edoffset, m_edoffsetsavings);
     QWidget::setTabOrder(m_edoffsetsavings, m_edamount);
+    QWidget::setTabOrder(m_edamount, m_pbpayment);
+    HouseStyle::frameKeyboardFocusIn(this);
     showOffsetLabels(false);
 }
 
@@ -92,7 +96,8 @@ QWidget* Tfrmmortgageadditional::buildFeaturesPanel() {
     m_pbpayment = new QPushButton(QStringLiteral("Recalculate"), panel);
     m_pbpayment->setObjectName(QStringLiteral("pbpayment"));
     m_pbpayment->setFont(HouseStyle::formFont(true));
-    m_pbpayment->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab after the boxes; a click leaves the focus in the box.
+    m_pbpayment->setFocusPolicy(Qt::TabFocus);
     m_pbpayment->setDefault(true);
     connect(m_pbpayment, &QPushButton::clicked, this, &Tfrmmortgageadditional::pbpaymentClick);
     right->addWidget(m_pbpayment);
@@ -129,11 +134,15 @@ QWidget* Tfrmmortgageadditional::buildOffsetGroup(QWidget* parent) {
     QFrame* group = LoanStyle::makeGroup(QStringLiteral("Offset Account"), parent, rows);
     m_edoffset = featureBox(QStringLiteral("edoffset"), group);
     m_edoffsetsavings = featureBox(QStringLiteral("edoffsetsavings"), group);
-    rows->addWidget(LoanStyle::makeCaption(QStringLiteral("100% Offset Account Balance:"), group),
-                    0, 0);
+    QLabel* offsetCaption =
+        LoanStyle::makeCaption(QStringLiteral("100% Offset Account Balance:"), group);
+    Captions::names(offsetCaption, m_edoffset);
+    rows->addWidget(offsetCaption, 0, 0);
     rows->addWidget(m_edoffset, 0, 1);
-    rows->addWidget(LoanStyle::makeCaption(QStringLiteral("Regular Savings Deposit:"), group), 1,
-                    0);
+    QLabel* depositCaption =
+        LoanStyle::makeCaption(QStringLiteral("Regular Savings Deposit:"), group);
+    Captions::names(depositCaption, m_edoffsetsavings);
+    rows->addWidget(depositCaption, 1, 0);
     rows->addWidget(m_edoffsetsavings, 1, 1);
     // The tall brace that ties the savings deposit to the offset balance.
     auto* brace = LoanStyle::makeCaption(QStringLiteral("}"), group);
@@ -152,8 +161,10 @@ QWidget* Tfrmmortgageadditional::buildExtraGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
     QFrame* group = LoanStyle::makeGroup(QStringLiteral("Extra Payments"), parent, rows);
     m_edamount = featureBox(QStringLiteral("edamount"), group);
-    rows->addWidget(LoanStyle::makeCaption(QStringLiteral("Additional Payment per Period:"), group),
-                    0, 0);
+    QLabel* extraCaption =
+        LoanStyle::makeCaption(QStringLiteral("Additional Payment per Period:"), group);
+    Captions::names(extraCaption, m_edamount);
+    rows->addWidget(extraCaption, 0, 0);
     rows->addWidget(m_edamount, 0, 1);
     // The place of the brace above, so the two groups' boxes line up.
     auto* spacer = new QWidget(group);

@@ -5,6 +5,8 @@
 #include "loan/ScheduleModel.h"
 #include "loanui/LoanGrid.h"
 #include "loanui/LoanStyle.h"
+#include "ui/Captions.h"
+#include "ui/FocusMark.h"
 
 #include <QChartView>
 #include <QHBoxLayout>
@@ -35,6 +37,11 @@ QWidget* Tfrmmortgageamortisation::buildChartPanel() {
     m_chartView->setFixedSize(LoanProjectionChart::kSize);
     m_chartView->setFrameShape(QFrame::NoFrame);
     m_chartView->setRenderHint(QPainter::Antialiasing, false);
+    m_chartView->setAccessibleName(m_chart->title());
+    connect(m_chart, &LoanProjectionChart::wordsChanged, m_chartView,
+            [this] { m_chartView->setAccessibleDescription(m_chart->words()); });
+    m_chartView->setAccessibleDescription(m_chart->words());
+    markKeyboardFocus(m_chartView, 2);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(12, 7, 13, 7);
     layout->addWidget(m_chartView);
@@ -48,10 +55,12 @@ QWidget* Tfrmmortgageamortisation::buildSchedulePanel() {
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(LoanStyle::makeHeading(QStringLiteral("lbmovements"),
-                                             QStringLiteral("Loan Repayment Details"), panel));
+    QLabel* heading = LoanStyle::makeHeading(QStringLiteral("lbmovements"),
+                                             QStringLiteral("Loan Repayment Details"), panel);
+    layout->addWidget(heading);
     m_grid = new QTableView(panel);
     m_grid->setObjectName(QStringLiteral("gridamortisation"));
+    Captions::names(heading, m_grid);
     m_model = new ScheduleModel(this);
     m_grid->setModel(m_model);
     LoanGrid::setUp(m_grid,

@@ -13,6 +13,7 @@
 #include "loanui/Tfrmmortgageadditional.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/UpDownControl.h"
+#include "ui/Captions.h"
 #include "ui/WheelGuard.h"
 
 #include <QButtonGroup>
@@ -76,6 +77,7 @@ Tfrmmortgagecalculator::Tfrmmortgagecalculator(Services& services, QWidget* pare
     layout->addWidget(buildLoanPanel(), 1);
     layout->addWidget(buildFooter());
     setTabOrder();
+    HouseStyle::frameKeyboardFocusIn(this);
 }
 
 void Tfrmmortgagecalculator::setLoanWindows(Tfrmmortgageadditional* additional,
@@ -161,19 +163,27 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     m_arrowp = LoanStyle::makeArrow(QStringLiteral("arrowp"), area);
 
     int r = 0;
-    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("First Payment Date:"), area), r, 0);
+    // Each caption names the box beside it for a screen reader.
+    const auto caption = [&](const QString& text, QWidget* control) {
+        QLabel* label = LoanStyle::makeCaption(text, area);
+        Captions::names(label, control);
+        grid->addWidget(label, r, 0);
+    };
+    caption(QStringLiteral("First Payment Date:"), m_firstdate);
     grid->addLayout(row({m_firstdate}), r++, 1, 1, 2);
-    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Loan Amount:"), area), r, 0);
+    caption(QStringLiteral("Loan Amount:"), m_edamount);
     grid->addLayout(row({m_edamount, m_arrowa}), r++, 1, 1, 2);
-    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Annual Interest Rate:"), area), r, 0);
+    caption(QStringLiteral("Annual Interest Rate:"), m_edinterestrate);
     grid->addLayout(
         row({m_edinterestrate, m_udrate, LoanStyle::makeCaption(QStringLiteral("%"), area)}), r++,
         1, 1, 2);
-    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Loan Period:"), area), r, 0);
+    m_udrate->setAccessibleName(QStringLiteral("Step the Annual Interest Rate"));
+    caption(QStringLiteral("Loan Period:"), m_edloanperiod);
     grid->addLayout(row({m_edloanperiod, m_cbloanperiod, m_arrowt}), r++, 1, 1, 2);
-    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Payment Frequency:"), area), r, 0);
+    m_cbloanperiod->setAccessibleName(QStringLiteral("Loan Period unit"));
+    caption(QStringLiteral("Payment Frequency:"), m_cbfrequency);
     grid->addLayout(row({m_cbfrequency}), r++, 1, 1, 2);
-    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Payment Amount (P+I):"), area), r, 0);
+    caption(QStringLiteral("Payment Amount (P+I):"), m_edpayment);
     grid->addLayout(row({m_edpayment, m_arrowp}), r++, 1, 1, 2);
 
     m_pbadditional = new QPushButton(QStringLiteral("Additional Loan Features"), area);
@@ -187,7 +197,8 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     m_pbpayment->setObjectName(QStringLiteral("pbpayment"));
     m_pbpayment->setDefault(true);
     for (QPushButton* button : {m_pbadditional, m_pbpayment}) {
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab, so the keyboard runs both; a click leaves the focus in the box.
+        button->setFocusPolicy(Qt::TabFocus);
         button->setFont(HouseStyle::formFont(true));
     }
     m_pbpayment->setFixedWidth(kWideBox);
@@ -198,7 +209,9 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     grid->addLayout(row({m_pbpayment}), r++, 1, 1, 2);
 
     m_lbinterest = LoanStyle::makeValueLabel(QStringLiteral("lbinterest"), area);
-    grid->addWidget(LoanStyle::makeCaption(QStringLiteral("Total interest:"), area), r, 0);
+    QLabel* interestCaption = LoanStyle::makeCaption(QStringLiteral("Total interest:"), area);
+    Captions::readWith(interestCaption, m_lbinterest);
+    grid->addWidget(interestCaption, r, 0);
     grid->addWidget(m_lbinterest, r++, 1, 1, 2);
 
     auto* movement = new QGroupBox(QStringLiteral(" Future Interest Rate Movements "), area);
@@ -227,11 +240,13 @@ QWidget* Tfrmmortgagecalculator::buildTablePanel(QWidget* parent) {
     auto* layout = new QVBoxLayout(m_loanpanel);
     layout->setContentsMargins(4, 0, 4, 2);
     layout->setSpacing(0);
-    layout->addWidget(LoanStyle::makeHeading(
+    QLabel* heading = LoanStyle::makeHeading(
         QStringLiteral("lbmovements"),
-        QStringLiteral("Loan Repayments after Interest Rate Movements"), m_loanpanel));
+        QStringLiteral("Loan Repayments after Interest Rate Movements"), m_loanpanel);
+    layout->addWidget(heading);
     m_gridloan = new QTableView(m_loanpanel);
     m_gridloan->setObjectName(QStringLiteral("gridloan"));
+    Captions::names(heading, m_gridloan);
     m_rateModel = new RateTableModel(this);
     m_gridloan->setModel(m_rateModel);
     LoanGrid::setUp(m_gridloan, {{69, 96, 77, 93}, {1}});
@@ -299,6 +314,8 @@ void Tfrmmortgagecalculator::setTabOrder() {
                                 m_cbloanperiod,
                                 m_cbfrequency,
                                 m_edpayment,
+                                m_pbpayment,
+                                m_pbadditional,
                                 m_rgmovement->button(0),
                                 m_rgmovement->button(1),
                                 m_gridloan,

@@ -110,6 +110,7 @@ ReportDialog::ReportDialog(Services& services, const ReportDialogLayout& layout,
         setTabOrder(m_cancel, m_anniversary);
     }
 
+    HouseStyle::frameKeyboardFocusIn(this);
     connect(m_ok, &QPushButton::clicked, this, [this] { pbokClick(); });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -9,6 +9,7 @@
 #include "reports/ReportPdf.h"
 #include "reports/ReportSetupDialog.h"
 #include "reports/ReportStatus.h"
+#include "ui/HouseStyle.h"
 
 #include <QHBoxLayout>
 #include <QPrinter>
@@ -30,6 +31,7 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
     // Made first, so the pages have the focus from the start: the arrow keys scroll them.
     m_preview = new ReportPageView(m_report, this);
     m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setAccessibleName(QStringLiteral("Report pages"));
     switch (zoom) {
     case ReportSetup::PreviewZoom::Standard:
         m_preview->setZoomFactor(kZoom);
@@ -60,6 +62,10 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
     m_pageBar = new PreviewPageBar(this);
     m_pageBar->setObjectName(QStringLiteral("pagebar"));
 
+    // Tab takes the buttons as they stand, left to right.
+    setTabOrder(savePdf, zoomOut);
+    setTabOrder(zoomOut, zoomIn);
+
     auto* bar = new QHBoxLayout;
     bar->addWidget(print);
     bar->addWidget(savePdf);
@@ -89,6 +95,7 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
     connect(m_preview, &ReportPageView::zoomChanged, this, [this] { showZoomMode(); });
     connect(m_pageBar, &PreviewPageBar::pageRequested, m_preview, &ReportPageView::setCurrentPage);
     addPageKeys();
+    HouseStyle::frameKeyboardFocusIn(this);
     showPageNumber();
     showZoomMode();
 }

@@ -1,6 +1,7 @@
 #include "reports/ReportSetupDialog.h"
 
 #include "common/MessageSeam.h"
+#include "ui/HouseStyle.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -55,6 +56,7 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
     m_pdfPath = new QLineEdit(suggestedPdfPath, destination);
     m_pdfPath->setObjectName(QStringLiteral("edpdffile"));
     m_pdfPath->setMinimumWidth(260);
+    m_pdfPath->setAccessibleName(QStringLiteral("PDF file name"));
     m_browse = new QPushButton(QStringLiteral("&Browse…"), destination);
     m_browse->setObjectName(QStringLiteral("pbbrowse"));
 
@@ -110,6 +112,7 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
 
     showPrinter();
     updateState();
+    HouseStyle::frameKeyboardFocusIn(this);
 }
 
 void ReportSetupDialog::showPrinter() {

@@ -1,20 +1,27 @@
 #include "reports/ReportStatus.h"
 
 #include "reports/ReportAbandoned.h"
+#include "ui/HouseStyle.h"
 
 #include <QCoreApplication>
+#include <QProgressBar>
 
 ReportStatus::ReportStatus(Mode mode, QWidget* parent) : QProgressDialog(parent), m_mode(mode) {
     setObjectName(QStringLiteral("reportstatus"));
     setWindowTitle(QStringLiteral("Report Status"));
     setWindowModality(Qt::ApplicationModal);
     setCancelButtonText(QStringLiteral("Cancel"));
+    // The dialog's own bar, named so a reader says what is in progress.
+    auto* bar = new QProgressBar(this);
+    bar->setAccessibleName(windowTitle());
+    setBar(bar);
     setRange(0, 0); // the number of pages is not known in advance
     setMinimumDuration(0);
     setAutoClose(false);
     setAutoReset(false);
     setMinimumWidth(260);
     setLabelText(text(mode, 1));
+    HouseStyle::frameKeyboardFocusIn(this);
 }
 
 QString ReportStatus::text(Mode mode, int page) {

@@ -43,13 +43,16 @@ void setBackground(QWidget* widget, const QColor& colour);
 // Sets a widget's text colour.
 void setTextColour(QWidget* widget, const QColor& colour);
 
-// Gives a button of a blue button strip a clear dark frame while it has the
-// keyboard focus: the platform's own mark hardly shows on the strip's blue.
+// Gives a button a clear frame while it has the keyboard focus: the
+// platform's own mark hardly shows on the strips' blue, on a default button
+// or round a caption on a dark panel.
 void frameKeyboardFocus(QAbstractButton* button);
+// The same for every push button, check box and radio button of a window.
+void frameKeyboardFocusIn(QWidget* window);
 
-// The house's keyboard-focus mark: a solid dark frame two pixels wide just
-// inside `rect`.
-void paintFocusFrame(QPainter& painter, const QRect& rect);
+// The house's keyboard-focus mark: a solid frame two pixels wide just inside
+// `rect`, dark unless another colour shows better.
+void paintFocusFrame(QPainter& painter, const QRect& rect, const QColor& colour = Qt::black);
 
 // A picture from the program's resources by file name ("logo.png").
 QPixmap picture(const QString& name);

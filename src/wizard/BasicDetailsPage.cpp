@@ -2,6 +2,7 @@
 
 #include "budget/BudgetDetails.h"
 #include "budget/Frequency.h"
+#include "ui/Captions.h"
 #include "ui/FocusExit.h"
 #include "ui/HouseStyle.h"
 #include "ui/WheelGuard.h"
@@ -35,12 +36,14 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet1"));
     HouseStyle::setBackground(this, HouseStyle::pagePanel);
 
-    prompt(QStringLiteral("What is the main income earner's Last Name:"), 14);
+    QLabel* lastPrompt = prompt(QStringLiteral("What is the main income earner's Last Name:"), 14);
     m_last = editBox(this, QStringLiteral("edlast"), 14, 148);
-    prompt(QStringLiteral("What is the main income earner's First Name:"), 48);
+    QLabel* firstPrompt =
+        prompt(QStringLiteral("What is the main income earner's First Name:"), 48);
     m_first = editBox(this, QStringLiteral("edfirst"), 48, 148);
 
-    prompt(QStringLiteral("How often does the main income earner get paid:"), 82);
+    QLabel* frequencyPrompt =
+        prompt(QStringLiteral("How often does the main income earner get paid:"), 82);
     m_frequency = new QComboBox(this);
     m_frequency->setObjectName(QStringLiteral("cbfrequency"));
     m_frequency->setFont(HouseStyle::sansSerif());
@@ -49,7 +52,8 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     m_frequency->setGeometry(kBoxLeft, 82, 117, kRowHeight);
     keepWheelForScrolling(m_frequency);
 
-    prompt(QStringLiteral("What is their average take home pay per period:"), 116);
+    QLabel* payPrompt =
+        prompt(QStringLiteral("What is their average take home pay per period:"), 116);
     m_pay = editBox(this, QStringLiteral("edperpay"), 116, 64);
     m_frequencyLabel = new QLabel(this);
     m_frequencyLabel->setObjectName(QStringLiteral("lbfrequency"));
@@ -84,6 +88,14 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     group->addButton(m_personal, 0);
     group->addButton(m_business, 1);
     m_personal->setChecked(true);
+
+    // The prompts name the boxes for a screen reader; the two choices of
+    // type are read with their question.
+    Captions::names(lastPrompt, m_last);
+    Captions::names(firstPrompt, m_first);
+    Captions::names(frequencyPrompt, m_frequency);
+    Captions::names(payPrompt, m_pay);
+    m_type->setAccessibleName(m_typePrompt->text());
 
     setTabOrder(m_last, m_first);
     setTabOrder(m_first, m_frequency);

@@ -2,6 +2,7 @@
 
 #include "budget/BudgetDetails.h"
 #include "budget/Frequency.h"
+#include "ui/Captions.h"
 #include "ui/HouseStyle.h"
 #include "ui/StripButton.h"
 #include "ui/WheelGuard.h"
@@ -20,10 +21,11 @@ constexpr int kPartnerRowHeight = 21;
 
 QPushButton* stripButton(QWidget* strip, const QString& name, const QString& caption, int x) {
     StripButtonLook look;
-    look.focusFrame = false;
+    // Pressed by a click, or by Return or Space once Tab has reached it; no
+    // key presses it from elsewhere in the dialog.
+    look.returnPresses = true;
     QPushButton* button = makeStripButton(strip, name, caption, look);
-    // Left only by a click: no focus, no default key.
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setDefault(false);
     button->setGeometry(x, 4, 75, 20);
     return button;
@@ -42,22 +44,26 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
     panel->setGeometry(0, 0, 459, 121);
     HouseStyle::setBackground(panel, HouseStyle::pagePanel);
 
-    prompt(panel, QStringLiteral("What is their First Name:"), 14);
+    QLabel* firstPrompt = prompt(panel, QStringLiteral("What is their First Name:"), 14);
     m_first = new QLineEdit(panel);
     m_first->setObjectName(QStringLiteral("edfirst"));
+    Captions::names(firstPrompt, m_first);
     m_first->setGeometry(kPartnerBoxLeft, 14, 148, kPartnerRowHeight);
 
-    prompt(panel, QStringLiteral("How often do they get paid:"), 48);
+    QLabel* frequencyPrompt = prompt(panel, QStringLiteral("How often do they get paid:"), 48);
     m_frequency = new QComboBox(panel);
     m_frequency->setObjectName(QStringLiteral("cbfrequency"));
+    Captions::names(frequencyPrompt, m_frequency);
     m_frequency->addItems(Frequency::payNames());
     m_frequency->setCurrentIndex(-1);
     m_frequency->setGeometry(kPartnerBoxLeft, 48, 117, kPartnerRowHeight);
     keepWheelForScrolling(m_frequency);
 
-    prompt(panel, QStringLiteral("What is their average take home pay per period:"), 82);
+    QLabel* payPrompt =
+        prompt(panel, QStringLiteral("What is their average take home pay per period:"), 82);
     m_pay = new QLineEdit(panel);
     m_pay->setObjectName(QStringLiteral("edperpay"));
+    Captions::names(payPrompt, m_pay);
     m_pay->setGeometry(kPartnerBoxLeft, 82, 64, kPartnerRowHeight);
     m_frequencyLabel = new QLabel(panel);
     m_frequencyLabel->setObjectName(QStringLiteral("lbfrequency"));
@@ -79,6 +85,8 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
         stripButton(strip, QStringLiteral("pbcancel"), QStringLiteral("Cancel"), 8);
     QPushButton* ok =
         stripButton(strip, QStringLiteral("pbok"), QStringLiteral("OK"), 459 - 8 - 75);
+    setTabOrder(m_pay, cancel);
+    setTabOrder(cancel, ok);
     connect(cancel, &QPushButton::clicked, this, &Tfrmeasyadditionalearner::pbcancelClick);
     connect(ok, &QPushButton::clicked, this, &Tfrmeasyadditionalearner::pbokClick);
 

@@ -41,6 +41,7 @@ Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_ser
     m_band = new WizardBand(m_services.regional, this);
     m_pages = new WizardPages(m_sheet, m_services.regional, this);
     m_footer = new WizardFooter(this);
+    HouseStyle::frameKeyboardFocusIn(this);
     connectParts();
     showView(m_flow.opening());
     syncDetails();

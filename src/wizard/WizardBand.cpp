@@ -32,6 +32,7 @@ QPlainTextEdit* guidanceMemo(QWidget* band, int index) {
     memo->setPalette(palette);
     memo->setPlainText(GuidanceTexts::lines(index).join(QLatin1Char('\n')));
     memo->setGeometry(112, 8, 256, 136);
+    memo->setAccessibleName(QStringLiteral("Guidance"));
     return memo;
 }
 
@@ -99,6 +100,7 @@ WizardBand::WizardBand(const RegionalSettings& regional, QWidget* window) : QWid
 
 void WizardBand::show(const PageFlow::View& view) {
     m_step->setText(QString::number(view.step));
+    m_step->setAccessibleName(QStringLiteral("Step %1").arg(view.step));
     for (std::size_t i = 0; i < m_memos.size(); ++i) {
         m_memos[i]->setVisible(static_cast<int>(i) + 1 == view.guidance);
     }

@@ -4,7 +4,9 @@
 #include "ui/StripButton.h"
 #include "wizard/WizardLayout.h"
 
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -14,6 +16,18 @@ QPushButton* footerButton(QWidget* footer, const QString& name, const QString& c
     button->setToolTip(hint);
     button->setGeometry(x, 5, width, 25);
     return button;
+}
+
+// The key presses the button as a click does: only while it shows, and with
+// the focus moved onto it first, so that a cell being typed into is kept.
+void pressWith(QKeySequence::StandardKey key, QPushButton* button) {
+    auto* shortcut = new QShortcut(key, button->parentWidget());
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+        if (button->isVisible() && button->isEnabled()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        }
+    });
 }
 
 } // namespace
@@ -37,6 +51,10 @@ WizardFooter::WizardFooter(QWidget* window) : QWidget(window) {
                            QStringLiteral("Print Summary Graph and Report"), 418, 110);
     QPushButton* next = footerButton(this, QStringLiteral("pbnext"), QStringLiteral("Next >"),
                                      QStringLiteral("To Next Step"), width() - 8 - 96, 96);
+
+    // The platform's Back and Forward keys: Alt+Left and Alt+Right.
+    pressWith(QKeySequence::Back, m_previous);
+    pressWith(QKeySequence::Forward, next);
 
     connect(m_previous, &QPushButton::clicked, this, &WizardFooter::previousClicked);
     connect(m_finish, &QPushButton::clicked, this, &WizardFooter::saveAndExitClicked);

@@ -36,6 +36,7 @@ public:
 WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, QWidget* window)
     : QTabWidget(window), m_regional(regional) {
     setObjectName(QStringLiteral("PageControl1"));
+    setAccessibleName(QStringLiteral("Wizard pages"));
     setGeometry(WizardLayout::kPages);
     auto* tabStyle = new CompactTabs;
     tabStyle->setParent(tabBar());

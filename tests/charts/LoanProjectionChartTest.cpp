@@ -1,5 +1,6 @@
 #include "charts/LoanProjectionChart.h"
 
+#include "charts/ChartWords.h"
 #include "loan/Schedule.h"
 
 #include <QCategoryAxis>
@@ -130,4 +131,55 @@ TEST(LoanProjectionChart, AScheduleOfNoPaymentsNamesItsOpeningDateOnly) {
     EXPECT_EQ(dates(chart)->categoriesLabels(), QStringList{"15/1/2024"});
     EXPECT_EQ(dates(chart)->max(), 1.0);
     EXPECT_LT(amounts(chart)->min(), amounts(chart)->max());
+}
+
+// The chart in words: each series shown, from its first point to where it
+// comes to rest, with its peak when it rises above both ends.
+TEST(LoanProjectionChart, SaysEachSeriesShownFromTheFiguresItDraws) {
+    LoanProjectionChart chart;
+    EXPECT_EQ(chart.words(), "Loan Repayment Projections");
+    int told = 0;
+    QObject::connect(&chart, &LoanProjectionChart::wordsChanged, [&told] { ++told; });
+
+    chart.setSchedule(Schedule(smallLoan(), kRegional));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(
+        chart.words(),
+        "Loan Repayment Projections. Standard Loan from 1,000 on 15/1/2024 to 0 on 15/4/2024");
+
+    ScheduleRequest saving = withOffset(200, 500);
+    saving.paymentCount = 12;
+    saving.loanAmount = 3000;
+    saving.payment = 266.55f;
+    chart.setSchedule(Schedule(saving, kRegional));
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(chart.words(), "Loan Repayment Projections. Standard Loan from 3,000 on 15/1/2024 to "
+                             "0 on 15/1/2025; Offset Loan from 3,000 on 15/1/2024 to 0 on "
+                             "15/12/2024; Offset Savings Balance from 200 on 15/1/2024 to 5,700 "
+                             "on 15/1/2025");
+}
+
+// Where a line comes to rest and the peak between its ends.
+TEST(ChartWords, ALineIsSaidFromItsStartToWhereItRestsWithAPeakBetween) {
+    struct Case {
+        std::vector<float> values;
+        const char* words;
+    };
+    const Case cases[] = {
+        {{5}, "Balance from 5 on day 0"},
+        {{4, 4, 4}, "Balance from 4 on day 0"},
+        {{9, 6, 0, 0, 0}, "Balance from 9 on day 0 to 0 on day 2"},
+        {{1, 7.5f, 2, 2}, "Balance from 1 on day 0, highest 8 on day 1 to 2 on day 2"},
+        {{1, 3, 3}, "Balance from 1 on day 0 to 3 on day 1"},
+        {{-1234.4f, 0}, "Balance from -1,234 on day 0 to 0 on day 1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChartWords::lines(
+                      "Chart", {{"Balance", &c.values}},
+                      [](int point) { return QStringLiteral("day %1").arg(point); }, kRegional),
+                  QStringLiteral("Chart. ") + c.words);
+    }
+    EXPECT_EQ(ChartWords::lines(
+                  "Chart", {}, [](int) { return QString(); }, kRegional),
+              "Chart");
 }

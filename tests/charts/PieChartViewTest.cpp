@@ -153,3 +153,27 @@ TEST_F(PieChartViewTest, TitleKeepsEverySpaceOfTheNameLine) {
 }
 
 } // namespace
+
+// A screen reader reads each chart from the figures it draws, and again
+// whenever the title or the slices change.
+TEST_F(PieChartViewTest, ItsWordsFollowTheTitleAndTheSlices) {
+    PieChartView summary(PieChartView::summaryLook(), regional);
+    EXPECT_EQ(summary.accessibleName(), "Expense Summary");
+    EXPECT_EQ(summary.accessibleDescription(), "Expense Summary, For");
+
+    summary.setNameLine("For: Ann and Bob");
+    summary.setSlices(
+        {{"Children", 13988.4, {}}, {"Transport", 11284.5, {}}, {"All Others", -13520, {}}});
+    EXPECT_EQ(summary.accessibleDescription(), "Expense Summary, For: Ann and Bob. Children "
+                                               "13,988; Transport 11,285; All Others -13,520");
+    summary.setSlices({});
+    EXPECT_EQ(summary.accessibleDescription(), "Expense Summary, For: Ann and Bob");
+
+    // Another view's heading, in another locale's numbers.
+    const RegionalSettings german = RegionalSettings::fromName("de_DE");
+    PieChartView income(PieChartView::incomeLook(), german);
+    income.setHeading(PieSlices::incomeHeading(PieSlices::IncomeView::Remaining));
+    income.pie()->setSlices({{"Remaining", 1234567, {}}});
+    EXPECT_EQ(income.accessibleName(), "Income Remaining");
+    EXPECT_EQ(income.accessibleDescription(), "Income Remaining, For. Remaining 1.234.567");
+}

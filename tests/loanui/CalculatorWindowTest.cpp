@@ -470,5 +470,6 @@ TEST_F(CalculatorWindow, LayoutFollowsTheForm) {
     EXPECT_EQ(frequencies, (QStringList{"Weekly", "Fortnightly", "4 Weekly", "Monthly"}));
     EXPECT_EQ(in<QDateEdit>(calculator, "firstdate")->displayFormat(), "d/M/yyyy");
     EXPECT_TRUE(in<QDateEdit>(calculator, "firstdate")->calendarPopup());
-    EXPECT_EQ(button(calculator, "pbpayment")->focusPolicy(), Qt::NoFocus);
+    // Tab reaches it, so the keyboard can calculate; a click leaves the focus in the box.
+    EXPECT_EQ(button(calculator, "pbpayment")->focusPolicy(), Qt::TabFocus);
 }

@@ -242,5 +242,6 @@ TEST_F(FeaturesWindow, LayoutFollowsTheForm) {
     EXPECT_EQ(in<QWidget>(additional, "Panel1")->height(), 92);
     EXPECT_EQ(in<QWidget>(additional, "panelfooter")->height(), 28);
     EXPECT_EQ(button(additional, "pbexit")->text(), "<< Back");
-    EXPECT_EQ(button(additional, "pbpayment")->focusPolicy(), Qt::NoFocus);
+    // Tab reaches it, so the keyboard can calculate; a click leaves the focus in the box.
+    EXPECT_EQ(button(additional, "pbpayment")->focusPolicy(), Qt::TabFocus);
 }

@@ -49,6 +49,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -579,6 +580,70 @@ TEST_F(ReportDialogTest, DecliningTheSetUpGeneratesNothingAndClosesTheDialog) {
     EXPECT_EQ(dialog.lastOutcome().status, ReportOutcome::Status::Cancelled);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(messages.shown().size(), 1); // the missing sponsor logo only
+}
+
+// Return and Escape answer as in any dialog: Return presses OK (or the
+// button that has the focus), Escape cancels without generating anything.
+TEST_F(ReportDialogTest, ReturnAndEscapeAnswerOkAndCancelInAllThreeDialogs) {
+    const std::function<std::unique_ptr<ReportDialog>()> dialogs[] = {
+        [&] {
+            return std::make_unique<Tprinteasybudgetsummary>(services, sheet, details,
+                                                             QStringLiteral("For: Ann"), chart);
+        },
+        [&] {
+            return std::make_unique<Tprintamortisationreport>(services, schedule, QDate(2001, 3, 1),
+                                                              chart);
+        },
+        [&] {
+            return std::make_unique<Tprintbudgetloanreport>(services, BudgetLoanReport::Content{},
+                                                            QStringLiteral("For: Ann"));
+        },
+    };
+    struct Case {
+        const char* focused; // nullptr: where the dialog puts the focus
+        Qt::Key key;
+        bool setUp;
+    };
+    const Case cases[] = {
+        {nullptr, Qt::Key_Return, true},         {nullptr, Qt::Key_Enter, true},
+        {nullptr, Qt::Key_Escape, false},        {"pbcancel", Qt::Key_Return, false},
+        {"pbcancel", Qt::Key_Escape, false},     {"cbgraph", Qt::Key_Escape, false},
+        {"cbanniversary", Qt::Key_Return, true},
+    };
+    for (const auto& make : dialogs) {
+        for (const Case& c : cases) {
+            std::unique_ptr<ReportDialog> dialog = make();
+            auto* focused =
+                c.focused ? dialog->findChild<QWidget*>(QString::fromLatin1(c.focused)) : nullptr;
+            if (c.focused != nullptr && (focused == nullptr || focused->isHidden())) {
+                continue;
+            }
+            SCOPED_TRACE(dialog->objectName().toStdString() + " " +
+                         (c.focused ? c.focused : "opening focus") + " " +
+                         std::to_string(static_cast<int>(c.key)));
+            bool setUp = false;
+            whenModal<ReportSetupDialog>([&setUp](ReportSetupDialog* setup) {
+                setUp = true;
+                setup->reject();
+            });
+            QTimer::singleShot(0, dialog.get(), [&dialog, focused, &c] {
+                if (focused != nullptr) {
+                    focused->setFocus(Qt::TabFocusReason);
+                }
+                // Where the key goes: the dialog's focus, OK when it opens.
+                QWidget* target = focused != nullptr ? focused : dialog->focusWidget();
+                EXPECT_EQ(target->objectName(), focused != nullptr ? c.focused : "pbok");
+                QTest::keyClick(target, c.key);
+                // A key that answered nothing leaves the dialog to the test.
+                QTimer::singleShot(0, dialog.get(),
+                                   [&dialog] { static_cast<QDialog*>(dialog.get())->done(-1); });
+            });
+            const int result = dialog->exec();
+            EXPECT_EQ(setUp, c.setUp);
+            EXPECT_EQ(result, c.setUp ? QDialog::Accepted : QDialog::Rejected);
+            qDeleteAll(pendingWaits().findChildren<QTimer*>());
+        }
+    }
 }
 
 // A chart as the windows build one: a title, a red background edge to edge.

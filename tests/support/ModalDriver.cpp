@@ -47,6 +47,7 @@ ModalDriver& ModalDriver::letRun(const QString& windowName) {
 void ModalDriver::poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) {
+        m_unexpected = nullptr;
         return;
     }
     if (std::chrono::steady_clock::now() > m_deadline) {
@@ -58,9 +59,16 @@ void ModalDriver::poll() {
         return;
     }
     if (m_steps.empty() || m_steps.front().window != modal->objectName()) {
-        fail(QStringLiteral("unexpected modal window: ") + modal->objectName(), modal);
+        // A dialog that has just closed uncovers the window beneath it for a
+        // moment before the next one opens; only one that stays is unexpected.
+        m_unexpectedPolls = modal == m_unexpected ? m_unexpectedPolls + 1 : 1;
+        m_unexpected = modal;
+        if (m_unexpectedPolls >= kPollsBeforeUnexpected) {
+            fail(QStringLiteral("unexpected modal window: ") + modal->objectName(), modal);
+        }
         return;
     }
+    m_unexpected = nullptr;
     const Step step = m_steps.front();
     m_steps.pop_front();
     m_handled.append(step.window);

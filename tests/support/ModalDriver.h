@@ -41,10 +41,14 @@ private:
     void poll();
     void fail(const QString& text, QWidget* modal);
 
+    static constexpr int kPollsBeforeUnexpected = 20;
+
     std::deque<Step> m_steps;
     QStringList m_letRun;
     QStringList m_failures;
     QStringList m_handled;
     QTimer m_timer;
     std::chrono::steady_clock::time_point m_deadline;
+    QWidget* m_unexpected = nullptr; // compared only, never used
+    int m_unexpectedPolls = 0;
 };

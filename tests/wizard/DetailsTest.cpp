@@ -138,8 +138,10 @@ TEST_F(DetailsTest, PartnerDialogIsLeftOnlyByItsButtons) {
             EXPECT_TRUE(dialog->isVisible());
         },
         QStringLiteral("pbok"));
+    // Tab reaches the two buttons, so the keyboard can leave too; a click
+    // still leaves the focus where it was.
     for (const char* name : {"pbok", "pbcancel"}) {
-        EXPECT_EQ(partnerChild<QWidget>(QString::fromLatin1(name))->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(partnerChild<QWidget>(QString::fromLatin1(name))->focusPolicy(), Qt::TabFocus);
     }
     EXPECT_EQ(partner->windowTitle(), QStringLiteral("Partner's Details"));
     EXPECT_EQ(partner->size(), QSize(459, 149));

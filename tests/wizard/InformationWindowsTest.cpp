@@ -121,6 +121,40 @@ TEST_F(InformationWindowsTest, StripButtonsShowAClearFrameWhenTabReachesThem) {
     }
 }
 
+// Links are reached by Tab after the buttons, framed in their own colour
+// while they have the focus, and followed with Return or Space.
+TEST_F(InformationWindowsTest, LinksAreReachedByTabAndFollowedByReturnOrSpace) {
+    Tloadingform welcome(services);
+    welcome.setEntries(QStringLiteral("https://www.example.com/welcome"), QStringLiteral("Watch"),
+                       QString());
+    Tfrmcaution caution(services, QStringLiteral("https://www.example.com/timing"));
+    Tfrmfinal closing(services, QStringLiteral("https://www.example.com/more"),
+                      QStringLiteral("https://www.example.com/offer"));
+    struct Case {
+        QDialog* window;
+        const char* link;
+        const char* address;
+    };
+    const Case cases[] = {
+        {&welcome, "weblabel", "https://www.example.com/welcome"},
+        {&caution, "weblabel", "https://www.example.com/timing"},
+        {&closing, "weblabel1", "https://www.example.com/more"},
+        {&closing, "weblabel2", "https://www.example.com/offer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        c.window->show();
+        QWidget* link = c.window->findChild<QWidget*>(QString::fromLatin1(c.link));
+        ASSERT_NE(link, nullptr);
+        EXPECT_GE(focusFrameContrast(link), 3.0);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            opened.clear();
+            QTest::keyClick(link, key);
+            EXPECT_EQ(opened, QList<QUrl>{QUrl(QString::fromLatin1(c.address))});
+        }
+    }
+}
+
 TEST_F(InformationWindowsTest, TimingWindowOpensW2) {
     Tfrmcaution caution(services, QStringLiteral("https://www.example.com/timing"));
     caution.show();

@@ -245,6 +245,50 @@ TEST_F(NavigationTest, HiddenPagesCannotBeReachedByKeysOrTheWheel) {
     EXPECT_LE(position(), 2);
 }
 
+// Alt+Right and Alt+Left press "Next >" and "< Previous": the same checks,
+// the same hidden pages, and the cell being typed into is kept.
+TEST_F(NavigationTest, AltArrowsPressNextAndPreviousWithTheirChecks) {
+    startNewBudget();
+    const auto key = [](Qt::Key arrow) {
+        QTest::keyClick(QApplication::focusWidget(), arrow, Qt::AltModifier);
+    };
+    auto* pages = window().findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+
+    child<QLineEdit>(QStringLiteral("edlast"))->setFocus(Qt::OtherFocusReason);
+    key(Qt::Key_Left); // no "< Previous" on the first page
+    key(Qt::Key_Right);
+    EXPECT_EQ(position(), 0);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("You must enter something into all of the fields on "
+                                         "this page before continuing")});
+
+    fillBasicDetails();
+    child<QLineEdit>(QStringLiteral("edperpay"))->setFocus(Qt::OtherFocusReason);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(currentPage()->objectName(), QStringLiteral("TabSheet3"));
+    for (int later = 3; later < pages->count(); ++later) {
+        EXPECT_FALSE(pages->isTabVisible(later)) << later;
+    }
+
+    auto* grid = child<QTableView>(QStringLiteral("gridexpenses"));
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("175"));
+    key(Qt::Key_Right);
+    EXPECT_EQ(currentPage()->objectName(), QStringLiteral("TabSheet4"));
+    EXPECT_EQ(wizard->sheet().section(SectionId::Expense).cell(0, 2), QStringLiteral("175"));
+
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    EXPECT_EQ(currentPage()->objectName(), QStringLiteral("TabSheet2"));
+    EXPECT_EQ(messages.shown().size(), 1);
+}
+
 struct CloseCase {
     const char* name;
     bool byButton;

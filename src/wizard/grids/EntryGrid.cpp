@@ -1,5 +1,6 @@
 #include "wizard/grids/EntryGrid.h"
 
+#include "ui/GridTabEnds.h"
 #include "ui/HouseStyle.h"
 #include "wizard/grids/CellPicker.h"
 #include "wizard/grids/EntryCellDelegate.h"
@@ -51,6 +52,7 @@ EntryGrid::EntryGrid(BudgetSection& section, QWidget* parent)
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     setTabKeyNavigation(true);
+    letTabLeaveAtTheEnds(this);
 
     // The pickers sit on the viewport, above the cells, so they scroll and
     // clip with them.
@@ -58,6 +60,12 @@ EntryGrid::EntryGrid(BudgetSection& section, QWidget* parent)
     m_categoryPicker = new CellPicker(names.category, {}, viewport());
     if (info.hasFrequencyPicker) {
         m_frequencyPicker = new CellPicker(names.frequency, frequencyItems(info), viewport());
+    }
+    // Read as the page the grid stands on; a picker as the column it fills.
+    setAccessibleName(info.tabCaption.trimmed());
+    m_categoryPicker->setAccessibleName(info.headers[Column::Category]);
+    if (m_frequencyPicker) {
+        m_frequencyPicker->setAccessibleName(info.headers[Column::HowOften]);
     }
     connect(m_categoryPicker, &CellPicker::chosen, this,
             [this] { writeIntoOwnCell(m_categoryPicker, m_categoryCell); });

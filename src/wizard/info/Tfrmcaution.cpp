@@ -1,5 +1,6 @@
 #include "wizard/info/Tfrmcaution.h"
 
+#include "ui/FocusMark.h"
 #include "ui/HouseStyle.h"
 #include "ui/LinkLabel.h"
 #include "ui/StripButton.h"
@@ -86,6 +87,7 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
 
     QTextEdit* more = textBlock(QStringLiteral("Memo2"), CautionTexts::details(), panel);
     more->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    more->setAccessibleName(heading->text());
     column->addWidget(more, 1);
     outer->addWidget(panel, 1);
 
@@ -99,6 +101,10 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
     ok->setToolTip(QStringLiteral("To Next Step"));
     ok->setFixedSize(100, 20);
     connect(ok, &QPushButton::clicked, this, &Tfrmcaution::pbnextClick);
+    // The window opens in the text to read; the link comes after "OK".
+    setTabOrder(ok, weblabel);
+    more->setFocus(Qt::ActiveWindowFocusReason);
+    markKeyboardFocus(more);
     stripRow->addWidget(ok);
     outer->addWidget(strip);
 }

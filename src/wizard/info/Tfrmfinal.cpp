@@ -54,6 +54,10 @@ Tfrmfinal::Tfrmfinal(Services& services, const QString& web3, const QString& web
         makeStripButton(strip, QStringLiteral("pbnext"), QStringLiteral("Finish"));
     finish->setGeometry(581 - 8 - 180, 4, 180, 20);
     connect(finish, &QPushButton::clicked, this, &Tfrmfinal::pbnextClick);
+    // The window opens on "Finish"; the links come after it.
+    setTabOrder(finish, testimonials);
+    setTabOrder(testimonials, clickHere);
+    finish->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Tfrmfinal::weblabel1Click() {

@@ -39,6 +39,8 @@ Tloadingform::Tloadingform(Services& services, QWidget* parent)
                                         QStringLiteral("Your Financial Journey Starts Here --->"));
     next->setGeometry(611 - 8 - 254, 4, 254, 20);
     connect(next, &QPushButton::clicked, this, &Tloadingform::pbnextClick);
+    // The link after the buttons.
+    setTabOrder(next, m_weblabel);
 }
 
 void Tloadingform::setEntries(const QString& web1, const QString& caption1, const QString& media1) {
@@ -58,6 +60,10 @@ void Tloadingform::FormShow() {
     } else {
         m_media1Button->hide();
     }
+    // The window opens on its first button, not on the link above them.
+    QWidget* first = m_media1Button->isHidden() ? findChild<QWidget*>(QStringLiteral("pbnext"))
+                                                : static_cast<QWidget*>(m_media1Button);
+    first->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Tloadingform::weblabelClick() {

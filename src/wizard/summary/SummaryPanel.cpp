@@ -2,6 +2,7 @@
 
 #include "budget/Recalculation.h"
 #include "charts/PieChartView.h"
+#include "ui/Captions.h"
 #include "ui/HouseStyle.h"
 
 #include <QGridLayout>
@@ -55,21 +56,20 @@ SummaryPanel::SummaryPanel(const RegionalSettings& regional, QWidget* parent)
     totals->setContentsMargins(8, 4, 8, 0);
     totals->setHorizontalSpacing(6);
     totals->setVerticalSpacing(2);
-    totals->addWidget(caption(QStringLiteral("Wages per Year:"), this), 0, 0);
-    totals->addWidget(m_wages, 0, 1);
-    totals->addWidget(caption(QStringLiteral("Additional Income per Year:"), this), 1, 0);
-    totals->addWidget(m_additional, 1, 1);
-    totals->addWidget(caption(QStringLiteral("Total Income per Year:"), this), 2, 0);
-    totals->addWidget(m_income, 2, 1);
+    // Each figure is read with its caption.
+    const auto line = [&](QLabel* captionLabel, QLabel* figure, int row, int column) {
+        Captions::readWith(captionLabel, figure);
+        totals->addWidget(captionLabel, row, column);
+        totals->addWidget(figure, row, column + 1);
+    };
+    line(caption(QStringLiteral("Wages per Year:"), this), m_wages, 0, 0);
+    line(caption(QStringLiteral("Additional Income per Year:"), this), m_additional, 1, 0);
+    line(caption(QStringLiteral("Total Income per Year:"), this), m_income, 2, 0);
     totals->setColumnMinimumWidth(2, 24);
-    totals->addWidget(caption(QStringLiteral("Regular Expenses per Year:"), this), 0, 3);
-    totals->addWidget(m_regulars, 0, 4);
-    totals->addWidget(m_longTermCaption, 1, 3);
-    totals->addWidget(m_longTerm, 1, 4);
-    totals->addWidget(m_savingsCaption, 2, 3);
-    totals->addWidget(m_savings, 2, 4);
-    totals->addWidget(caption(QStringLiteral("Total Expenses per Year:"), this), 3, 3);
-    totals->addWidget(m_expenses, 3, 4);
+    line(caption(QStringLiteral("Regular Expenses per Year:"), this), m_regulars, 0, 3);
+    line(m_longTermCaption, m_longTerm, 1, 3);
+    line(m_savingsCaption, m_savings, 2, 3);
+    line(caption(QStringLiteral("Total Expenses per Year:"), this), m_expenses, 3, 3);
     totals->setColumnStretch(2, 1);
 
     auto* page = new QVBoxLayout(this);

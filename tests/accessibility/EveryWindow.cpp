@@ -1,0 +1,170 @@
+#include "EveryWindow.h"
+
+#include "app/StartUp.h"
+#include "budget/DataFileNames.h"
+#include "reports/ReportStatus.h"
+#include "support/UnexpectedPrompts.h"
+#include "wizard/Tfrmmain.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void press(QWidget* window, const char* name) {
+    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isVisible()) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void setText(QWidget* window, const char* box, const char* text) {
+    auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(box));
+    ASSERT_NE(edit, nullptr) << box;
+    edit->setText(QString::fromLatin1(text));
+}
+
+void closeWindow(QWidget* window) {
+    window->close();
+}
+
+} // namespace
+
+EveryWindow::EveryWindow()
+    : services{.messages = messages,
+               .shellOpen = [](const QUrl&) {},
+               .clock = clock,
+               .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
+               .dataDir = DataDirectory(dir.path()),
+               .reportPrompts = unexpectedPrompts()} {
+    dir.copyShipped(DataFileNames::kCatalogue);
+    dir.copyShipped(DataFileNames::kLinks);
+}
+
+QStringList
+EveryWindow::visitEveryWindow(const std::function<void(QWidget*, const QString&)>& visit) {
+    QStringList visited;
+    const auto see = [&](QWidget* window, const QString& state) {
+        visited << state;
+        visit(window, state);
+    };
+    // Each step runs once the driver has let go, so the window a press opens
+    // finds the driver free to answer it.
+    const auto step = [](std::function<void(QWidget*)> inside) {
+        return [inside](QWidget* w) { QTimer::singleShot(0, w, [inside, w] { inside(w); }); };
+    };
+    const auto seeAndPress = [&](const char* state, const char* button) {
+        return step([&see, state, button](QWidget* w) {
+            see(w, QString::fromLatin1(state));
+            press(w, button);
+        });
+    };
+
+    driver
+        .expect(QStringLiteral("frmbanner"),
+                [&](QWidget* w) {
+                    see(w, QStringLiteral("splash"));
+                    static_cast<QDialog*>(w)->accept();
+                })
+        .expect(QStringLiteral("loadingform"), seeAndPress("welcome", "pbnext"))
+        .expect(QStringLiteral("frmeasyadditionalearner"), seeAndPress("partner", "pbok"))
+        // The loan windows, each opened by its button, with a loan calculated.
+        .expect(QStringLiteral("mortgagecalculator"), step([&](QWidget* w) {
+                    see(w, QStringLiteral("calculator"));
+                    setText(w, "edamount", "200000");
+                    setText(w, "edinterestrate", "7.5");
+                    setText(w, "edloanperiod", "25");
+                    press(w, "pbpayment");
+                    see(w, QStringLiteral("calculator calculated"));
+                    press(w, "pbadditional");
+                }))
+        .expect(QStringLiteral("mortgageadditional"), step([&](QWidget* w) {
+                    see(w, QStringLiteral("features"));
+                    setText(w, "edoffset", "20000");
+                    setText(w, "edoffsetsavings", "200");
+                    setText(w, "edamount", "100");
+                    press(w, "pbpayment");
+                    see(w, QStringLiteral("features recalculated"));
+                    press(w, "pbamortise");
+                }))
+        .expect(QStringLiteral("mortgageamortisation"), seeAndPress("loan report", "pbprint"))
+        .expect(QStringLiteral("printamortisationreport"),
+                seeAndPress("amortisation print dialog", "pbcancel"))
+        .expect(QStringLiteral("mortgageamortisation"), closeWindow)
+        .expect(QStringLiteral("mortgageadditional"), closeWindow)
+        .expect(QStringLiteral("mortgagecalculator"),
+                step([](QWidget* w) { press(w, "pbbudget"); }))
+        .expect(QStringLiteral("budgetloan"), seeAndPress("budget and loan", "pbprint"))
+        .expect(QStringLiteral("printbudgetloanreport"),
+                seeAndPress("budget and loan print dialog", "pbcancel"))
+        .expect(QStringLiteral("budgetloan"), closeWindow)
+        .expect(QStringLiteral("mortgagecalculator"), closeWindow)
+        // The budget report, through its set-up, into the preview.
+        .expect(QStringLiteral("printeasybudgetsummary"),
+                seeAndPress("budget print dialog", "pbok"))
+        .expect(QStringLiteral("reportsetup"), seeAndPress("report set-up", "pbsetupok"))
+        .letRun(QStringLiteral("reportstatus"))
+        .expect(QStringLiteral("reportpreview"), seeAndPress("report preview", "pbclose"))
+        .expect(QStringLiteral("frmcaution"), seeAndPress("importance of timing", "pbnext"))
+        .expect(QStringLiteral("frmfinal"), seeAndPress("closing", "pbnext"));
+
+    bool started = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        Tfrmmain* wizard = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<Tfrmmain*>(top); found && found->hasStarted()) {
+                wizard = found;
+            }
+        }
+        if (started || wizard == nullptr) {
+            return;
+        }
+        started = true;
+        poll.stop();
+        see(wizard, QStringLiteral("wizard basic details"));
+        press(wizard, "pbadditional");
+
+        setText(wizard, "edlast", "Citizen");
+        setText(wizard, "edfirst", "Ann");
+        wizard->findChild<QComboBox*>(QStringLiteral("cbfrequency"))->setCurrentIndex(3);
+        setText(wizard, "edperpay", "4200");
+        press(wizard, "pbnext");
+        // A few expenses, so the Summary's chart has slices to say.
+        QAbstractItemModel* expenses =
+            wizard->findChild<QTableView*>(QStringLiteral("gridexpenses"))->model();
+        for (int row = 0; row < 4 && row < expenses->rowCount(); ++row) {
+            expenses->setData(expenses->index(row, Column::Amount),
+                              QString::number(100 + 50 * row));
+            expenses->setData(expenses->index(row, Column::HowOften), QStringLiteral("Monthly"));
+        }
+        for (int page = 0; page < 5; ++page) {
+            press(wizard, "pbnext");
+        }
+        see(wizard, QStringLiteral("wizard summary"));
+
+        press(wizard, "pbmortgage");
+        press(wizard, "pbprint");
+        {
+            // The status window as a report run shows it, between its pages.
+            ReportStatus status(ReportStatus::Mode::Generating, wizard);
+            status.pageStarted(2);
+            see(&status, QStringLiteral("report status"));
+        }
+        press(wizard, "pbnext");
+        see(wizard, QStringLiteral("wizard next step"));
+        press(wizard, "pbmoreinfo");
+        press(wizard, "pbnext");
+    });
+    poll.start(20);
+    EXPECT_EQ(runProgram(*qApp, services), 0);
+    EXPECT_TRUE(driver.allTaken());
+    return visited;
+}
