@@ -11,6 +11,8 @@
 
 Tfrmbanner::Tfrmbanner(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmbanner"));
+    // Without a title bar: named for a screen reader all the same.
+    setAccessibleName(QStringLiteral("Fiscora - Dawnpath"));
     setFixedSize(327, 271);
 
     QFrame* outer = WindowParts::loweredPanel(this, rect(), Qt::white);

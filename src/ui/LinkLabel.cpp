@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -63,12 +64,17 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
-void LinkLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+void LinkLabel::paintEvent(QPaintEvent* /*event*/) {
+    // Drawn as a plain label draws its text: QLabel lays the text out a pixel
+    // higher once it takes the focus.
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), text(), foregroundRole());
     // The link's own colour frames it while the keyboard has brought the focus
     // here: the house's black frame would vanish on the dark panels.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        QPainter painter(this);
         painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::SolidLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

@@ -14,7 +14,8 @@
 namespace {
 
 // Widgets a person reaches or reads a value from: those Tab stops at, the
-// buttons, and everything that holds a value, a text or a table.
+// buttons, and everything that holds a value, a text or a table. The window
+// itself needs a name too, which is what a reader says when it opens.
 bool wantsName(QWidget* widget, QAccessibleInterface* reader) {
     if (widget->focusPolicy() & Qt::TabFocus || qobject_cast<QAbstractButton*>(widget)) {
         return true;
@@ -76,7 +77,8 @@ QStringList namelessControls(QWidget* window) {
             nameless << described(widget) + QStringLiteral(" has no accessible interface");
             continue;
         }
-        if (wantsName(widget, reader) && reader->text(QAccessible::Name).trimmed().isEmpty()) {
+        if ((widget == window || wantsName(widget, reader)) &&
+            reader->text(QAccessible::Name).trimmed().isEmpty()) {
             nameless << described(widget);
         }
     }

@@ -13,6 +13,8 @@ Tfrmfinal::Tfrmfinal(Services& services, const QString& web3, const QString& web
     : ButtonOnlyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_services(services),
       m_web3(web3), m_web4(web4) {
     setObjectName(QStringLiteral("frmfinal"));
+    // Without a title bar: named for a screen reader all the same.
+    setAccessibleName(QStringLiteral("Fiscora - Dawnpath"));
     setFixedSize(581, 453);
 
     QFrame* panel = WindowParts::loweredPanel(this, QRect(0, 0, 581, 425), HouseStyle::darkPanel);

@@ -13,6 +13,8 @@
 Tloadingform::Tloadingform(Services& services, QWidget* parent)
     : ButtonOnlyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_services(services) {
     setObjectName(QStringLiteral("loadingform"));
+    // Without a title bar: named for a screen reader all the same.
+    setAccessibleName(QStringLiteral("Fiscora - Dawnpath"));
     setFixedSize(611, 453);
 
     QFrame* panel = WindowParts::loweredPanel(this, QRect(0, 0, 611, 425), HouseStyle::darkPanel);
