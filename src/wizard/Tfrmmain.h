@@ -6,10 +6,12 @@
 #include "budget/LinksFile.h"
 #include "budget/PageFlow.h"
 #include "budget/Recalculation.h"
+#include "wizard/undo/EditTarget.h"
 
 #include <QWidget>
 #include <functional>
 
+class BudgetHistory;
 class Tfrmeasyadditionalearner;
 class Tloadingform;
 class WizardBand;
@@ -22,8 +24,10 @@ struct Services;
 // buttons that move between them (WizardFooter), and the budget (sheet and
 // details) that the pages edit. The PageFlow decides where Next and Previous
 // go and what each page shows; the window asks it and has the parts show the
-// answer. Closing it saves the budget and ends the program.
-class Tfrmmain : public QWidget {
+// answer. Every change the user makes to the budget is a step of its
+// BudgetHistory, taken back with Ctrl+Z and brought again with Ctrl+Shift+Z
+// or Ctrl+Y. Closing it saves the budget and ends the program.
+class Tfrmmain : public QWidget, private EditTarget {
     Q_OBJECT
 public:
     explicit Tfrmmain(Services& services, QWidget* parent = nullptr);
@@ -77,6 +81,9 @@ public slots:
 signals:
     // The window has closed; the program ends.
     void closed();
+    // The budget's texts changed after the start-up: a step was taken, taken
+    // back or brought again, or a box of the details is being typed into.
+    void budgetChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -93,8 +100,21 @@ private:
     bool askKeepBudget();
     void keepBudget();
     bool loadCatalogue();
+    // The first Next of a new budget: the default rows, as one step.
+    bool layOutRows();
     void syncDetails();
+    void detailsEdited();
     QString dataPath(const QString& name) const;
+
+    // What the history changes and shows.
+    BudgetDetails currentDetails() const override { return m_details; }
+    RowLayout currentLayout() const;
+    void restoreCell(SectionId section, int row, int column, const QString& text) override;
+    void restoreDetails(const BudgetDetails& details) override;
+    void restoreLayout(const RowLayout& layout) override;
+    void showChange(const ChangePlace& place) override;
+    void commitTyping() override;
+    void forgetBoxTyping() override;
 
     Services& m_services;
     BudgetSheet m_sheet;
@@ -108,6 +128,8 @@ private:
     bool m_newBudget = false;
     bool m_completed = false;
     bool m_ending = false;
+    // Held while an undo shows its place, which recalculates once at the end.
+    bool m_recalculationHeld = false;
     int m_exitCode = 0;
 
     Tloadingform* m_welcome = nullptr;
@@ -118,4 +140,5 @@ private:
     WizardBand* m_band = nullptr;
     WizardPages* m_pages = nullptr;
     WizardFooter* m_footer = nullptr;
+    BudgetHistory* m_history = nullptr;
 };

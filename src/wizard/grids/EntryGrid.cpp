@@ -116,6 +116,17 @@ void EntryGrid::commitEditing() {
     }
 }
 
+void EntryGrid::makeCurrent(int row, int column) {
+    const QModelIndex index = m_model->index(row, column);
+    if (!index.isValid()) {
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+    setCurrentIndex(index);
+    scrollTo(index);
+    selectCell(index);
+}
+
 void EntryGrid::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     // A press on the cell that is already current counts as well.
@@ -216,6 +227,6 @@ void EntryGrid::followCells() {
 
 void EntryGrid::writeIntoOwnCell(const CellPicker* picker, const QPersistentModelIndex& cell) {
     if (cell.isValid()) {
-        m_model->setData(cell, picker->currentText());
+        m_model->choose(cell, picker->currentText());
     }
 }
