@@ -1,6 +1,7 @@
 #include "ui/GridTabEnds.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -13,7 +14,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_grid || event->type() != QEvent::KeyPress) {
+        if (watched != m_grid || event->type() != QEvent::KeyPress || m_leaving) {
             return false;
         }
         const auto* key = static_cast<const QKeyEvent*>(event);
@@ -26,7 +27,7 @@ protected:
         if ((!forward && !back) || !atEnd(forward)) {
             return false;
         }
-        return leave(forward);
+        return leave(key);
     }
 
 private:
@@ -43,23 +44,20 @@ private:
         return current.row() == 0 && current.column() == 0;
     }
 
-    // The next control that Tab would reach beyond the grid and its parts.
-    bool leave(bool forward) {
-        QWidget* window = m_grid->window();
-        for (QWidget* w = forward ? m_grid->nextInFocusChain() : m_grid->previousInFocusChain();
-             w != m_grid; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
-            if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->focusProxy() == nullptr &&
-                w->window() == window && w->isVisibleTo(window) && w->isEnabled() &&
-                !m_grid->isAncestorOf(w)) {
-                window->setAttribute(Qt::WA_KeyboardFocusChange);
-                w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                return true;
-            }
-        }
-        return false;
+    // Lets the key do what Tab does outside a grid, so the focus goes where
+    // Qt sends it (past a group's unchecked radio buttons, say).
+    bool leave(const QKeyEvent* key) {
+        m_leaving = true;
+        m_grid->setTabKeyNavigation(false);
+        QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(m_grid, &again);
+        m_grid->setTabKeyNavigation(true);
+        m_leaving = false;
+        return true;
     }
 
     QAbstractItemView* m_grid;
+    bool m_leaving = false;
 };
 
 } // namespace

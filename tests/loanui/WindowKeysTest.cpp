@@ -160,3 +160,43 @@ TEST_F(LoanWindowKeys, FooterButtonsShowAClearFrameWhenTabReachesThem) {
         });
     }
 }
+
+// Tab walks a grid's cells and leaves it from the last one; Shift+Tab leaves
+// from the first. Qt's tables started again at the other end, and the keys
+// never reached the buttons below them.
+TEST_F(LoanWindowKeys, TabLeavesAGridFromItsLastCellAndShiftTabFromItsFirst) {
+    struct Case {
+        Window window;
+        const char* grid;
+        bool lastCell;
+        const char* reached; // the start of its name
+    };
+    const QList<Case> cases{
+        {Window::Calculator, "gridloan", true, "firstdate"},
+        // Either button of the group, as Qt's Tab takes the group.
+        {Window::Calculator, "gridloan", false, "rgmovement"},
+        {Window::Report, "gridamortisation", true, "pbprevious"},
+        {Window::Report, "gridamortisation", false, "amortisationchart"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + (c.lastCell ? " last" : " first"));
+        withOpen(c.window, [&](QDialog& window) {
+            auto* grid = in<QTableView>(window, c.grid);
+            grid->setFocus(Qt::TabFocusReason);
+            const QAbstractItemModel* model = grid->model();
+            const int row = c.lastCell ? model->rowCount() - 1 : 0;
+            const int column = c.lastCell ? model->columnCount() - 1 : 0;
+            grid->setCurrentIndex(model->index(row, column));
+            // Within the grid Tab moves from cell to cell.
+            QTest::keyClick(grid, c.lastCell ? Qt::Key_Backtab : Qt::Key_Tab,
+                            c.lastCell ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_EQ(window.focusWidget(), grid);
+            grid->setCurrentIndex(model->index(row, column));
+            QTest::keyClick(grid, c.lastCell ? Qt::Key_Tab : Qt::Key_Backtab,
+                            c.lastCell ? Qt::NoModifier : Qt::ShiftModifier);
+            ASSERT_NE(window.focusWidget(), nullptr);
+            EXPECT_TRUE(window.focusWidget()->objectName().startsWith(QLatin1String(c.reached)))
+                << window.focusWidget()->objectName().toStdString();
+        });
+    }
+}
