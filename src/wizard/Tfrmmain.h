@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 
+class RecoveryKeeper;
 class Tfrmeasyadditionalearner;
 class Tloadingform;
 class WizardBand;
@@ -22,7 +23,8 @@ struct Services;
 // buttons that move between them (WizardFooter), and the budget (sheet and
 // details) that the pages edit. The PageFlow decides where Next and Previous
 // go and what each page shows; the window asks it and has the parts show the
-// answer. Closing it saves the budget and ends the program.
+// answer. Closing it saves the budget and ends the program; until then a
+// recovery copy keeps the changes not yet saved (RecoveryKeeper).
 class Tfrmmain : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +52,7 @@ public:
     bool hasStarted() const { return m_started; }
     // 0 normally; 1 when the start-up ended the program for a missing file.
     int exitCode() const { return m_exitCode; }
+    RecoveryKeeper* recovery() const { return m_recovery; }
 
     // Runs the budget recalculation and shows its outcome; returns whether
     // the action that ran it may go on (not after an error).
@@ -77,6 +80,9 @@ public slots:
 signals:
     // The window has closed; the program ends.
     void closed();
+    // The user has changed the budget: a cell's text, the details, or the
+    // rows laid out for a new budget.
+    void budgetChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -91,7 +97,11 @@ private:
     bool checkDataFile(const QString& name);
     void endWithoutSaving();
     bool askKeepBudget();
-    void keepBudget();
+    // Reads the budget from the budget file or from a recovery copy.
+    void keepBudget(const QString& path);
+    void startRecovery(bool restored);
+    // Whether the window may close after the closing save has failed.
+    bool mayCloseUnsaved(const QString& error);
     bool loadCatalogue();
     void syncDetails();
     QString dataPath(const QString& name) const;
@@ -118,4 +128,5 @@ private:
     WizardBand* m_band = nullptr;
     WizardPages* m_pages = nullptr;
     WizardFooter* m_footer = nullptr;
+    RecoveryKeeper* m_recovery = nullptr;
 };

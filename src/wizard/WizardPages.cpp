@@ -9,6 +9,7 @@
 #include "wizard/SectionPage.h"
 #include "wizard/WizardLayout.h"
 #include "wizard/grids/EntryGrid.h"
+#include "wizard/grids/SectionModel.h"
 #include "wizard/summary/SummaryPanel.h"
 
 #include <QProxyStyle>
@@ -47,6 +48,8 @@ WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, Q
         auto* page = new SectionPage(sheet.section(id), pageName);
         m_grids[static_cast<std::size_t>(id)] = page->grid();
         connect(page->grid(), &EntryGrid::cellSelected, this, &WizardPages::cellSelected);
+        connect(page->grid()->sectionModel(), &QAbstractItemModel::dataChanged, this,
+                &WizardPages::cellEdited);
         return page;
     };
     // Made without a parent, each page joins the window's Tab order when it

@@ -48,6 +48,8 @@ signals:
     void pageChanged();
     // The user has made a cell of a grid current.
     void cellSelected();
+    // The user has changed the text of a cell.
+    void cellEdited();
 
 private:
     QWidget* sheet(WizardPage page) const;
