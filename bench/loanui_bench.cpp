@@ -85,7 +85,8 @@ BENCHMARK(BM_OpenReport_100000Payments)->Unit(benchmark::kMillisecond);
 // Budget and Loan handed a loan and a budget, as the calculator opens it: every
 // figure, its texts and the rate table's marks, which change at every round
 // (two budgets in turn) so that the calculator's table is marked afresh.
-void budgetLoan(benchmark::State& state, bool paint) {
+enum class BudgetLoanRun { Figures, BuildAndFigures, Paint };
+void budgetLoan(benchmark::State& state, BudgetLoanRun run) {
     SilentMessages messages;
     Clock clock;
     Services services{.messages = messages,
@@ -114,8 +115,16 @@ void budgetLoan(benchmark::State& state, bool paint) {
                      [&table](const QList<int>& rows, bool) { table.setUncoveredRows(rows); });
     int round = 0;
     for (auto _ : state) {
+        if (run == BudgetLoanRun::BuildAndFigures) {
+            Tfrmbudgetloan built(services);
+            QObject::connect(
+                &built, &Tfrmbudgetloan::coverageChanged, &table,
+                [&table](const QList<int>& rows, bool) { table.setUncoveredRows(rows); });
+            built.setLoan(loan, budgets[round++ % 2]);
+            continue;
+        }
         window.setLoan(loan, budgets[round++ % 2]);
-        if (paint) {
+        if (run == BudgetLoanRun::Paint) {
             window.show();
             QPixmap painted = window.grab();
             benchmark::DoNotOptimize(painted);
@@ -127,12 +136,19 @@ void budgetLoan(benchmark::State& state, bool paint) {
 }
 
 void BM_BudgetLoan_Figures(benchmark::State& state) {
-    budgetLoan(state, false);
+    budgetLoan(state, BudgetLoanRun::Figures);
 }
 BENCHMARK(BM_BudgetLoan_Figures)->Unit(benchmark::kMicrosecond);
 
+// The window made and then handed its figures: a cost the program pays once,
+// at start-up, where the window is made for the calculator to reuse.
+void BM_BudgetLoan_BuildAndFigures(benchmark::State& state) {
+    budgetLoan(state, BudgetLoanRun::BuildAndFigures);
+}
+BENCHMARK(BM_BudgetLoan_BuildAndFigures)->Unit(benchmark::kMicrosecond);
+
 void BM_BudgetLoan_OpenAndPaint(benchmark::State& state) {
-    budgetLoan(state, true);
+    budgetLoan(state, BudgetLoanRun::Paint);
 }
 BENCHMARK(BM_BudgetLoan_OpenAndPaint)->Unit(benchmark::kMillisecond);
 

@@ -81,7 +81,8 @@ void screen(QWidget& window) {
 // The preview on its first page, taking keys.
 struct OpenPreview {
     SilentMessages messages;
-    ReportPreviewDialog dialog{longReport(), printer(), ReportPrompts{}, messages, QString()};
+    ReportPreviewDialog dialog{longReport(), printer(), ReportPrompts::unanswered(), messages,
+                               QString()};
 
     explicit OpenPreview(benchmark::State& state) {
         dialog.show();
@@ -101,7 +102,8 @@ void OpenPreviewOf1700Pages(benchmark::State& state) {
     const RecordedReport& report = longReport();
     SilentMessages messages;
     for (auto _ : state) {
-        ReportPreviewDialog preview(report, printer(), ReportPrompts{}, messages, QString());
+        ReportPreviewDialog preview(report, printer(), ReportPrompts::unanswered(), messages,
+                                    QString());
         preview.show();
         screen(preview);
         state.PauseTiming();

@@ -1,3 +1,4 @@
+#include "app/ProgramOptions.h"
 #include "app/QtMessageSeam.h"
 #include "app/StartUp.h"
 #include "common/Services.h"
@@ -7,6 +8,9 @@
 #include <QDesktopServices>
 
 int main(int argc, char** argv) {
+    if (const auto answered = answerProgramOptions(argc, argv)) {
+        return *answered;
+    }
     QApplication app(argc, argv);
     QtMessageSeam messages;
     const Clock clock;

@@ -1,9 +1,12 @@
 #include "budget/Recalculation.h"
 #include "cli/BudgetReading.h"
+#include "cli/CommandLine.h"
+#include "cli/CommandSpecs.h"
 #include "cli/Commands.h"
 #include "cli/JsonNumbers.h"
 #include "cli/LoanOptions.h"
 #include "cli/StandardOutput.h"
+#include "common/Clock.h"
 #include "loan/Affordability.h"
 #include "loan/AffordabilityTexts.h"
 
@@ -62,28 +65,28 @@ int printAfford(const QString& status, const QString& message,
 // afford [--dir DIR] <loan options> [--buffer POINTS] [--includes-loan]: what
 // the saved budget can borrow and whether it carries the loan, as JSON.
 int afford(const QStringList& args) {
-    const QString dirOption = QStringLiteral("--dir");
-    const QString bufferOption = QStringLiteral("--buffer");
-    const QString includesLoanFlag = QStringLiteral("--includes-loan");
-    const ParsedOptions parsed =
-        parseLoanOptions(args, {false, {dirOption, bufferOption}, {includesLoanFlag}});
+    CommandLine line(affordCommand());
+    if (const auto done = line.parse(args)) {
+        return *done;
+    }
+    const ParsedOptions parsed = readLoanOptions(line, Clock());
     if (!parsed.options) {
         return refuseAfford(parsed.error);
     }
     const LoanOptions& o = *parsed.options;
     Affordability::Choices choices;
-    choices.includesLoan = o.flags.contains(includesLoanFlag);
-    if (parsed.extra.contains(bufferOption)) {
-        const auto read =
-            Affordability::readBufferPoints(parsed.extra.value(bufferOption), o.regional);
+    choices.includesLoan = line.isSet(QStringLiteral("includes-loan"));
+    const QString buffer = QStringLiteral("buffer");
+    if (line.isSet(buffer)) {
+        const auto read = Affordability::readBufferPoints(line.value(buffer), o.regional);
         if (!read.points) {
             return refuseAfford(QStringLiteral("--buffer: %1").arg(read.error));
         }
         choices.bufferPoints = *read.points;
     }
     QString error;
-    const auto budget = recalculateSavedBudget(parsed.extra.value(dirOption, QStringLiteral(".")),
-                                               o.regional, error);
+    const auto budget =
+        recalculateSavedBudget(line.value(QStringLiteral("dir")), o.regional, error);
     if (!budget) {
         return refuseAfford(error);
     }

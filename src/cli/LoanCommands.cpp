@@ -1,7 +1,10 @@
+#include "cli/CommandLine.h"
+#include "cli/CommandSpecs.h"
 #include "cli/Commands.h"
 #include "cli/JsonNumbers.h"
 #include "cli/LoanOptions.h"
 #include "cli/StandardOutput.h"
+#include "common/Clock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -200,22 +203,40 @@ int printScheduleJson(const Schedule& schedule) {
     return out.finish();
 }
 
+// The loan options of a command's arguments; no value when the command ends
+// with the exit status in `status`.
+std::optional<LoanOptions> loanOptionsOf(CommandLine& line, const QStringList& args, int& status) {
+    if (const auto done = line.parse(args)) {
+        status = *done;
+        return std::nullopt;
+    }
+    const ParsedOptions parsed = readLoanOptions(line, Clock());
+    if (!parsed.options) {
+        status = unusable(line.spec().name, parsed.error);
+    }
+    return parsed.options;
+}
+
 } // namespace
 
 int loan(const QStringList& args) {
-    const ParsedOptions parsed = parseLoanOptions(args, {});
-    if (!parsed.options) {
-        return unusable(QStringLiteral("loan"), parsed.error);
+    CommandLine line(loanCommand());
+    int status = 0;
+    const auto options = loanOptionsOf(line, args, status);
+    if (!options) {
+        return status;
     }
-    return printOut(QStringLiteral("loan"), jsonLine(loanObject(calculate(*parsed.options))));
+    return printOut(QStringLiteral("loan"), jsonLine(loanObject(calculate(*options))));
 }
 
 int features(const QStringList& args) {
-    const ParsedOptions parsed = parseLoanOptions(args, {true, {}, {}});
-    if (!parsed.options) {
-        return unusable(QStringLiteral("features"), parsed.error);
+    CommandLine line(featuresCommand());
+    int status = 0;
+    const auto options = loanOptionsOf(line, args, status);
+    if (!options) {
+        return status;
     }
-    const LoanOptions& o = *parsed.options;
+    const LoanOptions& o = *options;
     const Calculation c = calculate(o);
     QJsonObject object = loanObject(c);
     // The features window opens only after a successful calculation.
@@ -230,15 +251,14 @@ int features(const QStringList& args) {
 }
 
 int schedule(const QStringList& args) {
-    const ParsedOptions parsed = parseLoanOptions(args, {true, {QStringLiteral("--format")}, {}});
-    if (!parsed.options) {
-        return unusable(QStringLiteral("schedule"), parsed.error);
+    CommandLine line(scheduleCommand());
+    int status = 0;
+    const auto options = loanOptionsOf(line, args, status);
+    if (!options) {
+        return status;
     }
-    const QString format = parsed.extra.value(QStringLiteral("--format"), QStringLiteral("csv"));
-    if (format != QLatin1String("csv") && format != QLatin1String("json")) {
-        return unusable(QStringLiteral("schedule"), QStringLiteral("--format must be csv or json"));
-    }
-    const LoanOptions& o = *parsed.options;
+    const bool json = line.value(QStringLiteral("format")) == QLatin1String("json");
+    const LoanOptions& o = *options;
     const Calculation c = calculate(o);
     // The Loan Report window opens only after a successful calculation.
     if (!c.outcome.ok()) {
@@ -256,10 +276,7 @@ int schedule(const QStringList& args) {
         QTextStream(stderr) << "schedule: " << built.message() << '\n';
         return 1;
     }
-    if (format == QLatin1String("json")) {
-        return printScheduleJson(built);
-    }
-    return printScheduleCsv(built);
+    return json ? printScheduleJson(built) : printScheduleCsv(built);
 }
 
 } // namespace Cli

@@ -5,36 +5,34 @@
 #include "loan/Schedule.h"
 #include "loan/SolveLoan.h"
 
-#include <QHash>
-#include <QStringList>
+#include <QString>
 #include <optional>
+
+class Clock;
 
 namespace Cli {
 
+class CommandLine;
+
 // The loan options shared by the loan commands (and the amortisation report):
-// each box text exactly as typed, an empty text being a blank box.
+// each box text exactly as typed, an empty text or a box left out being a
+// blank box.
 struct LoanOptions {
     LoanInputs inputs;
     SolvedField solvedBefore = SolvedField::None;
     RegionalSettings regional;
     FeatureTexts features;
     bool anyFeatureOption = false; // --offset, --deposit or --extra given
-    QStringList flags;             // flags allowed and given (such as --every-row)
-};
-
-struct OptionsSpec {
-    bool features = false;    // --offset, --deposit, --extra
-    QStringList valueOptions; // further options with a value, such as --format or --pdf
-    QStringList flagOptions;  // further options without a value
 };
 
 struct ParsedOptions {
     std::optional<LoanOptions> options;
-    QString error;                 // why the arguments are unusable
-    QHash<QString, QString> extra; // values of valueOptions
+    QString error; // why the arguments are unusable
 };
 
-ParsedOptions parseLoanOptions(const QStringList& args, const OptionsSpec& spec);
+// The loan options of a command's parsed arguments; the first payment is
+// today when no date is given.
+ParsedOptions readLoanOptions(const CommandLine& line, const Clock& clock);
 
 // The calculator as a fresh program run would hold it, after "Calculate".
 struct Calculation {

@@ -1,5 +1,7 @@
 #include "cli/LocaleOption.h"
 
+#include "cli/CommandLine.h"
+
 #include <QLocale>
 
 namespace Cli {
@@ -18,10 +20,10 @@ std::optional<RegionalSettings> regionalFromOption(const std::optional<QString>&
     return RegionalSettings::fromLocale(locale);
 }
 
-std::optional<RegionalSettings> regionalFromOption(const QHash<QString, QString>& values,
-                                                   QString& error) {
-    const auto found = values.constFind(QStringLiteral("--locale"));
-    return regionalFromOption(found == values.cend() ? std::nullopt : std::optional(*found), error);
+std::optional<RegionalSettings> regionalFromOption(const CommandLine& line, QString& error) {
+    const QString locale = QStringLiteral("locale");
+    return regionalFromOption(line.isSet(locale) ? std::optional(line.value(locale)) : std::nullopt,
+                              error);
 }
 
 } // namespace Cli

@@ -1,5 +1,7 @@
 #include "cli/ReportForward.h"
 
+#include "cli/ReportArguments.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +11,12 @@
 namespace Cli {
 
 int forwardReport(const QStringList& args) {
+    // Help and unusable arguments are answered here, without loading what the
+    // reports need.
+    const ReportArguments read = readReportArguments(args);
+    if (!read.line) {
+        return read.status;
+    }
     QString helper = QDir(QCoreApplication::applicationDirPath())
                          .filePath(QStringLiteral("dawnpath-cli-report"));
 #ifdef Q_OS_WIN

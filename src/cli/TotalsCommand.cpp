@@ -1,5 +1,7 @@
 #include "budget/Recalculation.h"
 #include "cli/BudgetReading.h"
+#include "cli/CommandLine.h"
+#include "cli/CommandSpecs.h"
 #include "cli/Commands.h"
 #include "cli/JsonNumbers.h"
 #include "cli/LocaleOption.h"
@@ -67,20 +69,13 @@ namespace Cli {
 
 // totals [--dir DIR] [--locale NAME]: the yearly totals of the saved budget as JSON.
 int totals(const QStringList& args) {
-    QString dir = QStringLiteral(".");
-    std::optional<QString> localeName;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--dir") && i + 1 < args.size()) {
-            dir = args.at(++i);
-        } else if (arg == QLatin1String("--locale") && i + 1 < args.size()) {
-            localeName = args.at(++i);
-        } else {
-            return fail(QStringLiteral("usage: dawnpath-cli totals [--dir DIR] [--locale NAME]"));
-        }
+    CommandLine line(totalsCommand());
+    if (const auto done = line.parse(args)) {
+        return *done;
     }
+    const QString dir = line.value(QStringLiteral("dir"));
     QString localeError;
-    const auto chosen = regionalFromOption(localeName, localeError);
+    const auto chosen = regionalFromOption(line, localeError);
     if (!chosen) {
         return fail(localeError);
     }

@@ -9,6 +9,12 @@ namespace Affordability {
 
 namespace {
 
+// Nine significant digits, as `dawnpath-cli afford` prints them, so that the
+// window, the report and the command agree to the cent on any loan amount.
+QString moneyText(double value, const RegionalSettings& regional) {
+    return ScheduleMoneyFormat(value, regional);
+}
+
 // As precise as the calculator's rates, which it shows to a thousandth.
 QString pointsText(float points, const RegionalSettings& regional) {
     return MoneyDisplay::plain(std::fabs(points), 5, 3, regional);
@@ -19,14 +25,14 @@ QString pointsText(float points, const RegionalSettings& regional) {
 QString carryText(const Figures& figures, const RegionalSettings& regional) {
     if (figures.fits) {
         return QStringLiteral("Your budget carries this loan with %1 to spare each payment")
-            .arg(MoneyLabelFormat(figures.spare, regional));
+            .arg(moneyText(figures.spare, regional));
     }
     return QStringLiteral("Your budget falls %1 short of this payment each payment")
-        .arg(MoneyLabelFormat(-double(figures.spare), regional));
+        .arg(moneyText(-double(figures.spare), regional));
 }
 
 QString borrowingText(const std::optional<float>& amount, const RegionalSettings& regional) {
-    return amount ? MoneyLabelFormat(*amount, regional)
+    return amount ? moneyText(*amount, regional)
                   : QStringLiteral("More than the calculator can show");
 }
 

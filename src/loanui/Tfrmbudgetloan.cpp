@@ -353,12 +353,12 @@ void Tfrmbudgetloan::showFigures() {
     m_lbpayment->setText(m_loan.payment);
 
     m_lbsurplusyear->setText(MoneyDisplay::format(f.surplusPerYear, 9, regional));
-    m_lbsurpluspayment->setText(MoneyLabelFormat(f.surplusPerPayment, regional));
+    m_lbsurpluspayment->setText(ScheduleMoneyFormat(f.surplusPerPayment, regional));
     {
         const QSignalBlocker quiet(m_cbincludes);
         m_cbincludes->setChecked(m_choices.includesLoan);
     }
-    m_lbcapacity->setText(MoneyLabelFormat(f.capacity, regional));
+    m_lbcapacity->setText(ScheduleMoneyFormat(f.capacity, regional));
 
     m_lbcarry->setText(Affordability::carryText(f, regional));
     HouseStyle::setTextColour(m_lbcarry, f.fits ? LoanStyle::kValueText : LoanStyle::kArrow);

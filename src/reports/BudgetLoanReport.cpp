@@ -177,10 +177,10 @@ void Body::print() {
     figure(QStringLiteral("Surplus per Year"),
            MoneyDisplay::format(f.surplusPerYear, 9, m_regional));
     figure(QStringLiteral("Surplus per Payment"),
-           MoneyLabelFormat(f.surplusPerPayment, m_regional));
+           ScheduleMoneyFormat(f.surplusPerPayment, m_regional));
     figure(QStringLiteral("My budget already includes this loan's repayments"),
            m_content.includesLoan ? QStringLiteral("Yes") : QStringLiteral("No"));
-    figure(QStringLiteral("Available per Payment"), MoneyLabelFormat(f.capacity, m_regional));
+    figure(QStringLiteral("Available per Payment"), ScheduleMoneyFormat(f.capacity, m_regional));
     sentence(Affordability::carryText(f, m_regional));
     nextLine();
 

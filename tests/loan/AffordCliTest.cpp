@@ -153,8 +153,8 @@ TEST_F(AffordCommand, UnusableArgumentsExitWithTwo) {
         {{QStringLiteral("--buffer"), QStringLiteral("three")}, "not a valid floating point"},
         {{QStringLiteral("--buffer"), QStringLiteral("-1")}, "from 0 to 10"},
         {{QStringLiteral("--buffer"), QStringLiteral("10.5")}, "from 0 to 10"},
-        {{QStringLiteral("--buffer")}, "--buffer needs a value"},
-        {{QStringLiteral("--offset"), QStringLiteral("1")}, "unknown option '--offset'"},
+        {{QStringLiteral("--buffer")}, "Missing value after '--buffer'."},
+        {{QStringLiteral("--offset"), QStringLiteral("1")}, "Unknown option 'offset'."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);

@@ -127,10 +127,9 @@ TEST(LoanCli, ScheduleAsJson) {
 }
 
 TEST(LoanCli, UnusableArgumentsExitWithTwo) {
-    QStringList missingDate = loanArgs("loan", "1", "1", "1", "years", "");
-    missingDate.removeAt(missingDate.indexOf(QStringLiteral("--first-date")) + 1);
-    missingDate.removeAll(QStringLiteral("--first-date"));
-    for (const QStringList& args : {missingDate, loanArgs("loan", "1", "1", "1", "decades", ""),
+    QStringList badDate = loanArgs("loan", "1", "1", "1", "years", "");
+    badDate.replace(badDate.indexOf(QStringLiteral("2024-01-15")), QStringLiteral("15/01/2024"));
+    for (const QStringList& args : {badDate, loanArgs("loan", "1", "1", "1", "decades", ""),
                                     loanArgs("loan", "1", "1", "1", "years", "")
                                         << QStringLiteral("--offset") << QStringLiteral("5"),
                                     loanArgs("schedule", "1", "1", "1", "years", "")

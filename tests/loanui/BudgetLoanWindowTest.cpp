@@ -111,7 +111,7 @@ TEST_F(BudgetLoanWindow, ShowsTheFiguresOfTheBudgetAgainstTheLoan) {
          true,
          {"$13,000.00", "$1,083.33", "$2,193.54",
           "Your budget carries this loan with $1,083.33 to spare each payment",
-          "At today's rate, 6.000%:", "$197,579.60", "At the buffered rate, 9.000%:", "$173,161.60",
+          "At today's rate, 6.000%:", "$197,579.58", "At the buffered rate, 9.000%:", "$173,161.63",
           "The budget carries this loan at rates up to 23.830%, a rise of 17.830 percentage "
           "points"}},
     };

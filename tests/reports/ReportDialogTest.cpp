@@ -538,7 +538,7 @@ TEST_F(ReportDialogTest, BudgetAndLoanPrintsItsFiguresAndTheMarkedRateTable) {
     ASSERT_TRUE(pdftotext.waitForFinished(60000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     for (const char* expected :
-         {"Budget and Loan", "$200,000.00", "$1,550.00", "$72.02 to spare", "$209,745.40",
+         {"Budget and Loan", "$200,000.00", "$1,550.00", "$72.02 to spare", "$209,745.39",
           "12.500%", "Shaded rows: new payments your budget does not cover", "End of Report"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }

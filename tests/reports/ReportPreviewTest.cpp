@@ -3,6 +3,7 @@
 #include "reports/ReportPageView.h"
 #include "reports/ReportPreviewDialog.h"
 #include "support/RecordingMessages.h"
+#include "support/UnexpectedPrompts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,7 +46,7 @@ protected:
     void open(int pages = kPages, QSize size = QSize(640, 480)) {
         printer.setFullPage(true);
         dialog = std::make_unique<ReportPreviewDialog>(colouredPages(pages), printer,
-                                                       ReportPrompts{}, messages, QString());
+                                                       unexpectedPrompts(), messages, QString());
         dialog->resize(size);
         dialog->show();
         dialog->activateWindow();

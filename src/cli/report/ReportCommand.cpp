@@ -5,9 +5,11 @@
 #include "charts/ChartScene.h"
 #include "charts/LoanProjectionChart.h"
 #include "charts/PieChart.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/LoanOptions.h"
 #include "cli/LocaleOption.h"
+#include "cli/ReportArguments.h"
 #include "common/Clock.h"
 #include "common/DataDirectory.h"
 #include "common/Services.h"
@@ -19,7 +21,6 @@
 #include "reports/ReportPdf.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QTextStream>
 #include <memory>
 
@@ -28,9 +29,9 @@ namespace Cli {
 namespace {
 
 const QString kCommand = QStringLiteral("report");
-const QString kPdf = QStringLiteral("--pdf");
-const QString kNoChart = QStringLiteral("--no-chart");
-const QString kEveryRow = QStringLiteral("--every-row");
+const QString kPdf = QStringLiteral("pdf");
+const QString kNoChart = QStringLiteral("no-chart");
+const QString kEveryRow = QStringLiteral("every-row");
 
 // Whatever a window would show in a message box goes to standard error.
 class StderrMessages final : public MessageSeam {
@@ -79,24 +80,11 @@ struct BudgetArgs {
     bool chart = true;
 };
 
-// The budget command's own options; an error text when they are unusable.
-QString parseBudgetArgs(const QStringList& args, BudgetArgs& out) {
-    const QStringList valued = {QStringLiteral("--dir"), kPdf, QStringLiteral("--locale")};
-    QHash<QString, QString> values;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& name = args.at(i);
-        if (name == kNoChart) {
-            out.chart = false;
-        } else if (!valued.contains(name)) {
-            return QStringLiteral("unknown option '%1'").arg(name);
-        } else if (i + 1 >= args.size()) {
-            return QStringLiteral("%1 needs a value").arg(name);
-        } else {
-            values.insert(name, args.at(++i));
-        }
-    }
-    out.dir = values.value(QStringLiteral("--dir"), QStringLiteral("."));
-    out.pdf = values.value(kPdf);
+// The budget report's own options; an error text when they are unusable.
+QString readBudgetArgs(const CommandLine& line, BudgetArgs& out) {
+    out.dir = line.value(QStringLiteral("dir"));
+    out.pdf = line.value(kPdf);
+    out.chart = !line.isSet(kNoChart);
     if (out.pdf.isEmpty()) {
         return QStringLiteral("--pdf is required");
     }
@@ -104,16 +92,16 @@ QString parseBudgetArgs(const QStringList& args, BudgetArgs& out) {
         return QStringLiteral("--dir '%1' is not a directory").arg(out.dir);
     }
     QString error;
-    const auto regional = regionalFromOption(values, error);
+    const auto regional = regionalFromOption(line, error);
     if (regional) {
         out.regional = *regional;
     }
     return error;
 }
 
-int budgetReport(const QStringList& args, Services& services) {
+int budgetReport(const CommandLine& line, Services& services) {
     BudgetArgs options;
-    const QString error = parseBudgetArgs(args, options);
+    const QString error = readBudgetArgs(line, options);
     if (!error.isEmpty()) {
         return unusable(error);
     }
@@ -155,12 +143,12 @@ int budgetReport(const QStringList& args, Services& services) {
     });
 }
 
-int amortisationReport(const QStringList& args, Services& services) {
-    const ParsedOptions parsed = parseLoanOptions(args, {true, {kPdf}, {kEveryRow, kNoChart}});
+int amortisationReport(const CommandLine& line, Services& services) {
+    const ParsedOptions parsed = readLoanOptions(line, services.clock);
     if (!parsed.options) {
         return unusable(parsed.error);
     }
-    const QString pdf = parsed.extra.value(kPdf);
+    const QString pdf = line.value(kPdf);
     if (pdf.isEmpty()) {
         return unusable(QStringLiteral("--pdf is required"));
     }
@@ -186,14 +174,14 @@ int amortisationReport(const QStringList& args, Services& services) {
     PageFrameContent content = frameContent(AmortisationReport::title(), services);
     content.columns = AmortisationReport::columns();
     std::unique_ptr<ChartScene> chart;
-    if (!o.flags.contains(kNoChart)) {
+    if (!line.isSet(kNoChart)) {
         auto* projection = new LoanProjectionChart;
         chart = std::make_unique<ChartScene>(projection, LoanProjectionChart::kSize);
         projection->setSchedule(schedule.schedule());
         content.chart = ReportChart::fromScene(chart.get());
     }
     PageFrame frame(content);
-    const bool anniversaries = !o.flags.contains(kEveryRow);
+    const bool anniversaries = !line.isSet(kEveryRow);
     return writeReport(pdf, frame, [&](ReportCanvas& canvas) {
         AmortisationReport::printBody(canvas, AmortisationReport::rowsFromModel(schedule),
                                       request.firstPaymentDate, anniversaries, services.regional);
@@ -213,17 +201,14 @@ int report(const QStringList& args) {
                       .regional = RegionalSettings::system(),
                       .dataDir = DataDirectory(),
                       .reportPrompts = ReportPrompts::unanswered()};
-    const QString kind = args.value(0);
-    if (kind == QLatin1String("budget")) {
-        return budgetReport(args.mid(1), services);
+    const ReportArguments read = readReportArguments(args);
+    if (!read.line) {
+        return read.status;
     }
-    if (kind == QLatin1String("amortisation")) {
-        return amortisationReport(args.mid(1), services);
+    if (read.report == QLatin1String("budget")) {
+        return budgetReport(*read.line, services);
     }
-    return unusable(QStringLiteral(
-        "usage: dawnpath-cli report budget [--dir DIR] --pdf FILE [--no-chart] [--locale NAME]\n"
-        "       dawnpath-cli report amortisation <loan options> [--offset TEXT] [--deposit TEXT] "
-        "[--extra TEXT] --pdf FILE [--every-row] [--no-chart]"));
+    return amortisationReport(*read.line, services);
 }
 
 } // namespace Cli

@@ -1,0 +1,281 @@
+#include "cli/CommandSpecs.h"
+
+namespace Cli {
+
+namespace {
+
+CommandOption textOption(const char* name, const char* valueName, const char* description,
+                         const QString& defaultValue = QString()) {
+    QCommandLineOption option(QString::fromLatin1(name), QString::fromUtf8(description),
+                              QString::fromLatin1(valueName), defaultValue);
+    return {option};
+}
+
+// `choices` in the order of their meaning; the default is the first unless named.
+CommandOption choiceOption(const char* name, const char* valueName, const char* description,
+                           const QStringList& choices, const QString& defaultValue = QString()) {
+    CommandOption o = textOption(name, valueName, description,
+                                 defaultValue.isEmpty() ? choices.constFirst() : defaultValue);
+    o.choices = choices;
+    return o;
+}
+
+CommandOption flagOption(const char* name, const char* description) {
+    return {QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(description))};
+}
+
+CommandOption dirOption(const char* description) {
+    return textOption("dir", "dir", description, QStringLiteral("."));
+}
+
+CommandOption localeOption() {
+    return textOption("locale", "name",
+                      "Regional settings for numbers, money and dates, such as en_AU or de_DE "
+                      "(default: the system's).");
+}
+
+// The boxes and choices of the loan calculator.
+QList<CommandOption> loanOptions() {
+    return {
+        textOption("amount", "text", "Loan amount box."),
+        textOption("rate", "text", "Annual interest rate box, in per cent."),
+        textOption("period", "text", "Loan period box, counted in --unit."),
+        choiceOption("unit", "unit", "What the period counts: years or payments (default: years).",
+                     {QStringLiteral("years"), QStringLiteral("payments")}),
+        choiceOption("frequency", "frequency",
+                     "Payment frequency: weekly, fortnightly, 4weekly or monthly "
+                     "(default: monthly).",
+                     {QStringLiteral("weekly"), QStringLiteral("fortnightly"),
+                      QStringLiteral("4weekly"), QStringLiteral("monthly")},
+                     QStringLiteral("monthly")),
+        textOption("payment", "text",
+                   "Payment box: the regular payment of principal and interest."),
+        textOption("first-date", "date", "Date of the first payment, YYYY-MM-DD (default: today)."),
+        choiceOption("movement", "direction",
+                     "Interest rate movements of the rate table: increasing or decreasing "
+                     "(default: increasing).",
+                     {QStringLiteral("increasing"), QStringLiteral("decreasing")}),
+        choiceOption("solved", "box",
+                     "The box the previous calculation solved, solved again when no box is "
+                     "blank: none, amount, period or payment (default: none).",
+                     {QStringLiteral("none"), QStringLiteral("amount"), QStringLiteral("period"),
+                      QStringLiteral("payment")}),
+        localeOption(),
+    };
+}
+
+// The boxes of the Additional Loan Features window.
+QList<CommandOption> featureOptions() {
+    return {
+        textOption("offset", "text", "100% offset account balance box."),
+        textOption("deposit", "text",
+                   "Regular savings deposit box: paid into the offset "
+                   "account each period."),
+        textOption("extra", "text", "Additional payment per period box."),
+    };
+}
+
+const char* const kBoxes =
+    "\n\nEach box option is the box's text as typed, in the notation of --locale; a\n"
+    "box left out is blank. Of the amount, period and payment, the blank one is\n"
+    "solved.";
+
+const char* const kPrintedStatus =
+    "Exit status: 0 when the result is printed, 1 when the output cannot be\n"
+    "written, 2 for unusable arguments.\n";
+
+const char* const kReportStatus =
+    "Exit status: 0 when the report is written, 1 when it was abandoned (the\n"
+    "reason on standard error; an existing file is left as it was), 2 for\n"
+    "unusable arguments.\n";
+
+QString helpLines(std::initializer_list<const char*> parts) {
+    QString text;
+    for (const char* part : parts) {
+        text += QString::fromUtf8(part);
+    }
+    return text;
+}
+
+} // namespace
+
+// Names and summaries aligned in two columns, as the parser lays out options.
+QString entryTable(const QList<CommandEntry>& entries) {
+    qsizetype width = 0;
+    for (const CommandEntry& e : entries) {
+        width = std::max(width, e.name.size());
+    }
+    QString text;
+    for (const CommandEntry& e : entries) {
+        text +=
+            QStringLiteral("  ") + e.name.leftJustified(width + 2) + e.summary + QLatin1Char('\n');
+    }
+    return text;
+}
+
+CommandSpec totalsCommand() {
+    return {
+        QStringLiteral("totals"),
+        QStringLiteral("[options]"),
+        QStringLiteral("Print the yearly totals of the saved budget as JSON."),
+        helpLines({"Reads the saved budget (FCDPbudget.dpd, found in any letter case) and\n"
+                   "recalculates it as the Summary page does. Prints one JSON object: status,\n"
+                   "message, totals (in ten-thousandths of the currency unit), labels (the\n"
+                   "Summary page's texts, only when complete) and dissection."}),
+        helpLines({"Exit status: 0 when the budget was read, 1 when the output cannot be\n"
+                   "written, 2 for unusable arguments or a budget file that is missing or\n"
+                   "cannot be read.\n"}),
+        {dirOption("Folder of the saved budget (default: the current folder)."), localeOption()}};
+}
+
+CommandSpec loanCommand() {
+    return {QStringLiteral("loan"),
+            QStringLiteral("[options]"),
+            QStringLiteral("Calculate a loan as the loan calculator does; prints JSON."),
+            helpLines({"Calculates a loan as the loan calculator does on \"Calculate\".", kBoxes,
+                       "\n\nPrints one JSON object: status, message, solvedField, boxes,\n"
+                       "interestLabel, finalPaymentDate, terms and rateTable; a loan that cannot\n"
+                       "be calculated says why in status and message."}),
+            QString::fromUtf8(kPrintedStatus),
+            loanOptions()};
+}
+
+CommandSpec featuresCommand() {
+    return {
+        QStringLiteral("features"),
+        QStringLiteral("[options]"),
+        QStringLiteral("Add an offset account, deposits and extra payments to a loan."),
+        helpLines({"Calculates the loan as 'loan' does, then runs it with the additional loan\n"
+                   "features: a 100% offset account, a regular savings deposit into it and an\n"
+                   "extra payment each period.",
+                   kBoxes,
+                   "\n\nPrints the object of 'loan' with an outcome (null when the loan cannot\n"
+                   "be calculated): status, message, payoffPeriod, newFinalDate,\n"
+                   "offsetExceedsPeriod, offsetExceedsDate, totalInterest and labels."}),
+        QString::fromUtf8(kPrintedStatus),
+        loanOptions() + featureOptions()};
+}
+
+CommandSpec scheduleCommand() {
+    return {QStringLiteral("schedule"),
+            QStringLiteral("[options]"),
+            QStringLiteral("Print a loan's amortisation schedule as CSV or JSON."),
+            helpLines({"Calculates the loan as 'loan' does and prints its amortisation schedule,\n"
+                       "with the additional loan features when --offset, --deposit or --extra is\n"
+                       "given: the grid as CSV, or as JSON with the chart's series.",
+                       kBoxes}),
+            helpLines({"Exit status: 0 when the schedule is printed, 1 when the loan cannot be\n"
+                       "calculated or scheduled (the reason on standard error) or the output\n"
+                       "cannot be written, 2 for unusable arguments.\n"}),
+            loanOptions() + featureOptions() +
+                QList<CommandOption>{
+                    choiceOption("format", "format", "Output format: csv or json (default: csv).",
+                                 {QStringLiteral("csv"), QStringLiteral("json")})}};
+}
+
+CommandSpec affordCommand() {
+    return {QStringLiteral("afford"),
+            QStringLiteral("[options]"),
+            QStringLiteral("Set the saved budget against a loan; prints JSON."),
+            helpLines({"Reads the saved budget as 'totals' does and calculates the loan as 'loan'\n"
+                       "does, then prints what the budget can borrow, whether it carries the loan\n"
+                       "and how far rates can rise before it cannot.",
+                       kBoxes,
+                       "\n\nPrints one JSON object: status (ok, loan-invalid, budget-invalid or\n"
+                       "error), message, surplusPerYear, paymentsPerYear, surplusPerPayment,\n"
+                       "capacityPerPayment, loanPayment, fits, spare, borrowingPower, highestRate\n"
+                       "and rateRise."}),
+            helpLines({"Exit status: 0 when the result is printed, 1 when the output cannot be\n"
+                       "written, 2 for unusable arguments or a budget file that is missing or\n"
+                       "cannot be read.\n"}),
+            QList<CommandOption>{
+                dirOption("Folder of the saved budget (default: the current folder).")} +
+                loanOptions() +
+                QList<CommandOption>{
+                    textOption("buffer", "points",
+                               "Rise of the rate, in percentage points from 0 to 10, for the "
+                               "borrowing power with a buffer (default: 3)."),
+                    flagOption("includes-loan",
+                               "The budget already holds the loan's repayments: count the "
+                               "payment into the capacity.")}};
+}
+
+CommandSpec reportBudgetCommand() {
+    return {
+        QStringLiteral("report budget"),
+        QStringLiteral("--pdf <file> [options]"),
+        QStringLiteral("Write the Budget Summary Report of the saved budget to PDF."),
+        helpLines({"Writes the Budget Summary Report of the saved budget (FCDPbudget.dpd) to a\n"
+                   "PDF file without a display: A4, today's date, the sponsor logo when\n"
+                   "sponsorlogo.bmp is in the folder, and the expense summary chart above the\n"
+                   "report."}),
+        QString::fromUtf8(kReportStatus),
+        {dirOption("Folder of the saved budget and the sponsor logo (default: the current "
+                   "folder)."),
+         textOption("pdf", "file", "The PDF file to write (required)."),
+         flagOption("no-chart", "Leave out the expense summary chart."), localeOption()}};
+}
+
+CommandSpec reportAmortisationCommand() {
+    return {QStringLiteral("report amortisation"),
+            QStringLiteral("--pdf <file> [options]"),
+            QStringLiteral("Write the Amortisation Report of a loan to PDF."),
+            helpLines({"Calculates the loan as 'schedule' does and writes its Amortisation Report\n"
+                       "to a PDF file without a display: A4, today's date, the sponsor logo when\n"
+                       "sponsorlogo.bmp is in the current folder, the loan projection chart, and\n"
+                       "the rows of the loan's anniversaries only.",
+                       kBoxes}),
+            QString::fromUtf8(kReportStatus),
+            loanOptions() + featureOptions() +
+                QList<CommandOption>{
+                    textOption("pdf", "file", "The PDF file to write (required)."),
+                    flagOption("every-row", "Print every payment, not only the anniversaries."),
+                    flagOption("no-chart", "Leave out the loan projection chart.")}};
+}
+
+std::optional<CommandSpec> commandSpec(const QString& name) {
+    const std::pair<const char*, CommandSpec (*)()> commands[] = {
+        {"totals", totalsCommand},
+        {"loan", loanCommand},
+        {"features", featuresCommand},
+        {"schedule", scheduleCommand},
+        {"afford", affordCommand},
+        {"report budget", reportBudgetCommand},
+        {"report amortisation", reportAmortisationCommand},
+    };
+    for (const auto& [commandName, spec] : commands) {
+        if (name == QLatin1String(commandName)) {
+            return spec();
+        }
+    }
+    return std::nullopt;
+}
+
+QList<CommandEntry> commandList() {
+    QList<CommandEntry> list;
+    for (const CommandSpec& spec :
+         {totalsCommand(), loanCommand(), featuresCommand(), scheduleCommand(), affordCommand()}) {
+        list.append({spec.name, spec.summary});
+    }
+    list.append({QStringLiteral("report"), QStringLiteral("Write a printed report to PDF.")});
+    list.append({QStringLiteral("help"), QStringLiteral("Show the help of a command.")});
+    return list;
+}
+
+QList<CommandEntry> reportList() {
+    return {{QStringLiteral("budget"), reportBudgetCommand().summary},
+            {QStringLiteral("amortisation"), reportAmortisationCommand().summary}};
+}
+
+QString reportHelp() {
+    return QStringLiteral("Usage: %1 report budget|amortisation [options]\n"
+                          "Writes one of the two printed reports to a PDF file, without a "
+                          "display.\n\nReports:\n")
+               .arg(kProgram) +
+           entryTable(reportList()) +
+           QStringLiteral("\nRun '%1 help report budget' or '%1 help report\n"
+                          "amortisation' for their options.\n")
+               .arg(kProgram);
+}
+
+} // namespace Cli

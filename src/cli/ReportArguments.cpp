@@ -1,0 +1,34 @@
+#include "cli/ReportArguments.h"
+
+#include "cli/CommandSpecs.h"
+
+namespace Cli {
+
+ReportArguments readReportArguments(const QStringList& args) {
+    const QString command = QStringLiteral("report");
+    ReportArguments read;
+    read.report = args.value(0);
+    if (read.report == QLatin1String("-h") || read.report == QLatin1String("--help")) {
+        read.status = printText(command, reportHelp());
+        return read;
+    }
+    const bool named = !read.report.isEmpty() && !read.report.contains(QLatin1Char(' '));
+    const auto spec = named ? commandSpec(command + QLatin1Char(' ') + read.report) : std::nullopt;
+    if (!spec) {
+        const QString reason =
+            args.isEmpty()
+                ? QStringLiteral("name the report: budget or amortisation")
+                : QStringLiteral("unknown report '%1': budget or amortisation").arg(read.report);
+        read.status = refuseArguments(command, reason, command);
+        return read;
+    }
+    CommandLine line(*spec);
+    if (const auto done = line.parse(args.mid(1))) {
+        read.status = *done;
+    } else {
+        read.line.emplace(std::move(line));
+    }
+    return read;
+}
+
+} // namespace Cli
