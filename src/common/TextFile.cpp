@@ -116,6 +116,19 @@ std::optional<Detected> detectUnicode(const QByteArray& bytes) {
     return std::nullopt;
 }
 
+// UTF-16 does not check its surrogates; one without its pair could not be
+// written again, so it reads as the replacement character, as bad UTF-8 would.
+void replaceLoneSurrogates(QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+        }
+    }
+}
+
 } // namespace
 
 Lines::Lines(QByteArray bytes) : m_bytes(std::move(bytes)) {
@@ -149,6 +162,9 @@ void Lines::decodeBlock() {
         m_block.resize(m_decoder.requiredSpace(bytes.size()));
         const QChar* blockEnd = m_decoder.appendToBuffer(m_block.data(), bytes);
         m_block.resize(blockEnd - m_block.constData());
+        if (m_encoding == Encoding::Utf16) {
+            replaceLoneSurrogates(m_block);
+        }
     }
 }
 

@@ -134,6 +134,12 @@ TEST(TextFile, TextWithAUtf16MarkReadsAsUtf16) {
         EXPECT_EQ(read.mid(0, 3), expected.mid(0, 3));
         EXPECT_TRUE(read.last().startsWith(expected.last()));
         EXPECT_FALSE(TextFile::Lines(c.mark + 'x').next().has_value());
+
+        // A surrogate without its pair could never be written again.
+        const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") +
+                             QChar(0xDC00) + QStringLiteral("\U0001F600") + QChar(0xDBFF);
+        TextFile::Lines broken(c.mark + QByteArray(encoder.encode(lone)));
+        EXPECT_EQ(broken.next()->toString(), QStringLiteral("a\uFFFDb\uFFFD\U0001F600\uFFFD"));
     }
 }
 
