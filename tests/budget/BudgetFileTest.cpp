@@ -160,7 +160,7 @@ TEST_F(BudgetFile, FileWithoutHeaderIsAnErrorThatLeavesTheDetails) {
         {"rows only", "R,Income,Gift,Annually,Other,10\r\n", true},
         {"one empty line", "\r\n", true},
         {"a byte order mark alone", "\xEF\xBB\xBF", true},
-        {"UTF-16 without its mark", QByteArray("\0H\0,\0A", 8), true},
+        {"UTF-16 without its mark", QByteArray("\0H\0,\0A", 6), true},
         {"nothing at all", "", false},
     };
     for (const auto& c : cases) {

@@ -364,7 +364,7 @@ TEST_F(RecoveryTest, Utf16BudgetReadsAsWhatItHoldsAndIsKeptAtTheSave) {
 }
 
 TEST_F(RecoveryTest, SavedBudgetWithoutDetailsIsNotShownAsTheUsers) {
-    const QByteArray unmarkedUtf16("\0H\0,\0J\0o\0\r\0\n", 14);
+    const QByteArray unmarkedUtf16("\0H\0,\0J\0o\0\r\0\n", 12);
     startKeptBudget(unmarkedUtf16);
     ASSERT_EQ(messages.shown().size(), 2);
     EXPECT_EQ(messages.shown()[1].kind, MessageKind::Error);
