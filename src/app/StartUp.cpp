@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/DataFolderChoice.h"
 #include "app/PrintWiring.h"
 #include "app/StartupProbe.h"
 #include "app/Tfrmbanner.h"
@@ -14,6 +15,7 @@
 #include "wizard/info/Tloadingform.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace {
 
@@ -30,7 +32,16 @@ Tfrmbudgetloan::Budget budgetForLoan(const Tfrmmain& wizard, const RegionalSetti
 
 } // namespace
 
-int runProgram(QApplication& app, Services& services) {
+int runProgram(QApplication& app, Services& services, const DataFolders& folders) {
+    const DataFolderChoice data = chooseDataFolder(services.dataDir, folders);
+    if (!data.error.isEmpty()) {
+        services.messages.error(data.error);
+        return 1;
+    }
+    services.dataDir = data.dir;
+    // The installed menu entry and icon, for the desktop to put the windows with.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.fiscora.Dawnpath"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("example.fiscora.Dawnpath")));
     {
         Tfrmbanner splash;
         StartupProbe::watch(&splash);
@@ -47,6 +58,7 @@ int runProgram(QApplication& app, Services& services) {
     // The long-lived windows, in this order; they live until the program ends.
     Tfrmmain wizard(services);
     Tloadingform welcome(services);
+    StartupProbe::watch(&welcome, "welcome window");
     Tfrmeasyadditionalearner partner(services);
     Tfrmmortgagecalculator calculator(services);
     Tfrmmortgageadditional additional(services);

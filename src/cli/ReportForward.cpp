@@ -1,12 +1,13 @@
 #include "cli/ReportForward.h"
 
 #include "cli/ReportArguments.h"
+#include "common/InstallLayout.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
+#include <algorithm>
 
 namespace Cli {
 
@@ -17,16 +18,18 @@ int forwardReport(const QStringList& args) {
     if (!read.line) {
         return read.status;
     }
-    QString helper = QDir(QCoreApplication::applicationDirPath())
-                         .filePath(QStringLiteral("dawnpath-cli-report"));
-#ifdef Q_OS_WIN
-    helper += QStringLiteral(".exe");
-#endif
+    const QStringList candidates =
+        InstallLayout::helperCandidates(QStringLiteral("dawnpath-cli-report"));
+    const auto found =
+        std::find_if(candidates.cbegin(), candidates.cend(),
+                     [](const QString& path) { return QFileInfo(path).isExecutable(); });
     QTextStream err(stderr);
-    if (!QFileInfo(helper).isExecutable()) {
-        err << "report: cannot find " << QDir::toNativeSeparators(helper) << "\n";
+    if (found == candidates.cend()) {
+        err << "report: cannot find "
+            << QDir::toNativeSeparators(candidates.join(QStringLiteral(" or "))) << "\n";
         return 1;
     }
+    const QString& helper = *found;
     QProcess run;
     run.setProcessChannelMode(QProcess::ForwardedChannels);
     run.setInputChannelMode(QProcess::ForwardedInputChannel);

@@ -4,6 +4,7 @@
 #include "budget/Frequency.h"
 #include "ui/FocusExit.h"
 #include "ui/HouseStyle.h"
+#include "ui/UndoKeys.h"
 #include "ui/WheelGuard.h"
 
 #include <QButtonGroup>
@@ -84,6 +85,7 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     group->addButton(m_personal, 0);
     group->addButton(m_business, 1);
     m_personal->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, &BasicDetailsPage::typeChosen);
 
     setTabOrder(m_last, m_first);
     setTabOrder(m_first, m_frequency);
@@ -94,8 +96,10 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     for (QLineEdit* box : {m_last, m_first, m_pay}) {
         connect(box, &QLineEdit::textChanged, this, &BasicDetailsPage::edited);
         box->installEventFilter(this);
+        shareUndoKeys(box);
     }
     connect(m_frequency, &QComboBox::currentIndexChanged, this, &BasicDetailsPage::edited);
+    m_frequency->installEventFilter(this);
     connect(m_frequency, &QComboBox::activated, this, [this] {
         m_frequencyLabel->setText(m_frequency->currentText());
         emit frequencyPicked();
@@ -117,6 +121,8 @@ bool BasicDetailsPage::eventFilter(QObject* watched, QEvent* event) {
             emit nameLeft();
         } else if (watched == m_pay) {
             emit payLeft();
+        } else if (watched == m_frequency) {
+            emit frequencyLeft();
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -137,6 +143,50 @@ void BasicDetailsPage::showDetails(const BudgetDetails& details) {
     m_frequency->setCurrentIndex(frequency ? m_frequency->findText(*frequency) : -1);
     m_pay->setText(details.payPerPeriod);
     (details.budgetType == BudgetType::SmallBusiness ? m_business : m_personal)->setChecked(true);
+}
+
+void BasicDetailsPage::restoreDetails(const BudgetDetails& details) {
+    const QString picked = m_frequency->currentText();
+    showDetails(details);
+    if (m_frequency->currentText() != picked) {
+        m_frequencyLabel->setText(m_frequency->currentText());
+    }
+}
+
+void BasicDetailsPage::forgetTyping() {
+    for (QLineEdit* box : {m_last, m_first, m_pay}) {
+        // Setting the text is the one way to empty a line edit's own undo.
+        const int cursor = box->cursorPosition();
+        box->setText(box->text());
+        box->setCursorPosition(cursor);
+    }
+}
+
+void BasicDetailsPage::focusBox(DetailsBox box) {
+    QWidget* target = m_last;
+    switch (box) {
+    case DetailsBox::LastName:
+    case DetailsBox::None:
+        break;
+    case DetailsBox::FirstName:
+        target = m_first;
+        break;
+    case DetailsBox::PayFrequency:
+        target = m_frequency;
+        break;
+    case DetailsBox::Pay:
+        target = m_pay;
+        break;
+    case DetailsBox::BudgetType:
+        if (m_type->isEnabled()) {
+            target = m_business->isChecked() ? m_business : m_personal;
+        }
+        break;
+    case DetailsBox::Partner:
+        target = m_partner;
+        break;
+    }
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 bool BasicDetailsPage::anyFieldEmpty() const {

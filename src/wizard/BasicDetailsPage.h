@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wizard/undo/ChangePlace.h"
+
 #include <QWidget>
 
 struct BudgetDetails;
@@ -23,6 +25,14 @@ public:
     // Restores the boxes from saved details; a frequency selects the list
     // item of the same name in any letter case, or none.
     void showDetails(const BudgetDetails& details);
+    // Puts back details an undo or redo restores; a frequency that changes
+    // shows beside the pay, as if picked.
+    void restoreDetails(const BudgetDetails& details);
+    // The boxes' own undo starts afresh from what they hold.
+    void forgetTyping();
+    // The box a change was made in takes the focus; the budget type while
+    // it cannot be chosen, and no box, leave it in the last-name box.
+    void focusBox(DetailsBox box);
 
     // Whether any of last name, first name, pay frequency or pay is empty.
     bool anyFieldEmpty() const;
@@ -34,6 +44,8 @@ signals:
     void edited();           // any box changed
     void nameLeft();         // dbfirstnameExit
     void frequencyPicked();  // cbfrequencyChange, after lbfrequency is set
+    void frequencyLeft();    // the focus left the pay frequency list
+    void typeChosen();       // the user chose a budget type
     void payLeft();          // dbperpayExit
     void partnerRequested(); // pbadditionalClick
 

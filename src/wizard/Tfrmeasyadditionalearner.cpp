@@ -111,6 +111,20 @@ void Tfrmeasyadditionalearner::showDetails(const BudgetDetails& details) {
     m_pay->setText(details.partnerPayPerPeriod);
 }
 
+void Tfrmeasyadditionalearner::restoreDetails(const BudgetDetails& details) {
+    const QString picked = m_frequency->currentText();
+    showDetails(details);
+    if (m_frequency->currentText() != picked) {
+        m_frequencyLabel->setText(m_frequency->currentText());
+    }
+}
+
+void Tfrmeasyadditionalearner::forgetTyping() {
+    for (QLineEdit* box : {m_first, m_pay}) {
+        box->setText(box->text());
+    }
+}
+
 void Tfrmeasyadditionalearner::pbokClick() {
     m_first->setFocus(Qt::OtherFocusReason);
     accept();

@@ -20,6 +20,11 @@ public:
     // Restores the fields; a frequency selects the item of the same name in
     // any letter case, or none.
     void showDetails(const BudgetDetails& details);
+    // Puts back details an undo or redo restores; a frequency that changes
+    // shows beside the pay, as if picked.
+    void restoreDetails(const BudgetDetails& details);
+    // The fields' own undo starts afresh from what they hold.
+    void forgetTyping();
 
 public slots:
     void pbokClick();

@@ -20,8 +20,11 @@
 #include "wizard/info/Tfrmcaution.h"
 #include "wizard/info/Tfrmfinal.h"
 #include "wizard/info/Tloadingform.h"
+#include "wizard/undo/BudgetHistory.h"
+#include "wizard/undo/ChangePlace.h"
 
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -44,6 +47,7 @@ Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_ser
     m_band = new WizardBand(m_services.regional, this);
     m_pages = new WizardPages(m_sheet, m_services.regional, this);
     m_footer = new WizardFooter(this);
+    m_history = new BudgetHistory(*this, this);
     m_recovery = new RecoveryKeeper(m_sheet, m_details, m_services.messages, this);
     connectParts();
     showView(m_flow.opening());
@@ -59,14 +63,28 @@ void Tfrmmain::connectParts() {
     connect(m_pages, &WizardPages::pageChanged, this, &Tfrmmain::PageControl1Change);
     // Every cell the user makes current brings the totals and charts up to date.
     connect(m_pages, &WizardPages::cellSelected, this, [this] { runRecalculation(); });
-    connect(m_pages, &WizardPages::cellEdited, this, &Tfrmmain::budgetChanged);
-    connect(this, &Tfrmmain::budgetChanged, m_recovery, &RecoveryKeeper::changed);
     BasicDetailsPage* basic = m_pages->basic();
-    connect(basic, &BasicDetailsPage::edited, this, &Tfrmmain::syncDetails);
+    connect(basic, &BasicDetailsPage::edited, this, &Tfrmmain::detailsEdited);
     connect(basic, &BasicDetailsPage::nameLeft, this, &Tfrmmain::dbfirstnameExit);
     connect(basic, &BasicDetailsPage::frequencyPicked, this, &Tfrmmain::cbfrequencyChange);
     connect(basic, &BasicDetailsPage::payLeft, this, &Tfrmmain::dbperpayExit);
     connect(basic, &BasicDetailsPage::partnerRequested, this, &Tfrmmain::pbadditionalClick);
+    // The details become a step as the user leaves a box or picks.
+    for (auto left : {&BasicDetailsPage::nameLeft, &BasicDetailsPage::frequencyPicked,
+                      &BasicDetailsPage::payLeft, &BasicDetailsPage::typeChosen}) {
+        connect(basic, left, m_history, &BudgetHistory::settleDetails);
+    }
+    connect(m_pages, &WizardPages::cellEdited, m_history, &BudgetHistory::recordCell);
+    // Choices in one list merge into one step until the list is left.
+    connect(m_pages, &WizardPages::cellSelected, m_history, &BudgetHistory::endChoice);
+    connect(basic, &BasicDetailsPage::frequencyLeft, m_history, &BudgetHistory::endChoice);
+    connect(m_history, &BudgetHistory::changed, this, &Tfrmmain::budgetChanged);
+    connect(this, &Tfrmmain::budgetChanged, m_recovery, &RecoveryKeeper::changed);
+    // Ctrl+Z and the redo keys anywhere in the window; Undo and Redo in the
+    // grids' context menus.
+    addAction(m_history->undoAction());
+    addAction(m_history->redoAction());
+    m_pages->addGridActions({m_history->undoAction(), m_history->redoAction()});
     connect(m_pages->nextStep(), &NextStepPage::media2Clicked, this, &Tfrmmain::pbmedia2Click);
     connect(m_pages->nextStep(), &NextStepPage::media3Clicked, this, &Tfrmmain::pbmedia3Click);
 
@@ -84,7 +102,7 @@ QWidget* Tfrmmain::summaryChart() const {
 void Tfrmmain::attachWindows(Tloadingform& welcome, Tfrmeasyadditionalearner& partner) {
     m_welcome = &welcome;
     m_partner = &partner;
-    connect(m_partner, &Tfrmeasyadditionalearner::edited, this, &Tfrmmain::syncDetails);
+    connect(m_partner, &Tfrmeasyadditionalearner::edited, this, &Tfrmmain::detailsEdited);
     syncDetails();
 }
 
@@ -144,6 +162,8 @@ void Tfrmmain::FormShow() {
     }
     startRecovery(restored.has_value());
     m_pages->basic()->focusLastName();
+    // What was read is where the history starts, not a step of it.
+    m_history->start();
     m_started = true;
 }
 
@@ -221,12 +241,15 @@ QString Tfrmmain::dataPath(const QString& name) const {
 }
 
 void Tfrmmain::syncDetails() {
-    const BudgetDetails before = m_details;
     m_pages->basic()->readInto(m_details);
     if (m_partner) {
         m_partner->readInto(m_details);
     }
-    if (m_details != before) {
+}
+
+void Tfrmmain::detailsEdited() {
+    syncDetails();
+    if (m_started) {
         emit budgetChanged();
     }
 }
@@ -234,6 +257,9 @@ void Tfrmmain::syncDetails() {
 // --- recalculation and the name line ---------------------------------------
 
 bool Tfrmmain::runRecalculation() {
+    if (m_recalculationHeld) {
+        return true;
+    }
     const RecalcResult result = recalculate(m_sheet, m_details, m_services.regional);
     switch (result.status) {
     case RecalcStatus::Complete:
@@ -273,7 +299,15 @@ void Tfrmmain::rbcomparisonClick() {
 }
 
 void Tfrmmain::pbadditionalClick() {
-    if (!m_partner || m_partner->exec() != QDialog::Accepted) {
+    if (!m_partner) {
+        return;
+    }
+    m_history->settleDetails();
+    const int result = m_partner->exec();
+    // The fields keep what was typed after Cancel too, and it counts: a step
+    // either way.
+    m_history->settleDetails();
+    if (result != QDialog::Accepted) {
         return;
     }
     setNameLine();
@@ -293,7 +327,6 @@ bool Tfrmmain::loadCatalogue() {
         m_pages->basic()->setTypeChoiceEnabled(false);
     }
     m_pages->reloadGrids(m_categories);
-    emit budgetChanged();
     if (!error.isEmpty()) {
         m_services.messages.error(error, this);
         return false;
@@ -301,8 +334,18 @@ bool Tfrmmain::loadCatalogue() {
     return true;
 }
 
+bool Tfrmmain::layOutRows() {
+    // Details typed just before are a step of their own.
+    m_history->settleDetails();
+    const RowLayout before = currentLayout();
+    const bool placed = loadCatalogue();
+    m_newBudget = !placed;
+    m_history->recordLayout(before, currentLayout(), m_pages->currentPage());
+    return placed;
+}
+
 void Tfrmmain::pbnextClick() {
-    if (m_newBudget ? !loadCatalogue() : !runRecalculation()) {
+    if (m_newBudget ? !layOutRows() : !runRecalculation()) {
         return;
     }
     m_newBudget = false;
@@ -410,6 +453,8 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
                 MessageButtons::Ok, this);
         }
     }
+    // Nothing from before the save can be taken back.
+    m_history->clear();
     event->accept();
     emit closed();
 }
@@ -418,4 +463,55 @@ bool Tfrmmain::mayCloseUnsaved(const QString& error) {
     // The copy the user is told of is the one on disk.
     const RecoveryKeeper::Loss loss = m_recovery->bringUpToDate();
     return RecoveryPrompts::closeWithoutSaving(m_services, error, loss, m_recovery->path(), this);
+}
+
+// --- undo and redo --------------------------------------------------------------
+
+RowLayout Tfrmmain::currentLayout() const {
+    return {m_sheet, m_categories, m_newBudget};
+}
+
+void Tfrmmain::restoreCell(SectionId section, int row, int column, const QString& text) {
+    m_pages->restoreCell(section, row, column, text);
+}
+
+void Tfrmmain::restoreDetails(const BudgetDetails& details) {
+    m_pages->basic()->restoreDetails(details);
+    if (m_partner) {
+        m_partner->restoreDetails(details);
+    }
+    syncDetails();
+}
+
+void Tfrmmain::restoreLayout(const RowLayout& layout) {
+    m_sheet = layout.sheet;
+    m_categories = layout.categories;
+    m_newBudget = layout.newBudget;
+    // The type can be chosen again while its rows are still to be laid out.
+    m_pages->basic()->setTypeChoiceEnabled(layout.newBudget);
+    m_pages->reloadGrids(m_categories);
+}
+
+void Tfrmmain::showChange(const ChangePlace& place) {
+    {
+        // Leaving a box and selecting the cell would each recalculate, and
+        // each show an invalid amount's message: once, below, is enough.
+        const QScopedValueRollback held(m_recalculationHeld, true);
+        m_pages->showPlace(place);
+    }
+    if (place.box != DetailsBox::None) {
+        setNameLine();
+    }
+    runRecalculation();
+}
+
+void Tfrmmain::commitTyping() {
+    m_pages->commitEditing();
+}
+
+void Tfrmmain::forgetBoxTyping() {
+    m_pages->basic()->forgetTyping();
+    if (m_partner) {
+        m_partner->forgetTyping();
+    }
 }

@@ -6,10 +6,12 @@
 #include "budget/LinksFile.h"
 #include "budget/PageFlow.h"
 #include "budget/Recalculation.h"
+#include "wizard/undo/EditTarget.h"
 
 #include <QWidget>
 #include <functional>
 
+class BudgetHistory;
 class RecoveryKeeper;
 class Tfrmeasyadditionalearner;
 class Tloadingform;
@@ -23,9 +25,11 @@ struct Services;
 // buttons that move between them (WizardFooter), and the budget (sheet and
 // details) that the pages edit. The PageFlow decides where Next and Previous
 // go and what each page shows; the window asks it and has the parts show the
-// answer. Closing it saves the budget and ends the program; until then a
+// answer. Every change the user makes to the budget is a step of its
+// BudgetHistory, taken back with Ctrl+Z and brought again with Ctrl+Shift+Z
+// or Ctrl+Y. Closing it saves the budget and ends the program; until then a
 // recovery copy keeps the changes not yet saved (RecoveryKeeper).
-class Tfrmmain : public QWidget {
+class Tfrmmain : public QWidget, private EditTarget {
     Q_OBJECT
 public:
     explicit Tfrmmain(Services& services, QWidget* parent = nullptr);
@@ -80,8 +84,8 @@ public slots:
 signals:
     // The window has closed; the program ends.
     void closed();
-    // The user has changed the budget: a cell's text, the details, or the
-    // rows laid out for a new budget.
+    // The budget's texts changed after the start-up: a step was taken, taken
+    // back or brought again, or a box of the details is being typed into.
     void budgetChanged();
 
 protected:
@@ -103,8 +107,21 @@ private:
     // Whether the window may close after the closing save has failed.
     bool mayCloseUnsaved(const QString& error);
     bool loadCatalogue();
+    // The first Next of a new budget: the default rows, as one step.
+    bool layOutRows();
     void syncDetails();
+    void detailsEdited();
     QString dataPath(const QString& name) const;
+
+    // What the history changes and shows.
+    BudgetDetails currentDetails() const override { return m_details; }
+    RowLayout currentLayout() const;
+    void restoreCell(SectionId section, int row, int column, const QString& text) override;
+    void restoreDetails(const BudgetDetails& details) override;
+    void restoreLayout(const RowLayout& layout) override;
+    void showChange(const ChangePlace& place) override;
+    void commitTyping() override;
+    void forgetBoxTyping() override;
 
     Services& m_services;
     BudgetSheet m_sheet;
@@ -118,6 +135,8 @@ private:
     bool m_newBudget = false;
     bool m_completed = false;
     bool m_ending = false;
+    // Held while an undo shows its place, which recalculates once at the end.
+    bool m_recalculationHeld = false;
     int m_exitCode = 0;
 
     Tloadingform* m_welcome = nullptr;
@@ -128,5 +147,6 @@ private:
     WizardBand* m_band = nullptr;
     WizardPages* m_pages = nullptr;
     WizardFooter* m_footer = nullptr;
+    BudgetHistory* m_history = nullptr;
     RecoveryKeeper* m_recovery = nullptr;
 };

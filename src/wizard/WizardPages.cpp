@@ -11,6 +11,7 @@
 #include "wizard/grids/EntryGrid.h"
 #include "wizard/grids/SectionModel.h"
 #include "wizard/summary/SummaryPanel.h"
+#include "wizard/undo/CellStep.h"
 
 #include <QProxyStyle>
 #include <QSignalBlocker>
@@ -48,8 +49,10 @@ WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, Q
         auto* page = new SectionPage(sheet.section(id), pageName);
         m_grids[static_cast<std::size_t>(id)] = page->grid();
         connect(page->grid(), &EntryGrid::cellSelected, this, &WizardPages::cellSelected);
-        connect(page->grid()->sectionModel(), &QAbstractItemModel::dataChanged, this,
-                &WizardPages::cellEdited);
+        connect(
+            page->grid()->sectionModel(), &SectionModel::cellEdited, this,
+            [this, id](int row, int column, const QString& before, const QString& after,
+                       bool chosen) { emit cellEdited(id, row, column, before, after, chosen); });
         return page;
     };
     // Made without a parent, each page joins the window's Tab order when it
@@ -152,5 +155,37 @@ void WizardPages::reloadGrids(const CategoryLists& categories) {
 void WizardPages::commitEditing() {
     for (EntryGrid* grid : m_grids) {
         grid->commitEditing();
+    }
+}
+
+void WizardPages::addGridActions(const QList<QAction*>& actions) {
+    for (EntryGrid* grid : m_grids) {
+        grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+        grid->addActions(actions);
+    }
+}
+
+void WizardPages::restoreCell(SectionId section, int row, int column, const QString& text) {
+    gridOf(section)->sectionModel()->putText(row, column, text);
+}
+
+void WizardPages::showPlace(const ChangePlace& place) {
+    if (!isTabVisible(indexOf(sheet(place.page)))) {
+        return;
+    }
+    select(place.page);
+    if (place.page == WizardPage::BasicDetails) {
+        m_basic->focusBox(place.box);
+        return;
+    }
+    for (SectionId id : kSections) {
+        if (pageOfSection(id) != place.page) {
+            continue;
+        }
+        if (place.row >= 0) {
+            gridOf(id)->makeCurrent(place.row, place.column);
+        } else {
+            gridOf(id)->setFocus(Qt::OtherFocusReason);
+        }
     }
 }

@@ -7,11 +7,13 @@
 #include <array>
 
 class BasicDetailsPage;
+class QAction;
 class EntryGrid;
 class NextStepPage;
 class RegionalSettings;
 class SummaryPanel;
 struct CategoryLists;
+struct ChangePlace;
 struct RecalcResult;
 
 // The wizard's seven pages as tabs: Basic Details, the four entry grids, the
@@ -42,17 +44,29 @@ public:
     void reloadGrids(const CategoryLists& categories);
     // Keeps what is being typed into a cell.
     void commitEditing();
+    // The grids' context menus offer these.
+    void addGridActions(const QList<QAction*>& actions);
+    // Puts a text back into a cell, as an undo or redo does.
+    void restoreCell(SectionId section, int row, int column, const QString& text);
+    // Selects the page of a change and makes its cell current (a cell
+    // selection) or focuses its box. A page whose tab is hidden stays out of
+    // reach: the current page stays.
+    void showPlace(const ChangePlace& place);
 
 signals:
     // Another page is current, chosen by the user or reached by Next.
     void pageChanged();
     // The user has made a cell of a grid current.
     void cellSelected();
-    // The user has changed the text of a cell.
-    void cellEdited();
+    // The user changed a cell's text, typed or chosen; row 0 is entry row 1.
+    void cellEdited(SectionId section, int row, int column, const QString& before,
+                    const QString& after, bool chosen);
 
 private:
     QWidget* sheet(WizardPage page) const;
+    EntryGrid* gridOf(SectionId section) const {
+        return m_grids[static_cast<std::size_t>(section)];
+    }
     void setTabShown(int position, bool shown);
 
     const RegionalSettings& m_regional;

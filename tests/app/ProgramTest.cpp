@@ -1,6 +1,7 @@
 // The whole program from the splash to the end, in a data folder of its own.
 #include "app/StartUp.h"
 #include "budget/DataFileNames.h"
+#include "common/DataFolders.h"
 #include "common/Services.h"
 #include "support/FixedClock.h"
 #include "support/ModalDriver.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,7 +50,7 @@ protected:
             }
         });
         poll.start(20);
-        return runProgram(*qApp, services);
+        return runProgram(*qApp, services, folders);
     }
 
     TempDataDir dir;
@@ -60,6 +62,9 @@ protected:
                       .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
                       .dataDir = DataDirectory(dir.path()),
                       .reportPrompts = unexpectedPrompts()};
+    // Nowhere to fall back on unless a test gives the program shipped files.
+    TempDataDir home;
+    DataFolders folders{home.filePath(QStringLiteral("dawnpath")), {}};
     ModalDriver driver{std::chrono::seconds(60)};
     QStringList topLevels;
 };
@@ -220,5 +225,45 @@ TEST_F(ProgramTest, EndsWithoutTheCatalogue) {
     EXPECT_EQ(code, 1);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(dir.read(DataFileNames::kBudget).isEmpty());
+}
+
+TEST_F(ProgramTest, StartedElsewhereWorksInThePerUserFolderSeededFromTheShippedFiles) {
+    TempDataDir shipped;
+    shipped.write(DataFileNames::kCatalogue, "C,Food,Expense,\r\nR,1,Expense,Groceries,Weekly,"
+                                             "Food,,0\r\n");
+    shipped.write(DataFileNames::kLinks, "B,1,Watch\r\nM,1,intro.mp4\r\n");
+    folders.shipped = {home.filePath(QStringLiteral("nothing here")), shipped.path()};
+    driver.letRun(QStringLiteral("frmbanner"))
+        .click(QStringLiteral("loadingform"), QStringLiteral("pbnext"));
+    const int code = run([](Tfrmmain& wizard) { wizard.close(); });
+
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(driver.allTaken());
+    // Nothing is written where the program was started.
+    EXPECT_TRUE(dir.read(DataFileNames::kBudget).isEmpty());
+    EXPECT_EQ(home.read(QStringLiteral("dawnpath/") + DataFileNames::kLinks),
+              shipped.read(DataFileNames::kLinks));
+    EXPECT_TRUE(home.read(QStringLiteral("dawnpath/") + DataFileNames::kBudget)
+                    .startsWith("H,,,,,0,,,\r\n"));
+}
+
+TEST_F(ProgramTest, EndsAtOnceWhenThePerUserFolderCannotBeMade) {
+    TempDataDir shipped;
+    shipped.write(DataFileNames::kCatalogue, "C,Food,Expense,\r\n");
+    shipped.write(DataFileNames::kLinks, "B,1,Watch\r\n");
+    home.write(QStringLiteral("dawnpath"), "a file, not a folder");
+    folders.shipped = {shipped.path()};
+    // No splash and no window: the driver fails on any modal window.
+    const int code = run([](Tfrmmain&) {});
+
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, MessageKind::Error);
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("The folder %1 for the program's data could not be created.\n\n"
+                             "The program cannot continue.")
+                  .arg(QDir::toNativeSeparators(home.filePath(QStringLiteral("dawnpath")))));
+    EXPECT_EQ(home.read(QStringLiteral("dawnpath")), "a file, not a folder");
     EXPECT_TRUE(dir.read(DataFileNames::kBudget).isEmpty());
 }

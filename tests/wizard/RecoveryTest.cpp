@@ -9,6 +9,7 @@
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -236,6 +237,21 @@ TEST_F(RecoveryTest, ChangesTakenBackRemoveTheCopy) {
     // The budget is the saved one again: an older copy would offer changes
     // the user has taken back.
     EXPECT_TRUE(waitForNoCopy());
+
+    // Undone and done again, as typed.
+    const auto copiedRent = [this] {
+        BudgetDetails details;
+        BudgetSheet sheet;
+        readCopy(details, sheet);
+        const BudgetSection& expense = sheet.section(SectionId::Expense);
+        return expense.rowCount() > 1 ? expense.cell(1, Column::Amount) : QString();
+    };
+    setCell("gridexpenses", 1, Column::Amount, QStringLiteral("1300"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return copiedRent() == QStringLiteral("1300"); }, 5000));
+    child<QAction>(QStringLiteral("undo"))->trigger();
+    EXPECT_TRUE(waitForNoCopy());
+    child<QAction>(QStringLiteral("redo"))->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return copiedRent() == QStringLiteral("1300"); }, 5000));
 }
 
 TEST_F(RecoveryTest, ChangesThatGoOnAreCopiedWithoutAPause) {

@@ -4,6 +4,7 @@
 #include "support/UnexpectedPrompts.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
+#include "wizard/grids/EntryGrid.h"
 #include "wizard/info/Tloadingform.h"
 
 #include <QAbstractButton>
@@ -189,4 +190,23 @@ void WizardTest::leave(const QString& boxName) {
     auto* box = child<QWidget>(boxName);
     box->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(box, Qt::Key_Tab);
+}
+
+void WizardTest::clickCell(EntryGrid* grid, int row, int column) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, column)).center());
+}
+
+void WizardTest::typeIntoCell(EntryGrid* grid, int row, int column, const QString& text) {
+    clickCell(grid, row, column);
+    for (const QChar key : text) {
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    }
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid->model()->index(row, column).data().toString(), text);
+}
+
+void WizardTest::press(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
 }

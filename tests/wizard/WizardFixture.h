@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+class EntryGrid;
 class QComboBox;
 class Tfrmeasyadditionalearner;
 class Tfrmmain;
@@ -62,6 +63,12 @@ protected:
     void pressNext() { clickButton(QStringLiteral("pbnext")); }
     // Moves the keyboard focus on from a box (raises its exit handler).
     void leave(const QString& boxName);
+    // A mouse press on a cell of a grid: a cell selection.
+    static void clickCell(EntryGrid* grid, int row, int column);
+    // Types into a cell and ends the typing with Return, which moves nothing.
+    static void typeIntoCell(EntryGrid* grid, int row, int column, const QString& text);
+    // A key where a user's keys go: to the widget with the focus.
+    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     TempDataDir dir;
     RecordingMessages messages;

@@ -3,6 +3,7 @@
 #include "budget/BudgetFile.h"
 #include "budget/BudgetSheet.h"
 #include "ui/HouseStyle.h"
+#include "ui/UndoKeys.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -28,6 +29,7 @@ QWidget* EntryCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         line->setMaxLength(keptWidth(index.column()));
+        shareUndoKeys(line);
     }
     return editor;
 }

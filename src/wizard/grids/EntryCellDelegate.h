@@ -6,7 +6,8 @@
 // its own light blue with black text, exactly as stored, in every state:
 // amount cells never show the selection highlight. An editor takes no more
 // characters than the budget file keeps of its column, so what is seen is
-// what comes back.
+// what comes back. The undo keys take back the editor's own typing while it
+// has any, and the window's steps after that.
 class EntryCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -108,6 +108,17 @@ void EntryGrid::commitEditing() {
     }
 }
 
+void EntryGrid::makeCurrent(int row, int column) {
+    const QModelIndex index = m_model->index(row, column);
+    if (!index.isValid()) {
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+    setCurrentIndex(index);
+    scrollTo(index);
+    selectCell(index);
+}
+
 void EntryGrid::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     // A press on the cell that is already current counts as well.
@@ -208,6 +219,6 @@ void EntryGrid::followCells() {
 
 void EntryGrid::writeIntoOwnCell(const CellPicker* picker, const QPersistentModelIndex& cell) {
     if (cell.isValid()) {
-        m_model->setData(cell, picker->currentText());
+        m_model->choose(cell, picker->currentText());
     }
 }

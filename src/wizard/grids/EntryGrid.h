@@ -28,6 +28,9 @@ public:
     void reload();
     // Puts the text of a cell being typed into the cell and closes its editor.
     void commitEditing();
+    // Takes the focus and makes the cell current as the user would, a cell
+    // selection.
+    void makeCurrent(int row, int column);
 
 signals:
     void cellSelected(int row, int column);

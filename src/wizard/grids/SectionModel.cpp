@@ -44,10 +44,29 @@ bool SectionModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::EditRole) {
         return false;
     }
-    const QString text = value.toString();
-    if (m_section.cell(index.row(), index.column()) != text) {
-        m_section.setCell(index.row(), index.column(), text);
-        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return edit(index, value.toString(), false);
+}
+
+void SectionModel::choose(const QModelIndex& index, const QString& text) {
+    if (checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        edit(index, text, true);
+    }
+}
+
+bool SectionModel::edit(const QModelIndex& index, const QString& text, bool chosen) {
+    const QString before = m_section.cell(index.row(), index.column());
+    if (before != text) {
+        putText(index.row(), index.column(), text);
+        emit cellEdited(index.row(), index.column(), before, text, chosen);
     }
     return true;
+}
+
+void SectionModel::putText(int row, int column, const QString& text) {
+    const QModelIndex cell = index(row, column);
+    if (!cell.isValid()) {
+        return;
+    }
+    m_section.setCell(row, column, text);
+    emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
 }

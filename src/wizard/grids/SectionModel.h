@@ -15,6 +15,10 @@ public:
 
     // Call after the section's rows were laid out afresh.
     void reload();
+    // A text chosen in the cell's picker: setData, told as a choice.
+    void choose(const QModelIndex& index, const QString& text);
+    // Puts a text back into a cell; unlike setData, no edit is told.
+    void putText(int row, int column, const QString& text);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -24,6 +28,12 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+signals:
+    // The user changed a cell's text, typed or chosen; row 0 is entry row 1.
+    void cellEdited(int row, int column, const QString& before, const QString& after, bool chosen);
+
 private:
+    bool edit(const QModelIndex& index, const QString& text, bool chosen);
+
     BudgetSection& m_section;
 };

@@ -1,0 +1,42 @@
+# What an installation holds: the two programs, the report helper, the shipped
+# data files, the desktop entry, the icons, the AppStream metadata and the
+# manual pages.
+set(DAWNPATH_APP_ID example.fiscora.Dawnpath)
+set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+
+install(TARGETS dawnpath dawnpath-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# dawnpath-cli looks for its helper beside itself, then here.
+install(TARGETS dawnpath-cli-report RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/dawnpath)
+
+# The program copies these into the per-user data folder when it lacks them.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/dawnpath)
+
+install(FILES ${packaging}/${DAWNPATH_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging}/${DAWNPATH_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${packaging}/man/dawnpath.1 ${packaging}/man/dawnpath-cli.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 OPTIONAL)
+
+# The icon is drawn once as SVG; the fixed sizes are rendered from it.
+set(icon_svg ${packaging}/icons/${DAWNPATH_APP_ID}.svg)
+install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+find_program(RSVG_CONVERT rsvg-convert)
+if(RSVG_CONVERT)
+    set(icon_pngs)
+    foreach(size 16 22 24 32 48 64 128 256)
+        set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${DAWNPATH_APP_ID}.png)
+        add_custom_command(OUTPUT ${png}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+            COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${icon_svg}
+            DEPENDS ${icon_svg}
+            COMMENT "Rendering the ${size}x${size} icon"
+            VERBATIM)
+        install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+        list(APPEND icon_pngs ${png})
+    endforeach()
+    add_custom_target(dawnpath-icons ALL DEPENDS ${icon_pngs})
+else()
+    message(WARNING "rsvg-convert not found (Debian: librsvg2-bin): "
+                    "only the scalable icon is installed")
+endif()
