@@ -1,6 +1,8 @@
 #include "budget/BudgetFile.h"
 #include "budget/Recalculation.h"
+#include "budget/RecoveryCopy.h"
 #include "common/RegionalSettings.h"
+#include "common/TextFile.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -70,6 +72,51 @@ void WriteAndReadTenThousandRows(benchmark::State& state) {
     }
 }
 BENCHMARK(WriteAndReadTenThousandRows)->Unit(benchmark::kMillisecond);
+
+// A budget of 500 rows, 125 in each section, as the large one has them.
+void fillFiveHundredRows(BudgetSheet& sheet, BudgetDetails& details) {
+    fillLargeBudget(sheet, details);
+    for (const SectionId id : kSections) {
+        BudgetSection& section = sheet.section(id);
+        const QList<Row> rows = section.rows().mid(0, 125);
+        section.reset();
+        for (const Row& row : rows) {
+            section.place(row);
+        }
+    }
+}
+
+// What the wizard's timer does on the window's thread a moment after the
+// user stops typing: the recovery copy of a budget of 500 rows, made.
+void MakeRecoveryCopyFiveHundredRows(benchmark::State& state) {
+    BudgetSheet sheet;
+    BudgetDetails details;
+    fillFiveHundredRows(sheet, details);
+    for (auto _ : state) {
+        const RecoveryCopy::Bytes copy = RecoveryCopy::bytes(sheet, details);
+        benchmark::DoNotOptimize(copy.bytes.size());
+    }
+}
+BENCHMARK(MakeRecoveryCopyFiveHundredRows)->Unit(benchmark::kMicrosecond);
+
+// The whole of it, as the closing does it when a save fails: made, and put
+// in place atomically and flushed to the disk (which the wizard otherwise
+// leaves to a thread of its own).
+void WriteRecoveryCopyFiveHundredRows(benchmark::State& state) {
+    BudgetSheet sheet;
+    BudgetDetails details;
+    fillFiveHundredRows(sheet, details);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("FCDPbudget.dpd.recovery"));
+    for (auto _ : state) {
+        const RecoveryCopy::Bytes copy = RecoveryCopy::bytes(sheet, details);
+        if (!copy.error.isEmpty() || !TextFile::writeAtomically(path, copy.bytes).isEmpty()) {
+            state.SkipWithError("the recovery copy could not be written");
+            break;
+        }
+    }
+}
+BENCHMARK(WriteRecoveryCopyFiveHundredRows)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

@@ -50,8 +50,7 @@ int keptWidth(int column) {
     }
 }
 
-QString writeBudgetFile(const QString& path, const BudgetSheet& sheet,
-                        const BudgetDetails& details) {
+QString budgetFileLines(const BudgetSheet& sheet, const BudgetDetails& details, QStringList& text) {
     QList<Line> lines;
     lines.append(headerLine(details));
     for (const SectionId id : kSections) {
@@ -68,13 +67,13 @@ QString writeBudgetFile(const QString& path, const BudgetSheet& sheet,
         }
     }
 
-    QStringList text;
+    text.clear();
     text.reserve(lines.size() + 1);
     if (!guarded) {
         for (const Line& line : lines) {
             text.append(join(line));
         }
-        return TextFile::writeLinesAtomically(path, text);
+        return QString();
     }
 
     QStringList allTexts;
@@ -84,13 +83,20 @@ QString writeBudgetFile(const QString& path, const BudgetSheet& sheet,
     }
     const auto subs = CommaGuard::choose(allTexts);
     if (!subs) {
-        return QStringLiteral("Cannot write file \"%1\". The budget's texts use too many "
-                              "different characters.")
-            .arg(path);
+        return QStringLiteral("The budget's texts use too many different characters.");
     }
     text.append(CommaGuard::markerLine(*subs));
     for (const Line& line : lines) {
         text.append(joinGuarded(line, *subs));
+    }
+    return QString();
+}
+
+QString writeBudgetFile(const QString& path, const BudgetSheet& sheet,
+                        const BudgetDetails& details) {
+    QStringList text;
+    if (const QString error = budgetFileLines(sheet, details, text); !error.isEmpty()) {
+        return QStringLiteral("Cannot write file \"%1\". %2").arg(path, error);
     }
     return TextFile::writeLinesAtomically(path, text);
 }
@@ -101,8 +107,10 @@ QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& d
         return file.error();
     }
     sheet.resetAll();
+    bool hasDetails = false;
     while (const auto kind = file.next()) {
         if (*kind == BudgetFileReader::Kind::Header) {
+            hasDetails = true;
             if (const QString error = file.header(details); !error.isEmpty()) {
                 return error;
             }
@@ -110,5 +118,14 @@ QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& d
             sheet.section(*section).place(file.row());
         }
     }
+    if (!hasDetails && !file.isEmpty()) {
+        return noDetailsMessage(path);
+    }
     return QString();
+}
+
+QString noDetailsMessage(const QString& path) {
+    return QStringLiteral("The saved budget could not be read: \"%1\" is not empty, but none "
+                          "of its lines holds the budget's details.")
+        .arg(path);
 }

@@ -12,10 +12,18 @@
 // longer texts are written whole but come back cut.
 int keptWidth(int column);
 
+// The file's lines; the error text when the budget cannot be written, in
+// which case there are none.
+QString budgetFileLines(const BudgetSheet& sheet, const BudgetDetails& details, QStringList& lines);
+
 // Atomic: a failed save leaves the earlier file whole.
 QString writeBudgetFile(const QString& path, const BudgetSheet& sheet,
                         const BudgetDetails& details);
 
 // Resets the sections and fills them; on an error the values and rows read
-// until then stay.
+// until then stay. A file that holds something but no H line is an error
+// too: whatever it holds, it is not a budget this program can show.
 QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& details);
+
+// The error of a file that is not empty but has no H line.
+QString noDetailsMessage(const QString& path);

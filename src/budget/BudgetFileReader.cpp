@@ -36,6 +36,7 @@ BudgetFileReader::BudgetFileReader(const QString& path) {
         m_error = read.error;
         return;
     }
+    m_empty = read.bytes->isEmpty();
     m_lines.emplace(*std::move(read.bytes));
     m_subs = findMarker(*m_lines);
     m_lines->restart();

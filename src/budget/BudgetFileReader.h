@@ -17,6 +17,8 @@ public:
 
     // Why the file cannot be read; empty when it can.
     const QString& error() const { return m_error; }
+    // Whether the file holds no bytes at all.
+    bool isEmpty() const { return m_empty; }
 
     enum class Kind { Header, Row };
     // Moves to the next H or R line; none after the last.
@@ -38,6 +40,7 @@ private:
 
     std::optional<TextFile::Lines> m_lines;
     QString m_error;
+    bool m_empty = true;
     std::optional<CommaGuard::Substitutes> m_subs;
     QStringView m_line;
     Row m_before; // the cells of the row before, which the next mostly repeats

@@ -7,5 +7,9 @@ namespace DataFileNames {
 inline constexpr QLatin1String kCatalogue("FCDPregular.dpd");
 inline constexpr QLatin1String kLinks("FCDPweb.dpd");
 inline constexpr QLatin1String kBudget("FCDPbudget.dpd");
+// The budget file each closing save replaces.
+inline constexpr QLatin1String kBudgetBackup("FCDPbudget.dpd.bak");
+// The changes not yet saved, kept while the wizard is open.
+inline constexpr QLatin1String kRecovery("FCDPbudget.dpd.recovery");
 inline constexpr QLatin1String kSponsorLogo("sponsorlogo.bmp");
 } // namespace DataFileNames

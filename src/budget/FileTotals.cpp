@@ -1,5 +1,6 @@
 #include "budget/FileTotals.h"
 
+#include "budget/BudgetFile.h"
 #include "budget/BudgetFileReader.h"
 
 #include <array>
@@ -11,14 +12,19 @@ FileTotals fileTotals(const QString& path, const RegionalSettings& regional) {
     }
     BudgetDetails details;
     std::array<bool, kSections.size()> hasRows{};
+    bool hasDetails = false;
     while (const auto kind = file.next()) {
         if (*kind == BudgetFileReader::Kind::Header) {
+            hasDetails = true;
             if (QString error = file.header(details); !error.isEmpty()) {
                 return {error, {}};
             }
         } else if (const auto section = file.section()) {
             hasRows[static_cast<std::size_t>(*section)] = true;
         }
+    }
+    if (!hasDetails && !file.isEmpty()) {
+        return {noDetailsMessage(path), {}};
     }
 
     Recalculation recalculation(details, regional);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 
-// "Today" comes from one place so a test can fix it.
+// "Today" and "now" come from one place so a test can fix them.
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDate today() const { return QDate::currentDate(); }
+    virtual QDateTime now() const { return QDateTime::currentDateTime(); }
 };

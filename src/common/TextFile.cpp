@@ -37,6 +37,8 @@ QChar fromWindows1252(char byte) {
 }
 
 constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
+constexpr QByteArrayView kUtf16LeBom("\xFF\xFE");
+constexpr QByteArrayView kUtf16BeBom("\xFE\xFF");
 constexpr qsizetype kBlockBytes = 32 * 1024;
 
 } // namespace
@@ -94,26 +96,75 @@ BytesResult readBytes(const QString& path) {
     return {std::move(bytes), QString()};
 }
 
-Lines::Lines(QByteArray bytes)
-    : m_bytes(std::move(bytes)), m_utf8(QUtf8StringView(m_bytes).isValidUtf8()),
-      m_first(m_utf8 && m_bytes.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0), m_at(m_first),
-      // A mark anywhere after the very start is a character.
-      m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom) {}
+namespace {
+
+struct Detected {
+    QStringDecoder::Encoding decoder;
+    qsizetype markSize;
+};
+
+std::optional<Detected> detectUnicode(const QByteArray& bytes) {
+    if (bytes.startsWith(kUtf16LeBom)) {
+        return Detected{QStringDecoder::Utf16LE, kUtf16LeBom.size()};
+    }
+    if (bytes.startsWith(kUtf16BeBom)) {
+        return Detected{QStringDecoder::Utf16BE, kUtf16BeBom.size()};
+    }
+    if (QUtf8StringView(bytes).isValidUtf8()) {
+        return Detected{QStringDecoder::Utf8, bytes.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0};
+    }
+    return std::nullopt;
+}
+
+// UTF-16 does not check its surrogates; one without its pair could not be
+// written again, so it reads as the replacement character, as bad UTF-8 would.
+void replaceLoneSurrogates(QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+        }
+    }
+}
+
+} // namespace
+
+Lines::Lines(QByteArray bytes) : m_bytes(std::move(bytes)) {
+    const std::optional<Detected> unicode = detectUnicode(m_bytes);
+    m_encoding = !unicode                                   ? Encoding::Windows1252
+                 : unicode->decoder == QStringDecoder::Utf8 ? Encoding::Utf8
+                                                            : Encoding::Utf16;
+    m_first = unicode ? unicode->markSize : 0;
+    m_at = m_first;
+    // A mark anywhere after the very start is a character.
+    m_decoder = QStringDecoder(unicode ? unicode->decoder : QStringDecoder::Utf8,
+                               QStringDecoder::Flag::ConvertInitialBom);
+}
 
 void Lines::decodeBlock() {
-    // Blocks end after a line end, so no character is ever cut in two.
-    qsizetype end = m_bytes.indexOf('\n', std::min(m_at + kBlockBytes, m_bytes.size()) - 1);
-    end = end < 0 ? m_bytes.size() : end + 1;
+    // Blocks end after a line end, so no character is ever cut in two. A line
+    // feed byte of UTF-16 may be half of another character: that text is
+    // decoded in one block.
+    qsizetype end = m_bytes.size();
+    if (m_encoding != Encoding::Utf16) {
+        end = m_bytes.indexOf('\n', std::min(m_at + kBlockBytes, m_bytes.size()) - 1);
+        end = end < 0 ? m_bytes.size() : end + 1;
+    }
     const QByteArrayView bytes(m_bytes.constData() + m_at, end - m_at);
     m_at = end;
     m_blockAt = 0;
-    if (m_utf8) {
+    if (m_encoding == Encoding::Windows1252) {
+        m_block.resize(bytes.size());
+        std::transform(bytes.begin(), bytes.end(), m_block.begin(), fromWindows1252);
+    } else {
         m_block.resize(m_decoder.requiredSpace(bytes.size()));
         const QChar* blockEnd = m_decoder.appendToBuffer(m_block.data(), bytes);
         m_block.resize(blockEnd - m_block.constData());
-    } else {
-        m_block.resize(bytes.size());
-        std::transform(bytes.begin(), bytes.end(), m_block.begin(), fromWindows1252);
+        if (m_encoding == Encoding::Utf16) {
+            replaceLoneSurrogates(m_block);
+        }
     }
 }
 
@@ -123,6 +174,9 @@ std::optional<QStringView> Lines::next() {
             return std::nullopt;
         }
         decodeBlock();
+        if (m_block.isEmpty()) {
+            return std::nullopt; // half a UTF-16 character and nothing more
+        }
     }
     qsizetype end = m_block.indexOf(QLatin1Char('\n'), m_blockAt);
     end = end < 0 ? m_block.size() : end;
@@ -135,6 +189,7 @@ std::optional<QStringView> Lines::next() {
 }
 
 void Lines::restart() {
+    m_decoder.resetState();
     m_at = m_first;
     m_block.resize(0);
     m_blockAt = 0;
@@ -153,20 +208,28 @@ ReadResult readLines(const QString& path) {
     return {out, QString()};
 }
 
-QString writeLinesAtomically(const QString& path, const QStringList& lines) {
+QByteArray encodeLines(const QStringList& lines) {
     QString joined;
     for (const QString& line : lines) {
         joined += line;
         joined += QStringLiteral("\r\n");
     }
+    return encode(joined);
+}
+
+QString writeAtomically(const QString& path, const QByteArray& bytes) {
     FileReplacement file(path);
     if (const QString reason = file.open(); !reason.isEmpty()) {
         return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
     }
-    if (const QString reason = file.finish(encode(joined)); !reason.isEmpty()) {
+    if (const QString reason = file.finish(bytes); !reason.isEmpty()) {
         return QStringLiteral("Cannot write file \"%1\". %2").arg(path, reason);
     }
     return QString();
+}
+
+QString writeLinesAtomically(const QString& path, const QStringList& lines) {
+    return writeAtomically(path, encodeLines(lines));
 }
 
 } // namespace TextFile

@@ -7,9 +7,10 @@
 #include <QStringView>
 #include <optional>
 
-// The data files are single-byte text. Reading takes valid UTF-8 as UTF-8 and
-// anything else as Windows-1252; writing uses Windows-1252 when every
-// character fits and UTF-8 otherwise. Lines are written with CR LF.
+// The data files are single-byte text. Reading takes valid UTF-8 as UTF-8, a
+// file that starts with a UTF-16 byte order mark (as some editors save text)
+// as UTF-16, and anything else as Windows-1252; writing uses Windows-1252
+// when every character fits and UTF-8 otherwise. Lines are written with CR LF.
 namespace TextFile {
 
 QString decode(const QByteArray& bytes);
@@ -36,11 +37,13 @@ public:
     void restart();
 
 private:
+    enum class Encoding { Utf8, Utf16, Windows1252 };
+
     void decodeBlock();
 
     QByteArray m_bytes;
-    bool m_utf8;
-    qsizetype m_first; // after a UTF-8 byte order mark
+    Encoding m_encoding;
+    qsizetype m_first; // after a byte order mark
     qsizetype m_at;    // the bytes not yet decoded
     QStringDecoder m_decoder;
     QString m_block;         // whole lines, each with its line end
@@ -55,8 +58,14 @@ struct ReadResult {
 // readBytes() as Lines.
 ReadResult readLines(const QString& path);
 
-// Writes the lines, each ended by CR LF, atomically: the earlier file stays
-// whole until the new one is complete. Returns an error text, empty on success.
+// The lines, each ended by CR LF, encoded as above.
+QByteArray encodeLines(const QStringList& lines);
+
+// Writes the bytes atomically: the earlier file stays whole until the new one
+// is complete. Returns an error text, empty on success.
+QString writeAtomically(const QString& path, const QByteArray& bytes);
+
+// encodeLines() written by writeAtomically().
 QString writeLinesAtomically(const QString& path, const QStringList& lines);
 
 } // namespace TextFile

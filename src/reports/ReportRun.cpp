@@ -1,12 +1,8 @@
 #include "reports/ReportRun.h"
 
 #include "reports/PageFrame.h"
-#include "reports/PainterCanvas.h"
-#include "reports/RecordingCanvas.h"
 #include "reports/ReportAbandoned.h"
 #include "reports/ReportCanvas.h"
-
-#include <QPrinter>
 
 ReportOutcome runReport(ReportCanvas& canvas, PageFrame& frame, const ReportBody& body) {
     ReportOutcome outcome;
@@ -32,14 +28,5 @@ ReportOutcome runReport(ReportCanvas& canvas, PageFrame& frame, const ReportBody
     }
     outcome.pages = canvas.pageNumber();
     canvas.setPageHandlers({}, {});
-    return outcome;
-}
-
-ReportOutcome recordReport(const QPrinter& paper, PageFrame& frame, const ReportBody& body,
-                           RecordedReport& into, const std::function<void(int)>& pageStarted) {
-    RecordingCanvas canvas(PainterCanvas::paperSize(paper), paper.resolution());
-    canvas.setPageStarted(pageStarted);
-    const ReportOutcome outcome = runReport(canvas, frame, body);
-    into = canvas.takeReport();
     return outcome;
 }

@@ -1,12 +1,16 @@
 #include "wizard/Tfrmmain.h"
 
 #include "budget/BudgetFile.h"
+#include "budget/BudgetSave.h"
 #include "budget/DataFileNames.h"
 #include "budget/NameLine.h"
+#include "budget/RecoveryCopy.h"
 #include "common/Services.h"
 #include "ui/HouseStyle.h"
 #include "wizard/BasicDetailsPage.h"
 #include "wizard/NextStepPage.h"
+#include "wizard/RecoveryKeeper.h"
+#include "wizard/RecoveryPrompts.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/WizardBand.h"
 #include "wizard/WizardFooter.h"
@@ -20,7 +24,6 @@
 #include "wizard/undo/ChangePlace.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -46,6 +49,7 @@ Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_ser
     m_footer = new WizardFooter(this);
     HouseStyle::frameKeyboardFocusIn(this);
     m_history = new BudgetHistory(*this, this);
+    m_recovery = new RecoveryKeeper(m_sheet, m_details, m_services.messages, this);
     connectParts();
     showView(m_flow.opening());
     syncDetails();
@@ -76,6 +80,7 @@ void Tfrmmain::connectParts() {
     connect(m_pages, &WizardPages::cellSelected, m_history, &BudgetHistory::endChoice);
     connect(basic, &BasicDetailsPage::frequencyLeft, m_history, &BudgetHistory::endChoice);
     connect(m_history, &BudgetHistory::changed, this, &Tfrmmain::budgetChanged);
+    connect(this, &Tfrmmain::budgetChanged, m_recovery, &RecoveryKeeper::changed);
     // Ctrl+Z and the redo keys anywhere in the window; Undo and Redo in the
     // grids' context menus.
     addAction(m_history->undoAction());
@@ -143,13 +148,20 @@ void Tfrmmain::FormShow() {
     }
     m_pages->nextStep()->setMediaCaptions(m_links.buttons[1], m_links.buttons[2]);
 
-    const bool keep = askKeepBudget();
+    // A copy restored stands for the kept budget; the budget file stays as it
+    // is until the closing save.
+    std::optional<QString> restored;
+    if (const auto copy = m_services.dataDir.find(DataFileNames::kRecovery)) {
+        restored = RecoveryPrompts::offerCopy(m_services, *copy, this);
+    }
+    const bool keep = restored || askKeepBudget();
     m_pages->basic()->setTypeChoiceEnabled(!keep);
     if (keep) {
-        keepBudget();
+        keepBudget(restored.value_or(dataPath(DataFileNames::kBudget)));
     } else {
         m_newBudget = true;
     }
+    startRecovery(restored.has_value());
     m_pages->basic()->focusLastName();
     // What was read is where the history starts, not a step of it.
     m_history->start();
@@ -189,11 +201,10 @@ bool Tfrmmain::askKeepBudget() {
         this);
 }
 
-void Tfrmmain::keepBudget() {
+void Tfrmmain::keepBudget(const QString& path) {
     m_newBudget = false;
     BudgetDetails read = m_details;
-    const QString budgetPath = dataPath(DataFileNames::kBudget);
-    const QString error = readBudgetFile(budgetPath, m_sheet, read);
+    const QString error = readBudgetFile(path, m_sheet, read);
     m_pages->basic()->showDetails(read);
     if (m_partner) {
         m_partner->showDetails(read);
@@ -201,9 +212,7 @@ void Tfrmmain::keepBudget() {
     syncDetails();
     m_pages->reloadGrids(m_categories);
     if (!error.isEmpty()) {
-        // The close saves over this file; keep what could not be read.
-        QFile::remove(budgetPath + QStringLiteral(".bak"));
-        QFile::copy(budgetPath, budgetPath + QStringLiteral(".bak"));
+        // The closing save keeps the file it replaces, so nothing of it is lost.
         m_services.messages.error(error, this);
         return;
     }
@@ -216,6 +225,16 @@ void Tfrmmain::keepBudget() {
     }
     runRecalculation();
     setNameLine();
+}
+
+void Tfrmmain::startRecovery(bool restored) {
+    // The budget as it stands now is the one saved, unless it came from a copy.
+    std::optional<QByteArray> saved;
+    if (!restored) {
+        saved = RecoveryCopy::bytes(m_sheet, m_details).bytes;
+    }
+    m_recovery->start(m_services.dataDir.pathForWriting(DataFileNames::kRecovery),
+                      std::move(saved));
 }
 
 QString Tfrmmain::dataPath(const QString& name) const {
@@ -417,17 +436,34 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
                            "complete it at any time."),
             this);
     }
-    const QString error = writeBudgetFile(m_services.dataDir.pathForWriting(DataFileNames::kBudget),
-                                          m_sheet, m_details);
-    if (!error.isEmpty()) {
-        m_services.messages.error(error, this);
+    const QString error = saveBudgetKeepingBackup(
+        m_services.dataDir.pathForWriting(DataFileNames::kBudget),
+        m_services.dataDir.pathForWriting(DataFileNames::kBudgetBackup), m_sheet, m_details);
+    if (!error.isEmpty() && !mayCloseUnsaved(error)) {
         event->ignore();
         return;
+    }
+    m_recovery->stop();
+    if (error.isEmpty()) {
+        if (const QString reason = m_recovery->remove(); !reason.isEmpty()) {
+            m_services.messages.show(
+                MessageKind::Warning,
+                QStringLiteral("The budget was saved, but its recovery copy \"%1\" could not be "
+                               "removed (%2). Answer No when Dawnpath offers to restore it.")
+                    .arg(m_recovery->path(), reason),
+                MessageButtons::Ok, this);
+        }
     }
     // Nothing from before the save can be taken back.
     m_history->clear();
     event->accept();
     emit closed();
+}
+
+bool Tfrmmain::mayCloseUnsaved(const QString& error) {
+    // The copy the user is told of is the one on disk.
+    const RecoveryKeeper::Loss loss = m_recovery->bringUpToDate();
+    return RecoveryPrompts::closeWithoutSaving(m_services, error, loss, m_recovery->path(), this);
 }
 
 // --- undo and redo --------------------------------------------------------------

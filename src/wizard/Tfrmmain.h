@@ -12,6 +12,7 @@
 #include <functional>
 
 class BudgetHistory;
+class RecoveryKeeper;
 class Tfrmeasyadditionalearner;
 class Tloadingform;
 class WizardBand;
@@ -26,7 +27,8 @@ struct Services;
 // go and what each page shows; the window asks it and has the parts show the
 // answer. Every change the user makes to the budget is a step of its
 // BudgetHistory, taken back with Ctrl+Z and brought again with Ctrl+Shift+Z
-// or Ctrl+Y. Closing it saves the budget and ends the program.
+// or Ctrl+Y. Closing it saves the budget and ends the program; until then a
+// recovery copy keeps the changes not yet saved (RecoveryKeeper).
 class Tfrmmain : public QWidget, private EditTarget {
     Q_OBJECT
 public:
@@ -54,6 +56,7 @@ public:
     bool hasStarted() const { return m_started; }
     // 0 normally; 1 when the start-up ended the program for a missing file.
     int exitCode() const { return m_exitCode; }
+    RecoveryKeeper* recovery() const { return m_recovery; }
 
     // Runs the budget recalculation and shows its outcome; returns whether
     // the action that ran it may go on (not after an error).
@@ -98,7 +101,11 @@ private:
     bool checkDataFile(const QString& name);
     void endWithoutSaving();
     bool askKeepBudget();
-    void keepBudget();
+    // Reads the budget from the budget file or from a recovery copy.
+    void keepBudget(const QString& path);
+    void startRecovery(bool restored);
+    // Whether the window may close after the closing save has failed.
+    bool mayCloseUnsaved(const QString& error);
     bool loadCatalogue();
     // The first Next of a new budget: the default rows, as one step.
     bool layOutRows();
@@ -141,4 +148,5 @@ private:
     WizardPages* m_pages = nullptr;
     WizardFooter* m_footer = nullptr;
     BudgetHistory* m_history = nullptr;
+    RecoveryKeeper* m_recovery = nullptr;
 };

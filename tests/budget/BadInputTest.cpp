@@ -43,7 +43,8 @@ TEST_F(BadInput, BudgetFile) {
     EXPECT_EQ(details.firstName, QStringLiteral("Kept"));
     EXPECT_EQ(sheet.section(SectionId::Income).rowCount(), 1);
 
-    ASSERT_EQ(readBudgetFile(write(megabyteLine("R,Expense,")), sheet, details), QString());
+    ASSERT_EQ(readBudgetFile(write("H,,,,,0,,,\r\n" + megabyteLine("R,Expense,")), sheet, details),
+              QString());
     EXPECT_EQ(sheet.section(SectionId::Expense).cell(0, Column::Description).size(), 60);
     EXPECT_EQ(sheet.section(SectionId::Expense).cell(0, Column::Amount), QStringLiteral("2"));
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -111,7 +112,8 @@ TEST_F(BudgetFile, ReadingFollowsTheFileRules) {
 TEST_F(BudgetFile, EachRowKeepsItsOwnCellsWhateverTheRowBeforeHeld) {
     // Two descriptions that differ only beyond the kept width.
     const QByteArray sixtyOne(61, 'd');
-    QByteArray file = "R,Expense,Rent,Monthly,Home,1200\r\n"
+    QByteArray file = "H,,,,,0,,,\r\n"
+                      "R,Expense,Rent,Monthly,Home,1200\r\n"
                       "R,Expense,Rent,Monthly,Home,1200\r\n"
                       "R,Expense,,Monthly,,\r\n"
                       "R,Expense,Rent,,Home,1200\r\n"
@@ -146,12 +148,56 @@ TEST_F(BudgetFile, EachRowKeepsItsOwnCellsWhateverTheRowBeforeHeld) {
               QList<Row>{Row({"Home", "Rent", "12", "Weekly and more"})});
 }
 
-TEST_F(BudgetFile, FileWithoutHeaderLeavesTheDetails) {
-    readDetails = {"Keep", "Me", "Weekly", "1", 1, "", "", ""};
-    const BudgetDetails before = readDetails;
-    dir.write(QStringLiteral("FCDPbudget.dpd"), "R,Income,Gift,Annually,Other,10\r\n");
-    ASSERT_EQ(load(), QString());
-    EXPECT_EQ(readDetails, before);
+// Whatever it holds, a file with something in it but no H line is no budget
+// this program wrote: it is not shown as if it were the user's. An empty file
+// is an empty budget.
+TEST_F(BudgetFile, FileWithoutHeaderIsAnErrorThatLeavesTheDetails) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool error;
+    } cases[] = {
+        {"rows only", "R,Income,Gift,Annually,Other,10\r\n", true},
+        {"one empty line", "\r\n", true},
+        {"a byte order mark alone", "\xEF\xBB\xBF", true},
+        {"UTF-16 without its mark", QByteArray("\0H\0,\0A", 6), true},
+        {"nothing at all", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        readDetails = {"Keep", "Me", "Weekly", "1", 1, "", "", ""};
+        const BudgetDetails before = readDetails;
+        dir.write(QStringLiteral("FCDPbudget.dpd"), c.bytes);
+        EXPECT_EQ(load(), c.error ? noDetailsMessage(path()) : QString());
+        EXPECT_TRUE(noDetailsMessage(path()).startsWith(
+            QStringLiteral("The saved budget could not be read: ")));
+        EXPECT_EQ(readDetails, before);
+    }
+    // The rows read stay, as after any error.
+    EXPECT_EQ(readSheet.section(SectionId::Income).rowCount(), 1);
+    dir.write(QStringLiteral("FCDPbudget.dpd"), cases[0].bytes);
+    ASSERT_NE(load(), QString());
+    EXPECT_EQ(readSheet.section(SectionId::Income).cell(0, Column::Description),
+              QStringLiteral("Gift"));
+}
+
+// As some editors save text: a UTF-16 budget reads as what it holds.
+TEST_F(BudgetFile, BudgetSavedAsUtf16ReadsAsWhatItHolds) {
+    details = {"\u0141ucja", "Ren\u00e9e", "Weekly", "500", 1, "Sam", "Monthly", "9"};
+    sheet.section(SectionId::Expense).place(Row{"Caf\u00e9", "\u20ac \U0001F600", "5", "Weekly"});
+    sheet.section(SectionId::Savings).place(Row{"Travel", "Bali, Lombok", "50", "Weekly"});
+    ASSERT_EQ(save(), QString());
+    const QString text = QString::fromUtf8(dir.read(QStringLiteral("FCDPbudget.dpd")));
+    for (const auto& [encoding, mark] :
+         {std::pair{QStringEncoder::Utf16LE, QByteArray("\xFF\xFE")},
+          std::pair{QStringEncoder::Utf16BE, QByteArray("\xFE\xFF")}}) {
+        QStringEncoder encoder(encoding);
+        dir.write(QStringLiteral("FCDPbudget.dpd"), mark + QByteArray(encoder.encode(text)));
+        readDetails = {};
+        readSheet.resetAll();
+        ASSERT_EQ(load(), QString()) << mark.toHex().toStdString();
+        expectSameBudget();
+    }
 }
 
 TEST_F(BudgetFile, BudgetTypeThatIsNoWholeNumberStopsReadingAndKeepsWhatWasRead) {

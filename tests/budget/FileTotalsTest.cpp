@@ -4,9 +4,15 @@
 #include "common/RegionalSettings.h"
 #include "support/TempDataDir.h"
 
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 namespace {
+
+QByteArray utf16BigEndian(const char* text) {
+    QStringEncoder encoder(QStringEncoder::Utf16BE);
+    return "\xFE\xFF" + QByteArray(encoder.encode(QString::fromLatin1(text)));
+}
 
 // Whatever the file holds, in whatever order, the totals made without keeping
 // the rows are those of the sheet that reading the file fills.
@@ -32,22 +38,26 @@ TEST(FileTotals, AreThoseOfTheReadSheet) {
          "R,Expense,Rent,Monthly,Home,1200\r\nH,A,B,Weekly,1,P,,,\r\n"},
         {"a pay that is no number", "H,A,B,Weekly,lots,0,,,\r\nR,Expense,Rent,Monthly,Home,1\r\n"},
         {"a bad amount written before a bad amount of an earlier section",
-         "R,Savings,x,Weekly,Travel,abc\r\nR,Expense,Rent,Monthly,Home,12\r\n"
+         "H,,,,,0,,,\r\nR,Savings,x,Weekly,Travel,abc\r\nR,Expense,Rent,Monthly,Home,12\r\n"
          "R,Expense,Milk,Weekly,Food,1.2.3\r\nR,Expense,After,Weekly,Later,5\r\n"},
         {"a life span of zero before other sections' rows",
-         "R,Long Term,Car,0,Vehicle,100\r\nR,Income,Gift,Annually,Other,100\r\n"
+         "H,,,,,0,,,\r\nR,Long Term,Car,0,Vehicle,100\r\nR,Income,Gift,Annually,Other,100\r\n"
          "R,Savings,Trip,Weekly,Travel,25\r\n"},
         {"sums too large to hold",
-         "R,Expense,a,Weekly,Food,1e30\r\nR,Savings,b,Weekly,Travel,1\r\n"},
+         "H,,,,,0,,,\r\nR,Expense,a,Weekly,Food,1e30\r\nR,Savings,b,Weekly,Travel,1\r\n"},
         {"wages and income together too large",
          "H,A,B,Weekly,1e14,0,,,\r\nR,Income,a,Weekly,Food,1e14\r\n"},
         {"commas kept by the Q line",
-         "Q,\x82\xb8\xb6\r\nR,Expense,Milk\x82 bread,Weekly,Food\x82 drink,19.99\r\n"
+         "Q,\x82\xb8\xb6\r\nH,,,,,0,,,\r\nR,Expense,Milk\x82 bread,Weekly,Food\x82 drink,19.99\r\n"
          "R,Savings,x,Weekly,food\x82 DRINK,2\r\n"},
         {"rows without amounts and odd lines",
-         "X\r\n\r\nR,Expense\r\nR,Expense,,,,\r\nR,expense,a,Weekly,b,1\r\n"
+         "X\r\n\r\nH,,,,,0,,,\r\nR,Expense\r\nR,Expense,,,,\r\nR,expense,a,Weekly,b,1\r\n"
          "R,Expense,a,Weekly,b,  3.5  \r\n"},
         {"no lines at all", ""},
+        {"rows but no details", "R,Expense,Rent,Monthly,Home,1200\r\n"},
+        {"UTF-16 with its byte order mark",
+         utf16BigEndian("H,A,B,Weekly,500,0,,,\r\nR,Expense,Rent,Monthly,Home,1200\r\n"
+                        "R,Savings,Trip,Weekly,Travel,25\r\n")},
     };
     const RegionalSettings regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
     TempDataDir dir;

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +106,40 @@ TEST_F(TotalsCommand, MissingOrUnreadableFileExitsWithTwo) {
     r = run();
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("'Personal' is not a valid integer value")) << r.err.data();
+}
+
+// What the wizard reads, the command reads: a budget saved as UTF-16 gives
+// its totals; a file with no details is refused as the wizard refuses it.
+TEST_F(TotalsCommand, ReadsTheSavedBudgetAsTheWizardDoes) {
+    const QString budget = QStringLiteral("H,Citizen,\u0141ucja,Weekly,500,0,,,\r\n"
+                                          "R,Expense,Groceries,Weekly,Food,19.99\r\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int exitCode;
+    } cases[] = {
+        {"UTF-16, little-endian",
+         "\xFF\xFE" + QByteArray(QStringEncoder(QStringEncoder::Utf16LE).encode(budget)), 0},
+        {"UTF-16, big-endian",
+         "\xFE\xFF" + QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(budget)), 0},
+        {"UTF-16 without its mark",
+         QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(budget)), 2},
+        {"rows but no details", "R,Expense,Groceries,Weekly,Food,19.99\r\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write(QStringLiteral("FCDPbudget.dpd"), c.bytes);
+        const CliRun r = run({QStringLiteral("--locale"), QStringLiteral("en_AU")});
+        ASSERT_EQ(r.exitCode, c.exitCode) << r.err.data();
+        if (c.exitCode == 0) {
+            const QJsonObject totals = r.json()[QStringLiteral("totals")].toObject();
+            EXPECT_EQ(totals[QStringLiteral("wages")].toInteger(), 260000000);
+            EXPECT_EQ(totals[QStringLiteral("regularExpenses")].toInteger(), 10394800);
+        } else {
+            EXPECT_TRUE(r.out.isEmpty());
+            EXPECT_TRUE(r.err.contains("The saved budget could not be read: ")) << r.err.data();
+        }
+    }
 }
 
 TEST_F(TotalsCommand, RefusesWhatItCannotHonour) {

@@ -1,6 +1,7 @@
 #include "common/DataDirectory.h"
 #include "common/FieldSplit.h"
 #include "common/FileReplacement.h"
+#include "common/SetAside.h"
 #include "common/ShellOpen.h"
 #include "common/TextFile.h"
 #include "support/TempDataDir.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -94,6 +96,53 @@ TEST(TextFile, LinesEndAtLineFeedsOnly) {
     }
 }
 
+// As some editors save text: a byte order mark, then UTF-16 of either byte order.
+TEST(TextFile, TextWithAUtf16MarkReadsAsUtf16) {
+    const QString text = QStringLiteral("H,Caf\u00e9 \u20ac,\U0001F600\r\n\u010A\n\r\n\uFEFFlast");
+    const QStringList expected = {QStringLiteral("H,Caf\u00e9 \u20ac,\U0001F600"),
+                                  QStringLiteral("\u010A"), QString(),
+                                  QStringLiteral("\uFEFFlast")};
+    const struct {
+        const char* what;
+        QStringEncoder::Encoding encoding;
+        QByteArray mark;
+    } cases[] = {
+        {"little-endian", QStringEncoder::Utf16LE, QByteArray("\xFF\xFE")},
+        {"big-endian", QStringEncoder::Utf16BE, QByteArray("\xFE\xFF")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringEncoder encoder(c.encoding);
+        const QByteArray bytes = c.mark + QByteArray(encoder.encode(text));
+        TextFile::Lines lines(bytes);
+        for (int pass = 0; pass < 2; ++pass) {
+            QStringList read;
+            while (const auto line = lines.next()) {
+                read.append(line->toString());
+            }
+            EXPECT_EQ(read, expected);
+            lines.restart();
+        }
+        // A last byte without its pair is a character that cannot be read,
+        // not the end of the lines before it.
+        TextFile::Lines odd(bytes + 'x');
+        QStringList read;
+        while (const auto line = odd.next()) {
+            read.append(line->toString());
+        }
+        ASSERT_EQ(read.size(), expected.size());
+        EXPECT_EQ(read.mid(0, 3), expected.mid(0, 3));
+        EXPECT_TRUE(read.last().startsWith(expected.last()));
+        EXPECT_FALSE(TextFile::Lines(c.mark + 'x').next().has_value());
+
+        // A surrogate without its pair could never be written again.
+        const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") +
+                             QChar(0xDC00) + QStringLiteral("\U0001F600") + QChar(0xDBFF);
+        TextFile::Lines broken(c.mark + QByteArray(encoder.encode(lone)));
+        EXPECT_EQ(broken.next()->toString(), QStringLiteral("a\uFFFDb\uFFFD\U0001F600\uFFFD"));
+    }
+}
+
 TEST(TextFile, LinesOfALargeFileComeWholeAcrossBlocks) {
     // Written as Windows-1252 and as UTF-8 (the emoji does not fit the former).
     for (const QString& sample :
@@ -161,6 +210,28 @@ TEST(TextFile, FailedSaveKeepsTheEarlierFile) {
     EXPECT_FALSE(missing.lines.has_value());
     EXPECT_FALSE(missing.error.isEmpty());
     EXPECT_FALSE(TextFile::readLines(blocked).lines.has_value());
+}
+
+TEST(SetAside, RenamesWithTheDateAndTimeAndNeverOverAnotherFile) {
+    TempDataDir dir;
+    const QDateTime when(QDate(2026, 12, 17), QTime(9, 5, 7));
+    const QString path = dir.filePath(QStringLiteral("copy.dpd"));
+    const QString dated = path + QStringLiteral("-2026-12-17_09-05-07");
+    for (const QString& expected :
+         {dated, dated + QStringLiteral("-2"), dated + QStringLiteral("-3")}) {
+        dir.write(QStringLiteral("copy.dpd"), expected.toUtf8());
+        const SetAside moved = setAside(path, when);
+        EXPECT_EQ(moved.error, QString());
+        EXPECT_EQ(moved.path, expected);
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    // Each kept what it held.
+    EXPECT_EQ(dir.read(QStringLiteral("copy.dpd-2026-12-17_09-05-07-2")),
+              (dated + QStringLiteral("-2")).toUtf8());
+
+    const SetAside missing = setAside(path, when);
+    EXPECT_NE(missing.error, QString());
+    EXPECT_EQ(missing.path, QString());
 }
 
 TEST(ShellTarget, OpensOnlyWebAddressesAndLocalFiles) {

@@ -9,6 +9,7 @@ public:
 
     explicit FixedClock(QDate day = defaultDay()) : m_day(day) {}
     QDate today() const override { return m_day; }
+    QDateTime now() const override { return QDateTime(m_day, QTime(9, 30)); }
 
 private:
     QDate m_day;
