@@ -6,7 +6,7 @@
 
 namespace Cli {
 
-const CommandOption* CommandSpec::find(const QString& name) const {
+const CommandOption* CommandDefinition::find(const QString& name) const {
     for (const CommandOption& o : options) {
         if (o.option.names().contains(name)) {
             return &o;
@@ -20,11 +20,11 @@ QCommandLineOption helpOption() {
                               QStringLiteral("Show this help and exit."));
 }
 
-CommandLine::CommandLine(CommandSpec spec)
-    : m_spec(std::move(spec)), m_parser(std::make_unique<QCommandLineParser>()),
+CommandLine::CommandLine(CommandDefinition definition)
+    : m_definition(std::move(definition)), m_parser(std::make_unique<QCommandLineParser>()),
       m_help(helpOption()) {
-    m_parser->setApplicationDescription(m_spec.description);
-    for (const CommandOption& o : m_spec.options) {
+    m_parser->setApplicationDescription(m_definition.description);
+    for (const CommandOption& o : m_definition.options) {
         m_parser->addOption(o.option);
     }
     m_parser->addOption(m_help);
@@ -35,7 +35,7 @@ std::optional<int> CommandLine::parse(const QStringList& args) {
     const bool parsed = m_parser->parse(QStringList{kProgram} + args);
     // Asked for, the help is given even beside a mistake.
     if (m_parser->isSet(m_help)) {
-        return printText(m_spec.messagePrefix(), helpText());
+        return printText(m_definition.messagePrefix(), helpText());
     }
     if (!parsed) {
         return refuse(m_parser->errorText());
@@ -44,7 +44,7 @@ std::optional<int> CommandLine::parse(const QStringList& args) {
         return refuse(QStringLiteral("unexpected argument '%1'")
                           .arg(m_parser->positionalArguments().constFirst()));
     }
-    for (const CommandOption& o : m_spec.options) {
+    for (const CommandOption& o : m_definition.options) {
         const QString& name = o.option.names().constFirst();
         if (!o.choices.isEmpty() && !o.choices.contains(value(name))) {
             return refuse(QStringLiteral("--%1 must be %2").arg(name, alternatives(o.choices)));
@@ -54,15 +54,15 @@ std::optional<int> CommandLine::parse(const QStringList& args) {
 }
 
 bool CommandLine::isSet(const QString& name) const {
-    return m_spec.find(name) && m_parser->isSet(name);
+    return m_definition.find(name) && m_parser->isSet(name);
 }
 
 QString CommandLine::value(const QString& name) const {
-    return m_spec.find(name) ? m_parser->value(name) : QString();
+    return m_definition.find(name) ? m_parser->value(name) : QString();
 }
 
 int CommandLine::choice(const QString& name) const {
-    const CommandOption* o = m_spec.find(name);
+    const CommandOption* o = m_definition.find(name);
     return o ? int(o->choices.indexOf(value(name))) : -1;
 }
 
@@ -70,16 +70,17 @@ QString CommandLine::helpText() const {
     // The parser's usage line names the program as it was started and leaves
     // the command out.
     QString text = m_parser->helpText();
-    text.replace(0, text.indexOf(QLatin1Char('\n')),
-                 QStringLiteral("Usage: %1 %2 %3").arg(kProgram, m_spec.name, m_spec.synopsis));
-    if (!m_spec.epilogue.isEmpty()) {
-        text += QLatin1Char('\n') + m_spec.epilogue;
+    text.replace(
+        0, text.indexOf(QLatin1Char('\n')),
+        QStringLiteral("Usage: %1 %2 %3").arg(kProgram, m_definition.name, m_definition.synopsis));
+    if (!m_definition.epilogue.isEmpty()) {
+        text += QLatin1Char('\n') + m_definition.epilogue;
     }
     return text;
 }
 
 int CommandLine::refuse(const QString& reason) const {
-    return refuseArguments(m_spec.messagePrefix(), reason, m_spec.name);
+    return refuseArguments(m_definition.messagePrefix(), reason, m_definition.name);
 }
 
 QString alternatives(const QStringList& choices) {

@@ -21,7 +21,7 @@ struct CommandOption {
 };
 
 // A command: its name, its options and the texts of its help.
-struct CommandSpec {
+struct CommandDefinition {
     QString name;        // as typed after the tool's name: "loan", "report budget"
     QString synopsis;    // what follows the name in the usage line
     QString summary;     // one line for the list of commands
@@ -37,7 +37,7 @@ struct CommandSpec {
 // The arguments of one command, read by QCommandLineParser.
 class CommandLine {
 public:
-    explicit CommandLine(CommandSpec spec);
+    explicit CommandLine(CommandDefinition definition);
 
     // Reads the arguments after the command's name. When the command ends
     // here, returns its exit status: 0 after the help asked for, 2 for
@@ -52,13 +52,13 @@ public:
     // The position of the value among the option's choices.
     int choice(const QString& name) const;
 
-    const CommandSpec& spec() const { return m_spec; }
+    const CommandDefinition& definition() const { return m_definition; }
     QString helpText() const;
 
 private:
     int refuse(const QString& reason) const;
 
-    CommandSpec m_spec;
+    CommandDefinition m_definition;
     std::unique_ptr<QCommandLineParser> m_parser;
     QCommandLineOption m_help;
 };

@@ -1,6 +1,6 @@
 #include "cli/Completion.h"
 
-#include "cli/CommandSpecs.h"
+#include "cli/CommandTable.h"
 
 namespace Cli {
 
@@ -14,16 +14,16 @@ QStringList entryNames(const QList<CommandEntry>& entries) {
     return names;
 }
 
-QStringList optionNames(const CommandSpec& spec) {
+QStringList optionNames(const CommandDefinition& definition) {
     QStringList names;
-    for (const CommandOption& o : spec.options) {
+    for (const CommandOption& o : definition.options) {
         names << QStringLiteral("--") + o.option.names().constLast();
     }
     return names << QStringLiteral("--help");
 }
 
 // The option whose value is still to come after `words`, if any.
-const CommandOption* awaitingValue(const CommandSpec& spec, const QStringList& words) {
+const CommandOption* awaitingValue(const CommandDefinition& definition, const QStringList& words) {
     const CommandOption* awaiting = nullptr;
     for (const QString& word : words) {
         if (awaiting) {
@@ -34,7 +34,7 @@ const CommandOption* awaitingValue(const CommandSpec& spec, const QStringList& w
             continue;
         }
         if (word.startsWith(QLatin1String("--"))) {
-            const CommandOption* o = spec.find(word.mid(2));
+            const CommandOption* o = definition.find(word.mid(2));
             if (o && !o->option.valueName().isEmpty()) {
                 awaiting = o;
             }
@@ -76,14 +76,14 @@ QStringList completionWords(const QStringList& typed) {
         }
         name += QLatin1Char(' ') + words.takeFirst();
     }
-    const auto spec = commandSpec(name);
-    if (!spec) {
+    const auto definition = commandDefinition(name);
+    if (!definition) {
         return {};
     }
-    if (const CommandOption* o = awaitingValue(*spec, words)) {
+    if (const CommandOption* o = awaitingValue(*definition, words)) {
         return valueWords(*o);
     }
-    return optionNames(*spec);
+    return optionNames(*definition);
 }
 
 } // namespace Cli

@@ -1,5 +1,5 @@
 #include "cli/CommandLine.h"
-#include "cli/CommandSpecs.h"
+#include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/JsonNumbers.h"
 #include "cli/LoanOptions.h"
@@ -212,7 +212,7 @@ std::optional<LoanOptions> loanOptionsOf(CommandLine& line, const QStringList& a
     }
     const ParsedOptions parsed = readLoanOptions(line, Clock());
     if (!parsed.options) {
-        status = unusable(line.spec().name, parsed.error);
+        status = unusable(line.definition().name, parsed.error);
     }
     return parsed.options;
 }

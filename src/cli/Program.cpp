@@ -1,7 +1,7 @@
 #include "cli/Program.h"
 
 #include "cli/CommandLine.h"
-#include "cli/CommandSpecs.h"
+#include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/Completion.h"
 #include "cli/ReportForward.h"
@@ -34,8 +34,8 @@ int help(const QStringList& topic, const QCommandLineParser& parser) {
     if (name == QLatin1String("report")) {
         return printText(kProgram, reportHelp());
     }
-    if (const auto spec = commandSpec(name)) {
-        return printText(kProgram, CommandLine(*spec).helpText());
+    if (const auto definition = commandDefinition(name)) {
+        return printText(kProgram, CommandLine(*definition).helpText());
     }
     return refuseArguments(QStringLiteral("help"), QStringLiteral("no command '%1'").arg(name),
                            QString());

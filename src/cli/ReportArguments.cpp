@@ -1,6 +1,6 @@
 #include "cli/ReportArguments.h"
 
-#include "cli/CommandSpecs.h"
+#include "cli/CommandTable.h"
 
 namespace Cli {
 
@@ -13,8 +13,9 @@ ReportArguments readReportArguments(const QStringList& args) {
         return read;
     }
     const bool named = !read.report.isEmpty() && !read.report.contains(QLatin1Char(' '));
-    const auto spec = named ? commandSpec(command + QLatin1Char(' ') + read.report) : std::nullopt;
-    if (!spec) {
+    const auto definition =
+        named ? commandDefinition(command + QLatin1Char(' ') + read.report) : std::nullopt;
+    if (!definition) {
         const QString reason =
             args.isEmpty()
                 ? QStringLiteral("name the report: budget or amortisation")
@@ -22,7 +23,7 @@ ReportArguments readReportArguments(const QStringList& args) {
         read.status = refuseArguments(command, reason, command);
         return read;
     }
-    CommandLine line(*spec);
+    CommandLine line(*definition);
     if (const auto done = line.parse(args.mid(1))) {
         read.status = *done;
     } else {

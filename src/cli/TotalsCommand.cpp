@@ -1,7 +1,7 @@
 #include "budget/Recalculation.h"
 #include "cli/BudgetReading.h"
 #include "cli/CommandLine.h"
-#include "cli/CommandSpecs.h"
+#include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/JsonNumbers.h"
 #include "cli/LocaleOption.h"

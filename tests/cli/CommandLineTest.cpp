@@ -1,7 +1,7 @@
 // The loan options as the commands read them, on a fixed day.
 #include "cli/CommandLine.h"
 
-#include "cli/CommandSpecs.h"
+#include "cli/CommandTable.h"
 #include "cli/LoanOptions.h"
 #include "support/FixedClock.h"
 
@@ -14,8 +14,8 @@ struct Read {
     Cli::ParsedOptions parsed;
 };
 
-Read readLoan(const Cli::CommandSpec& spec, const QStringList& args) {
-    Cli::CommandLine line(spec);
+Read readLoan(const Cli::CommandDefinition& definition, const QStringList& args) {
+    Cli::CommandLine line(definition);
     Read read{line.parse(args), {}};
     if (!read.ended) {
         read.parsed = Cli::readLoanOptions(line, FixedClock());

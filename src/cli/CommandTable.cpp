@@ -1,4 +1,4 @@
-#include "cli/CommandSpecs.h"
+#include "cli/CommandTable.h"
 
 namespace Cli {
 
@@ -113,7 +113,7 @@ QString entryTable(const QList<CommandEntry>& entries) {
     return text;
 }
 
-CommandSpec totalsCommand() {
+CommandDefinition totalsCommand() {
     return {
         QStringLiteral("totals"),
         QStringLiteral("[options]"),
@@ -128,7 +128,7 @@ CommandSpec totalsCommand() {
         {dirOption("Folder of the saved budget (default: the current folder)."), localeOption()}};
 }
 
-CommandSpec loanCommand() {
+CommandDefinition loanCommand() {
     return {QStringLiteral("loan"),
             QStringLiteral("[options]"),
             QStringLiteral("Calculate a loan as the loan calculator does; prints JSON."),
@@ -140,7 +140,7 @@ CommandSpec loanCommand() {
             loanOptions()};
 }
 
-CommandSpec featuresCommand() {
+CommandDefinition featuresCommand() {
     return {
         QStringLiteral("features"),
         QStringLiteral("[options]"),
@@ -156,7 +156,7 @@ CommandSpec featuresCommand() {
         loanOptions() + featureOptions()};
 }
 
-CommandSpec scheduleCommand() {
+CommandDefinition scheduleCommand() {
     return {QStringLiteral("schedule"),
             QStringLiteral("[options]"),
             QStringLiteral("Print a loan's amortisation schedule as CSV or JSON."),
@@ -173,7 +173,7 @@ CommandSpec scheduleCommand() {
                                  {QStringLiteral("csv"), QStringLiteral("json")})}};
 }
 
-CommandSpec affordCommand() {
+CommandDefinition affordCommand() {
     return {QStringLiteral("afford"),
             QStringLiteral("[options]"),
             QStringLiteral("Set the saved budget against a loan; prints JSON."),
@@ -200,7 +200,7 @@ CommandSpec affordCommand() {
                                "payment into the capacity.")}};
 }
 
-CommandSpec reportBudgetCommand() {
+CommandDefinition reportBudgetCommand() {
     return {
         QStringLiteral("report budget"),
         QStringLiteral("--pdf <file> [options]"),
@@ -216,7 +216,7 @@ CommandSpec reportBudgetCommand() {
          flagOption("no-chart", "Leave out the expense summary chart."), localeOption()}};
 }
 
-CommandSpec reportAmortisationCommand() {
+CommandDefinition reportAmortisationCommand() {
     return {QStringLiteral("report amortisation"),
             QStringLiteral("--pdf <file> [options]"),
             QStringLiteral("Write the Amortisation Report of a loan to PDF."),
@@ -233,8 +233,8 @@ CommandSpec reportAmortisationCommand() {
                     flagOption("no-chart", "Leave out the loan projection chart.")}};
 }
 
-std::optional<CommandSpec> commandSpec(const QString& name) {
-    const std::pair<const char*, CommandSpec (*)()> commands[] = {
+std::optional<CommandDefinition> commandDefinition(const QString& name) {
+    const std::pair<const char*, CommandDefinition (*)()> commands[] = {
         {"totals", totalsCommand},
         {"loan", loanCommand},
         {"features", featuresCommand},
@@ -243,9 +243,9 @@ std::optional<CommandSpec> commandSpec(const QString& name) {
         {"report budget", reportBudgetCommand},
         {"report amortisation", reportAmortisationCommand},
     };
-    for (const auto& [commandName, spec] : commands) {
+    for (const auto& [commandName, definition] : commands) {
         if (name == QLatin1String(commandName)) {
-            return spec();
+            return definition();
         }
     }
     return std::nullopt;
@@ -253,9 +253,9 @@ std::optional<CommandSpec> commandSpec(const QString& name) {
 
 QList<CommandEntry> commandList() {
     QList<CommandEntry> list;
-    for (const CommandSpec& spec :
+    for (const CommandDefinition& definition :
          {totalsCommand(), loanCommand(), featuresCommand(), scheduleCommand(), affordCommand()}) {
-        list.append({spec.name, spec.summary});
+        list.append({definition.name, definition.summary});
     }
     list.append({QStringLiteral("report"), QStringLiteral("Write a printed report to PDF.")});
     list.append({QStringLiteral("help"), QStringLiteral("Show the help of a command.")});

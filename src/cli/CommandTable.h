@@ -9,17 +9,17 @@
 // What each command of dawnpath-cli takes, and the help that explains it.
 namespace Cli {
 
-CommandSpec totalsCommand();
-CommandSpec loanCommand();
-CommandSpec featuresCommand();
-CommandSpec scheduleCommand();
-CommandSpec affordCommand();
-CommandSpec reportBudgetCommand();
-CommandSpec reportAmortisationCommand();
+CommandDefinition totalsCommand();
+CommandDefinition loanCommand();
+CommandDefinition featuresCommand();
+CommandDefinition scheduleCommand();
+CommandDefinition affordCommand();
+CommandDefinition reportBudgetCommand();
+CommandDefinition reportAmortisationCommand();
 
 // A command by the name its help goes by ("loan", "report budget"); none for
 // a name no command has. "report" alone is the list of reports.
-std::optional<CommandSpec> commandSpec(const QString& name);
+std::optional<CommandDefinition> commandDefinition(const QString& name);
 
 // The commands in the order the help lists them, with their one-line summary.
 struct CommandEntry {
