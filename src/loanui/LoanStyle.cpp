@@ -119,12 +119,21 @@ QPushButton* makeFooterButton(const QString& objectName, const QString& caption,
     return button;
 }
 
+namespace {
+
+QWidget* makeFooterStrip(QWidget* parent) {
+    auto* strip = new QWidget(parent);
+    strip->setObjectName(QStringLiteral("panelfooter"));
+    strip->setFixedHeight(28);
+    HouseStyle::setBackground(strip, HouseStyle::buttonStrip);
+    return strip;
+}
+
+} // namespace
+
 LoanFooter makeLoanFooter(const QString& exitCaption, QWidget* parent) {
     LoanFooter footer{};
-    footer.strip = new QWidget(parent);
-    footer.strip->setObjectName(QStringLiteral("panelfooter"));
-    footer.strip->setFixedHeight(28);
-    HouseStyle::setBackground(footer.strip, HouseStyle::buttonStrip);
+    footer.strip = makeFooterStrip(parent);
     footer.exit = makeFooterButton(QStringLiteral("pbexit"), exitCaption,
                                    QStringLiteral("Save and Exit"), footer.strip);
     footer.report = makeFooterButton(QStringLiteral("pbamortise"), QStringLiteral("Loan Report"),
@@ -139,6 +148,21 @@ LoanFooter makeLoanFooter(const QString& exitCaption, QWidget* parent) {
     layout->addStretch(1);
     layout->addWidget(footer.report);
     layout->addWidget(footer.clear);
+    return footer;
+}
+
+BackPrintFooter makeBackPrintFooter(const FooterButtonText& back, const FooterButtonText& print,
+                                    QWidget* parent) {
+    BackPrintFooter footer{};
+    footer.strip = makeFooterStrip(parent);
+    footer.back = makeFooterButton(back.objectName, back.caption, back.hint, footer.strip);
+    footer.print = makeFooterButton(print.objectName, print.caption, print.hint, footer.strip);
+    footer.print->setIcon(footer.strip->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    auto* layout = new QHBoxLayout(footer.strip);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(footer.back);
+    layout->addStretch(1);
+    layout->addWidget(footer.print);
     return footer;
 }
 

@@ -64,6 +64,21 @@ struct LoanFooter {
 };
 LoanFooter makeLoanFooter(const QString& exitCaption, QWidget* parent);
 
+// The button strip under the Loan Report and Budget and Loan windows: the way
+// back on the left, a print button with the print icon on the right.
+struct FooterButtonText {
+    QString objectName;
+    QString caption;
+    QString hint;
+};
+struct BackPrintFooter {
+    QWidget* strip;
+    QPushButton* back;
+    QPushButton* print;
+};
+BackPrintFooter makeBackPrintFooter(const FooterButtonText& back, const FooterButtonText& print,
+                                    QWidget* parent);
+
 // The "<" arrow beside a solved field, hidden until a calculation chooses it.
 QLabel* makeArrow(const QString& objectName, QWidget* parent);
 

@@ -233,24 +233,16 @@ QWidget* Tfrmbudgetloan::buildMessagePage() {
 }
 
 QWidget* Tfrmbudgetloan::buildFooter() {
-    auto* strip = new QWidget(this);
-    strip->setObjectName(QStringLiteral("panelfooter"));
-    strip->setFixedHeight(28);
-    HouseStyle::setBackground(strip, HouseStyle::buttonStrip);
-    m_pbexit = LoanStyle::makeFooterButton(QStringLiteral("pbexit"), QStringLiteral("<< Back"),
-                                           QStringLiteral("Back to the loan"), strip);
-    m_pbprint =
-        LoanStyle::makeFooterButton(QStringLiteral("pbprint"), QStringLiteral("Print"),
-                                    QStringLiteral("Print the budget set against the loan"), strip);
-    m_pbprint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    auto* layout = new QHBoxLayout(strip);
-    layout->setContentsMargins(4, 2, 4, 2);
-    layout->addWidget(m_pbexit);
-    layout->addStretch(1);
-    layout->addWidget(m_pbprint);
+    const LoanStyle::BackPrintFooter footer = LoanStyle::makeBackPrintFooter(
+        {QStringLiteral("pbexit"), QStringLiteral("<< Back"), QStringLiteral("Back to the loan")},
+        {QStringLiteral("pbprint"), QStringLiteral("Print"),
+         QStringLiteral("Print the budget set against the loan")},
+        this);
+    m_pbexit = footer.back;
+    m_pbprint = footer.print;
     connect(m_pbexit, &QPushButton::clicked, this, &Tfrmbudgetloan::pbexitClick);
     connect(m_pbprint, &QPushButton::clicked, this, &Tfrmbudgetloan::pbprintClick);
-    return strip;
+    return footer.strip;
 }
 
 void Tfrmbudgetloan::setLoan(const Loan& loan, const Budget& budget) {

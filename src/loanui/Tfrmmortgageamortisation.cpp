@@ -67,25 +67,17 @@ QWidget* Tfrmmortgageamortisation::buildSchedulePanel() {
                     {{98, 45, 77, 93, 85, 85, 98}, {Schedule::Payment, Schedule::Interest}});
     layout->addWidget(m_grid, 1);
 
-    auto* footer = new QWidget(panel);
-    footer->setObjectName(QStringLiteral("panelfooter"));
-    footer->setFixedHeight(28);
-    HouseStyle::setBackground(footer, HouseStyle::buttonStrip);
-    m_pbprevious =
-        LoanStyle::makeFooterButton(QStringLiteral("pbprevious"), QStringLiteral("< Previous"),
-                                    QStringLiteral("To Previous Step"), footer);
-    m_pbprint =
-        LoanStyle::makeFooterButton(QStringLiteral("pbprint"), QStringLiteral("Print Report"),
-                                    QStringLiteral("Display amortisation of loan"), footer);
-    m_pbprint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    auto* buttons = new QHBoxLayout(footer);
-    buttons->setContentsMargins(4, 2, 4, 2);
-    buttons->addWidget(m_pbprevious);
-    buttons->addStretch(1);
-    buttons->addWidget(m_pbprint);
+    const LoanStyle::BackPrintFooter footer =
+        LoanStyle::makeBackPrintFooter({QStringLiteral("pbprevious"), QStringLiteral("< Previous"),
+                                        QStringLiteral("To Previous Step")},
+                                       {QStringLiteral("pbprint"), QStringLiteral("Print Report"),
+                                        QStringLiteral("Display amortisation of loan")},
+                                       panel);
+    m_pbprevious = footer.back;
+    m_pbprint = footer.print;
     connect(m_pbprevious, &QPushButton::clicked, this, &Tfrmmortgageamortisation::pbpreviousClick);
     connect(m_pbprint, &QPushButton::clicked, this, &Tfrmmortgageamortisation::pbprintClick);
-    layout->addWidget(footer);
+    layout->addWidget(footer.strip);
     return panel;
 }
 
