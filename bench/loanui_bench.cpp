@@ -19,6 +19,30 @@ public:
     }
 };
 
+// The program's services, with nobody to answer a message or a prompt.
+struct QuietServices {
+    SilentMessages messages;
+    Clock clock;
+    Services services{.messages = messages,
+                      .shellOpen = ShellOpener{},
+                      .clock = clock,
+                      .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
+                      .dataDir = DataDirectory(),
+                      .reportPrompts = ReportPrompts::unanswered()};
+};
+
+// One showing of a window painted into a pixmap; hiding it is not timed.
+void showAndPaint(benchmark::State& state, QWidget& window) {
+    window.show();
+    // A chart lays itself out on posted events; the first screen has them done.
+    QCoreApplication::processEvents();
+    QPixmap painted = window.grab();
+    benchmark::DoNotOptimize(painted);
+    state.PauseTiming();
+    window.hide();
+    state.ResumeTiming();
+}
+
 ScheduleRequest weeklyWithFeatures() {
     ScheduleRequest request;
     request.firstPaymentDate = QDate(2024, 1, 15);
@@ -50,25 +74,12 @@ ScheduleRequest hundredThousandPayments() {
 
 // Shows the window offscreen and forces its first paint, as a person opening it would see it.
 void openReport(benchmark::State& state, const ScheduleRequest& request) {
-    SilentMessages messages;
-    Clock clock;
-    Services services{.messages = messages,
-                      .shellOpen = ShellOpener{},
-                      .clock = clock,
-                      .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
-                      .dataDir = DataDirectory(),
-                      .reportPrompts = ReportPrompts::unanswered()};
+    QuietServices quiet;
+    Services& services = quiet.services;
     Tfrmmortgageamortisation window(services);
     window.setRequest(request);
     for (auto _ : state) {
-        window.show();
-        // The chart lays itself out on posted events; the first screen has them done.
-        QCoreApplication::processEvents();
-        QPixmap painted = window.grab();
-        benchmark::DoNotOptimize(painted);
-        state.PauseTiming();
-        window.hide();
-        state.ResumeTiming();
+        showAndPaint(state, window);
     }
 }
 
@@ -87,14 +98,8 @@ BENCHMARK(BM_OpenReport_100000Payments)->Unit(benchmark::kMillisecond);
 // (two budgets in turn) so that the calculator's table is marked afresh.
 enum class BudgetLoanRun { Figures, BuildAndFigures, Paint };
 void budgetLoan(benchmark::State& state, BudgetLoanRun run) {
-    SilentMessages messages;
-    Clock clock;
-    Services services{.messages = messages,
-                      .shellOpen = ShellOpener{},
-                      .clock = clock,
-                      .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
-                      .dataDir = DataDirectory(),
-                      .reportPrompts = ReportPrompts::unanswered()};
+    QuietServices quiet;
+    Services& services = quiet.services;
     LoanInputs inputs;
     inputs.amountText = QStringLiteral("200000");
     inputs.rateText = QStringLiteral("7.5");
@@ -125,12 +130,7 @@ void budgetLoan(benchmark::State& state, BudgetLoanRun run) {
         }
         window.setLoan(loan, budgets[round++ % 2]);
         if (run == BudgetLoanRun::Paint) {
-            window.show();
-            QPixmap painted = window.grab();
-            benchmark::DoNotOptimize(painted);
-            state.PauseTiming();
-            window.hide();
-            state.ResumeTiming();
+            showAndPaint(state, window);
         }
     }
 }
