@@ -116,7 +116,9 @@ TEST(LenderValidation, EachRefusalNamesItsField) {
          LenderField::FirstRepayment, -1,
          "The first repayment date cannot be before the settlement date."},
         {"a rate change on the settlement date",
-         [](LenderSettings& s) { s.rateChanges = {{QDate(2025, 1, 15), 5'000}}; },
+         [](LenderSettings& s) {
+             s.rateChanges = {{QDate(2025, 1, 15), 5'000}};
+         },
          LenderField::RateChange, 0, "A rate change must be dated after the settlement date."},
         {"a rate change before settlement",
          [](LenderSettings& s) {
@@ -130,22 +132,33 @@ TEST(LenderValidation, EachRefusalNamesItsField) {
          },
          LenderField::RateChange, 1, "Two rate changes fall on one date."},
         {"a changed rate above 100",
-         [](LenderSettings& s) { s.rateChanges = {{QDate(2026, 1, 1), 150'000}}; },
+         [](LenderSettings& s) {
+             s.rateChanges = {{QDate(2026, 1, 1), 150'000}};
+         },
          LenderField::RateChange, 0, "A rate change's rate must be from 0 to 100 per cent."},
         {"a negative offset", [](LenderSettings& s) { s.offset = -1; }, LenderField::Offset, -1,
          "The offset balance cannot be below 0."},
         {"too large a deposit",
-         [](LenderSettings& s) { s.deposit = {LenderLimits::maxAmount + 1, LenderFrequency::Weekly}; },
+         [](LenderSettings& s) {
+             s.deposit = {LenderLimits::maxAmount + 1, LenderFrequency::Weekly};
+         },
          LenderField::Deposit, -1, "The regular deposit must be less than a trillion."},
         {"a deposit before settlement",
-         [](LenderSettings& s) { s.deposits = {{QDate(2025, 1, 14), 100}}; },
+         [](LenderSettings& s) {
+             s.deposits = {{QDate(2025, 1, 14), 100}};
+         },
          LenderField::DatedDeposit, 0, "A deposit cannot be dated before the settlement date."},
         {"a negative extra", [](LenderSettings& s) { s.extra = -5; }, LenderField::Extra, -1,
          "The extra repayment cannot be below 0."},
         {"a lump sum on the settlement date",
-         [](LenderSettings& s) { s.lumpSums = {{QDate(2025, 1, 15), 100}}; },
+         [](LenderSettings& s) {
+             s.lumpSums = {{QDate(2025, 1, 15), 100}};
+         },
          LenderField::LumpSum, 0, "A lump sum must be dated after the settlement date."},
-        {"a lump sum of nothing", [](LenderSettings& s) { s.lumpSums = {{QDate(2026, 1, 15), 0}}; },
+        {"a lump sum of nothing",
+         [](LenderSettings& s) {
+             s.lumpSums = {{QDate(2026, 1, 15), 0}};
+         },
          LenderField::LumpSum, 0, "A lump sum must be more than 0."},
     };
     for (const auto& c : cases) {
@@ -170,12 +183,19 @@ TEST(LenderValidation, UsableSettingsAtTheirLimits) {
              [](LenderSettings&) {},
              [](LenderSettings& s) { s.rate = 0; },
              [](LenderSettings& s) { s.rate = LenderLimits::maxRate; },
-             [](LenderSettings& s) { s.years = 50; s.interestOnlyYears = 10; },
+             [](LenderSettings& s) {
+                 s.years = 50;
+                 s.interestOnlyYears = 10;
+             },
              [](LenderSettings& s) { s.years = 1; },
              [](LenderSettings& s) { s.firstRepayment = s.settlement; },
-             [](LenderSettings& s) { s.deposits = {{s.settlement, 100}}; },
+             [](LenderSettings& s) {
+                 s.deposits = {{s.settlement, 100}};
+             },
              // One after the payoff simply never applies.
-             [](LenderSettings& s) { s.rateChanges = {{QDate(2099, 1, 1), 9'000}}; },
+             [](LenderSettings& s) {
+                 s.rateChanges = {{QDate(2099, 1, 1), 9'000}};
+             },
              [](LenderSettings& s) { s.offset = LenderLimits::maxAmount; },
          }) {
         LenderSettings s = usable();

@@ -126,14 +126,13 @@ ReferenceResult referenceSchedule(const LenderSettings& s) {
     const QDate settlement = s.settlement;
     QDate first = s.firstRepayment;
     if (!first.isValid()) {
-        first = s.frequency == LenderFrequency::Monthly ? monthsAfter(settlement, 1)
+        first = s.frequency == LenderFrequency::Monthly  ? monthsAfter(settlement, 1)
                 : s.frequency == LenderFrequency::Weekly ? settlement.addDays(7)
                                                          : settlement.addDays(14);
     }
     const QDate giveUp = monthsAfter(settlement, 1200);
-    const QDate ioEnd = s.interestOnlyYears > 0
-                            ? monthsAfter(settlement, 12 * s.interestOnlyYears)
-                            : QDate();
+    const QDate ioEnd =
+        s.interestOnlyYears > 0 ? monthsAfter(settlement, 12 * s.interestOnlyYears) : QDate();
     const auto schedule = [&](std::int64_t balance, std::int32_t rate, std::int64_t months) {
         return referenceRepayment(balance, rate, months, s.frequency, s.method, s.rounding);
     };

@@ -1,10 +1,11 @@
 // The lender's method: the schedule's figures against worked examples, its
 // dates, and a slow second model of the same rules over many loans.
-#include "LenderReference.h"
 #include "loan/lender/LenderSchedule.h"
 
-#include <gtest/gtest.h>
+#include "LenderReference.h"
+
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace {
@@ -103,8 +104,8 @@ TEST(LenderSchedule, WholeLoansComeOutToTheCent) {
          with(leapLoan(), [](LenderSettings& s) { s.dayCount = DayCount::Actual; }), 58460,
          day(2049, 2, 15), 300, 7'531'835},
         {"charged on the anniversary",
-         with(homeLoan(), [](LenderSettings& s) { s.chargeDay = ChargeDay::Anniversary; }),
-         299776, day(2055, 2, 15), 361, 57'998'126},
+         with(homeLoan(), [](LenderSettings& s) { s.chargeDay = ChargeDay::Anniversary; }), 299776,
+         day(2055, 2, 15), 361, 57'998'126},
         {"five years interest-only",
          with(homeLoan(), [](LenderSettings& s) { s.interestOnlyYears = 5; }), 323797,
          day(2054, 11, 15), 358, 61'262'557},
@@ -129,7 +130,9 @@ TEST(LenderSchedule, WholeLoansComeOutToTheCent) {
          299776, day(2053, 1, 15), 336, 50'579'288, day(2026, 1, 31)},
         {"a lump sum",
          with(homeLoan(),
-              [](LenderSettings& s) { s.lumpSums = {{day(2030, 6, 1), 10'000'000}}; }),
+              [](LenderSettings& s) {
+                  s.lumpSums = {{day(2030, 6, 1), 10'000'000}};
+              }),
          299776, day(2045, 12, 15), 251, 35'066'626},
         {"a lump sum that clears the loan",
          with(homeLoan(),
@@ -145,8 +148,8 @@ TEST(LenderSchedule, WholeLoansComeOutToTheCent) {
               }),
          std::nullopt, day(2027, 3, 3), 26, 6'400'536},
 
-        {"dollar up", paid(F::Monthly, M::SplitMonthly, R::DollarUp), 299800, day(2055, 2, 15),
-         361, 57'982'821},
+        {"dollar up", paid(F::Monthly, M::SplitMonthly, R::DollarUp), 299800, day(2055, 2, 15), 361,
+         57'982'821},
         {"nearest cent", paid(F::Monthly, M::SplitMonthly, R::NearestCent), 299775,
          day(2055, 2, 15), 361, 57'999'090},
         {"fortnightly split", paid(F::Fortnightly, M::SplitMonthly, R::CentUp), 149888,
@@ -168,8 +171,8 @@ TEST(LenderSchedule, WholeLoansComeOutToTheCent) {
          day(2054, 9, 30), 775, 57'071'133},
         {"true fortnightly to the cent", paid(F::Fortnightly, M::True, R::NearestCent), 138292,
          day(2054, 9, 30), 775, 57'082'100},
-        {"weekly split", paid(F::Weekly, M::SplitMonthly, R::CentUp), 74944, day(2049, 4, 28),
-         1267, 44'895'472},
+        {"weekly split", paid(F::Weekly, M::SplitMonthly, R::CentUp), 74944, day(2049, 4, 28), 1267,
+         44'895'472},
         {"weekly split to the dollar", paid(F::Weekly, M::SplitMonthly, R::DollarUp), 75000,
          day(2049, 4, 14), 1265, 44'806'662},
         {"weekly split of the nearest cent", paid(F::Weekly, M::SplitMonthly, R::NearestCent),
@@ -258,7 +261,8 @@ TEST(LenderSchedule, LeapYearsCountUnderActualDaysOnly) {
     EXPECT_EQ(f2024->amount, 20'548);
     EXPECT_EQ(a2024->amount, 20'492);
     // 2025 has 365 days either way: the same balance accrues the same interest.
-    LenderSettings from2025 = with(fixed, [](LenderSettings& s) { s.settlement = day(2025, 2, 15); });
+    LenderSettings from2025 =
+        with(fixed, [](LenderSettings& s) { s.settlement = day(2025, 2, 15); });
     const LenderResult f2025 = computeLenderSchedule(from2025);
     from2025.dayCount = DayCount::Actual;
     const LenderResult a2025 = computeLenderSchedule(from2025);
@@ -277,23 +281,54 @@ TEST(LenderSchedule, MonthlyDatesKeepTheirDayClampedToShortMonths) {
         int year;
         std::vector<QDate> dates; // the first dates of that kind in that year (all years: 0)
     } cases[] = {
-        {"a first repayment on the 31st", day(2025, 1, 10), day(2025, 1, 31), ChargeDay::MonthEnd,
-         LenderEventKind::Repayment, 0,
+        {"a first repayment on the 31st",
+         day(2025, 1, 10),
+         day(2025, 1, 31),
+         ChargeDay::MonthEnd,
+         LenderEventKind::Repayment,
+         0,
          {day(2025, 1, 31), day(2025, 2, 28), day(2025, 3, 31), day(2025, 4, 30)}},
-        {"a 31st in a leap February", day(2025, 1, 10), day(2025, 1, 31), ChargeDay::MonthEnd,
-         LenderEventKind::Repayment, 2028,
+        {"a 31st in a leap February",
+         day(2025, 1, 10),
+         day(2025, 1, 31),
+         ChargeDay::MonthEnd,
+         LenderEventKind::Repayment,
+         2028,
          {day(2028, 1, 31), day(2028, 2, 29), day(2028, 3, 31)}},
-        {"settled on 29 February", day(2024, 2, 29), QDate(), ChargeDay::Anniversary,
-         LenderEventKind::Repayment, 0, {day(2024, 3, 29), day(2024, 4, 29)}},
-        {"29 February settlement a year on", day(2024, 2, 29), QDate(), ChargeDay::Anniversary,
-         LenderEventKind::Interest, 2025, {day(2025, 1, 29), day(2025, 2, 28), day(2025, 3, 29)}},
-        {"anniversaries of the 31st", day(2024, 1, 31), QDate(), ChargeDay::Anniversary,
-         LenderEventKind::Interest, 0,
+        {"settled on 29 February",
+         day(2024, 2, 29),
+         QDate(),
+         ChargeDay::Anniversary,
+         LenderEventKind::Repayment,
+         0,
+         {day(2024, 3, 29), day(2024, 4, 29)}},
+        {"29 February settlement a year on",
+         day(2024, 2, 29),
+         QDate(),
+         ChargeDay::Anniversary,
+         LenderEventKind::Interest,
+         2025,
+         {day(2025, 1, 29), day(2025, 2, 28), day(2025, 3, 29)}},
+        {"anniversaries of the 31st",
+         day(2024, 1, 31),
+         QDate(),
+         ChargeDay::Anniversary,
+         LenderEventKind::Interest,
+         0,
          {day(2024, 2, 29), day(2024, 3, 31), day(2024, 4, 30), day(2024, 5, 31)}},
-        {"month ends after settling on one", day(2024, 1, 31), QDate(), ChargeDay::MonthEnd,
-         LenderEventKind::Interest, 0, {day(2024, 2, 29), day(2024, 3, 31), day(2024, 4, 30)}},
-        {"a repayment on the settlement day", day(2024, 1, 31), day(2024, 1, 31),
-         ChargeDay::MonthEnd, LenderEventKind::Repayment, 0,
+        {"month ends after settling on one",
+         day(2024, 1, 31),
+         QDate(),
+         ChargeDay::MonthEnd,
+         LenderEventKind::Interest,
+         0,
+         {day(2024, 2, 29), day(2024, 3, 31), day(2024, 4, 30)}},
+        {"a repayment on the settlement day",
+         day(2024, 1, 31),
+         day(2024, 1, 31),
+         ChargeDay::MonthEnd,
+         LenderEventKind::Repayment,
+         0,
          {day(2024, 1, 31), day(2024, 2, 29), day(2024, 3, 31)}},
     };
     for (const auto& c : cases) {
@@ -331,12 +366,11 @@ TEST(LenderSchedule, WeeklyAndFortnightlyDatesAndDefaults) {
 }
 
 TEST(LenderSchedule, InterestOnlyRepaysTheChargesThenTurnsToPrincipal) {
-    const LenderResult r = computeLenderSchedule(
-        with(homeLoan(), [](LenderSettings& s) { s.interestOnlyYears = 5; }));
+    const LenderResult r =
+        computeLenderSchedule(with(homeLoan(), [](LenderSettings& s) { s.interestOnlyYears = 5; }));
     ASSERT_TRUE(r.ok());
     // Each interest-only repayment is the interest charged since the last one.
-    const LenderEvent* firstRepayment =
-        eventOn(r, day(2025, 2, 15), LenderEventKind::Repayment);
+    const LenderEvent* firstRepayment = eventOn(r, day(2025, 2, 15), LenderEventKind::Repayment);
     ASSERT_TRUE(firstRepayment);
     EXPECT_EQ(firstRepayment->amount, 139'726);
     EXPECT_EQ(firstRepayment->balance, 50'000'000);
@@ -363,14 +397,23 @@ TEST(LenderSchedule, RateChangesRecalculateOrKeepTheRepayment) {
         std::vector<std::int64_t> repayments;
     } cases[] = {
         // 337 months left: 360 less the 23 anniversaries up to 1 January 2027.
-        {"recalculated", 0, {day(2027, 1, 1), 7'000, RateChangeMode::Recalculate}, 332'151,
+        {"recalculated",
+         0,
+         {day(2027, 1, 1), 7'000, RateChangeMode::Recalculate},
+         332'151,
          {299'776, 332'151}},
         {"kept", 0, {day(2027, 1, 1), 7'000, RateChangeMode::Keep}, 299'776, {299'776}},
         // Inside the interest-only period the new rate waits for its end.
-        {"recalculated inside the interest-only period", 5,
-         {day(2027, 1, 1), 7'000, RateChangeMode::Recalculate}, std::nullopt, {355'497}},
-        {"kept on the day the interest-only period ends", 5,
-         {day(2030, 1, 15), 7'000, RateChangeMode::Keep}, 355'195, {355'195}},
+        {"recalculated inside the interest-only period",
+         5,
+         {day(2027, 1, 1), 7'000, RateChangeMode::Recalculate},
+         std::nullopt,
+         {355'497}},
+        {"kept on the day the interest-only period ends",
+         5,
+         {day(2030, 1, 15), 7'000, RateChangeMode::Keep},
+         355'195,
+         {355'195}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -413,11 +456,11 @@ TEST(LenderSchedule, GivesUpWhenTheLoanIsNeverPaidOff) {
         const char* name;
         LenderSettings settings;
     } cases[] = {
-        {"a kept rise to 20%", with(homeLoan(),
-                                    [](LenderSettings& s) {
-                                        s.rateChanges = {{day(2026, 1, 1), 20'000,
-                                                          RateChangeMode::Keep}};
-                                    })},
+        {"a kept rise to 20%",
+         with(homeLoan(),
+              [](LenderSettings& s) {
+                  s.rateChanges = {{day(2026, 1, 1), 20'000, RateChangeMode::Keep}};
+              })},
         {"repayments that start after 100 years",
          with(homeLoan(), [](LenderSettings& s) { s.firstRepayment = day(2125, 2, 1); })},
         {"at 100% kept from the start",
@@ -481,8 +524,8 @@ TEST(LenderSchedule, AgreesWithASlowModelOfTheSameRules) {
         }
         s.interestOnlyYears = pick(3) == 0 ? std::min(pick(s.years), 10) : 0;
         for (int k = pick(3); k > 0; --k) {
-            s.rateChanges.push_back({s.settlement.addDays(1 + pick(365 * s.years)),
-                                     pick(15'000), static_cast<RateChangeMode>(pick(2))});
+            s.rateChanges.push_back({s.settlement.addDays(1 + pick(365 * s.years)), pick(15'000),
+                                     static_cast<RateChangeMode>(pick(2))});
         }
         if (pick(2) == 0) {
             s.offset = std::int64_t(random() % 2'000'000);
@@ -498,7 +541,8 @@ TEST(LenderSchedule, AgreesWithASlowModelOfTheSameRules) {
                                   std::int64_t(random() % (s.amount / 2 + 1)) + 1});
         }
         if (pick(4) == 0) {
-            s.deposits.push_back({s.settlement.addDays(pick(400)), std::int64_t(1 + random() % 500'000)});
+            s.deposits.push_back(
+                {s.settlement.addDays(pick(400)), std::int64_t(1 + random() % 500'000)});
         }
         SCOPED_TRACE(round);
         const LenderResult engine = computeLenderSchedule(s);

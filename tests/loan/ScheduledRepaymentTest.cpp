@@ -1,7 +1,8 @@
 // The scheduled repayment: each rounding exact at its boundary, and each way
 // of turning a monthly repayment into a weekly or fortnightly one.
-#include "LenderReference.h"
 #include "loan/lender/ScheduledRepayment.h"
+
+#include "LenderReference.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -28,8 +29,7 @@ TEST(ScheduledRepayment, RepaymentsThatFallOnABoundaryAreNotRoundedPastIt) {
         {"one month, half a cent", 600, 1'000, 1, 601, 700, 601},
         // Two months at 6%: 802.00 × (201/200)² × 200/401 is exactly 404.01.
         {"two months, a whole cent", 80'200, 6'000, 2, 40'401, 40'500, 40'401},
-        {"two months, a whole dollar", 8'020'000, 6'000, 2, 4'040'100,
-         4'040'100, 4'040'100},
+        {"two months, a whole dollar", 8'020'000, 6'000, 2, 4'040'100, 4'040'100, 4'040'100},
         // 401.00 over the same: 202.005, a half cent that goes up.
         {"two months, half a cent", 40'100, 6'000, 2, 20'201, 20'300, 20'201},
         // A cent more owed moves every rounding past the boundary.
@@ -77,8 +77,7 @@ TEST(ScheduledRepayment, WeeklyAndFortnightlyFollowTheirMethod) {
         {"12/26 nearest", F::Fortnightly, M::Annualised, R::NearestCent, 10'000, 0, 1, 4'615},
         // The monthly repayment is taken to the nearest cent first: 100.005 →
         // 100.01, × 12/52 = 23.0792...
-        {"12/52 of the nearest monthly", F::Weekly, M::Annualised, R::CentUp, 20'001, 0, 2,
-         2'308},
+        {"12/52 of the nearest monthly", F::Weekly, M::Annualised, R::CentUp, 20'001, 0, 2, 2'308},
         // A true annuity over ceil(n × 26 / 12) and ceil(n × 52 / 12) repayments.
         {"true fortnightly over one month", F::Fortnightly, M::True, R::CentUp, 100'000, 0, 1,
          33'334},
@@ -92,8 +91,8 @@ TEST(ScheduledRepayment, WeeklyAndFortnightlyFollowTheirMethod) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ScheduledRepayment::forMonths(c.balance, c.rate, c.months, c.frequency,
-                                                c.method, c.rounding),
+        EXPECT_EQ(ScheduledRepayment::forMonths(c.balance, c.rate, c.months, c.frequency, c.method,
+                                                c.rounding),
                   c.repayment);
     }
 }
@@ -108,9 +107,8 @@ TEST(ScheduledRepayment, AgreesWithThePlainFormulaAwayFromBoundaries) {
         const auto method = static_cast<M>(random() % 3);
         const auto rounding = static_cast<R>(random() % 3);
         SCOPED_TRACE(testing::Message() << balance << " at " << rate << " over " << months);
-        EXPECT_EQ(
-            ScheduledRepayment::forMonths(balance, rate, months, frequency, method, rounding),
-            referenceRepayment(balance, rate, months, frequency, method, rounding));
+        EXPECT_EQ(ScheduledRepayment::forMonths(balance, rate, months, frequency, method, rounding),
+                  referenceRepayment(balance, rate, months, frequency, method, rounding));
     }
 }
 
@@ -120,10 +118,8 @@ TEST(ScheduledRepayment, HugeBalancesAndLongTermsStayExact) {
     const std::int64_t big = LenderLimits::maxBalance;
     const std::int64_t monthly =
         ScheduledRepayment::forMonths(big, 5'000, 600, F::Monthly, M::SplitMonthly, R::CentUp);
-    EXPECT_EQ(monthly, referenceRepayment(big, 5'000, 600, F::Monthly, M::SplitMonthly,
-                                          R::CentUp));
-    EXPECT_GT(ScheduledRepayment::forMonths(big, 100'000, 600, F::Weekly, M::True, R::CentUp),
-              0);
+    EXPECT_EQ(monthly, referenceRepayment(big, 5'000, 600, F::Monthly, M::SplitMonthly, R::CentUp));
+    EXPECT_GT(ScheduledRepayment::forMonths(big, 100'000, 600, F::Weekly, M::True, R::CentUp), 0);
     // 80,200 × 10^k cents at 6% over two months is a whole number of cents.
     EXPECT_EQ(ScheduledRepayment::forMonths(802'000'000'000'000, 6'000, 2, F::Monthly,
                                             M::SplitMonthly, R::CentUp),

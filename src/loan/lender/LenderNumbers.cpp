@@ -73,8 +73,9 @@ Read readFixed(const QString& text, const QString& separator, int decimals) {
 Read readCents(const QString& text, const RegionalSettings& regional) {
     Read read = readFixed(text, regional.decimalSeparator(), 2);
     if (read.value && *read.value > LenderLimits::maxAmount) {
-        return {std::nullopt, QStringLiteral("%1 is too large: amounts are less than a trillion")
-                                  .arg(quoted(text))};
+        return {
+            std::nullopt,
+            QStringLiteral("%1 is too large: amounts are less than a trillion").arg(quoted(text))};
     }
     return read;
 }
@@ -90,7 +91,8 @@ Read readRate(const QString& text, const RegionalSettings& regional) {
 Read readYears(const QString& text) {
     Read read = readFixed(text, QString(), 0);
     if (!read.value) {
-        return {std::nullopt, QStringLiteral("%1 is not a whole number of years").arg(quoted(text))};
+        return {std::nullopt,
+                QStringLiteral("%1 is not a whole number of years").arg(quoted(text))};
     }
     if (*read.value > 1000) {
         return {std::nullopt, QStringLiteral("%1 is too many years").arg(quoted(text))};

@@ -90,8 +90,7 @@ LenderRun::LenderRun(const LenderSettings& settings, LenderResult& result)
                        : DateSeries(settings.settlement, LenderFrequency::Monthly, 1)) {}
 
 void LenderRun::record(LenderEventKind kind, std::optional<std::int64_t> amount) {
-    m_r.events.push_back(
-        {QDate::fromJulianDay(m_day), kind, amount, m_balance, m_offset, m_rate});
+    m_r.events.push_back({QDate::fromJulianDay(m_day), kind, amount, m_balance, m_offset, m_rate});
 }
 
 void LenderRun::setScheduled(std::int64_t repayment, RepaymentReason reason) {
@@ -115,8 +114,8 @@ void LenderRun::changeRate(const LenderRateChange& change) {
 }
 
 bool LenderRun::applyLumpSums() {
-    for (; m_nextLumpSum < m_lumpSums.size() &&
-           m_lumpSums[m_nextLumpSum].date.toJulianDay() == m_day;
+    for (;
+         m_nextLumpSum < m_lumpSums.size() && m_lumpSums[m_nextLumpSum].date.toJulianDay() == m_day;
          ++m_nextLumpSum) {
         const std::int64_t applied = std::min(m_lumpSums[m_nextLumpSum].cents, m_balance);
         m_balance -= applied;
@@ -134,8 +133,8 @@ bool LenderRun::depositIntoOffset() {
         m_offset += cents;
         record(LenderEventKind::Deposit, cents);
     };
-    for (; m_nextDeposit < m_deposits.size() &&
-           m_deposits[m_nextDeposit].date.toJulianDay() == m_day;
+    for (;
+         m_nextDeposit < m_deposits.size() && m_deposits[m_nextDeposit].date.toJulianDay() == m_day;
          ++m_nextDeposit) {
         deposit(m_deposits[m_nextDeposit].cents);
     }
@@ -291,7 +290,8 @@ void LenderRun::run() {
         }
         // 4. Offset deposits.
         if (!depositIntoOffset()) {
-            giveUp(QStringLiteral("The offset balance grows beyond what can be scheduled."));
+            giveUp(QStringLiteral("The offset balance grows past a quintillion, beyond what "
+                                  "can be scheduled."));
             return;
         }
         // 5. A repayment.
@@ -307,8 +307,8 @@ void LenderRun::run() {
         if (m_chargeDays.next() == m_day) {
             m_chargeDays.advance();
             if (!charge()) {
-                giveUp(QStringLiteral("The balance grows beyond what can be scheduled before "
-                                      "the loan is paid off."));
+                giveUp(QStringLiteral("The loan is not paid off: its balance grows past a "
+                                      "hundred trillion, beyond what can be scheduled."));
                 return;
             }
         }

@@ -15,10 +15,13 @@ LenderIssue issue(LenderField field, const char* message, int index = -1) {
 // An amount that may be 0: "The offset balance cannot be below 0."
 std::optional<LenderIssue> checkAmount(LenderField field, std::int64_t cents, const char* name) {
     if (cents < 0) {
-        return LenderIssue{field, -1, QStringLiteral("The %1 cannot be below 0.").arg(QLatin1String(name))};
+        return LenderIssue{field, -1,
+                           QStringLiteral("The %1 cannot be below 0.").arg(QLatin1String(name))};
     }
     if (cents > LenderLimits::maxAmount) {
-        return LenderIssue{field, -1, QStringLiteral("The %1 must be less than a trillion.").arg(QLatin1String(name))};
+        return LenderIssue{
+            field, -1,
+            QStringLiteral("The %1 must be less than a trillion.").arg(QLatin1String(name))};
     }
     return std::nullopt;
 }
@@ -56,8 +59,7 @@ std::optional<LenderIssue> checkDates(const LenderSettings& s) {
         return issue(LenderField::Settlement, "The settlement date is not a date.");
     }
     if (s.settlement > LenderLimits::latestSettlement()) {
-        return issue(LenderField::Settlement,
-                     "The settlement date must be before the year 9900.");
+        return issue(LenderField::Settlement, "The settlement date must be before the year 9900.");
     }
     if (s.firstRepayment.isValid() && s.firstRepayment < s.settlement) {
         return issue(LenderField::FirstRepayment,
@@ -96,8 +98,9 @@ std::optional<LenderIssue> checkDated(const std::vector<DatedAmount>& entries, L
     for (int k = 0; k < int(entries.size()); ++k) {
         const DatedAmount& entry = entries[size_t(k)];
         if (!entry.date.isValid()) {
-            return issue(field, lump ? "A lump sum's date is not a date."
-                                     : "A deposit's date is not a date.", k);
+            return issue(
+                field,
+                lump ? "A lump sum's date is not a date." : "A deposit's date is not a date.", k);
         }
         if (lump && entry.date <= s.settlement) {
             return issue(field, "A lump sum must be dated after the settlement date.", k);
@@ -106,12 +109,15 @@ std::optional<LenderIssue> checkDated(const std::vector<DatedAmount>& entries, L
             return issue(field, "A deposit cannot be dated before the settlement date.", k);
         }
         if (entry.cents <= 0) {
-            return issue(field, lump ? "A lump sum must be more than 0."
-                                     : "A deposit must be more than 0.", k);
+            return issue(
+                field, lump ? "A lump sum must be more than 0." : "A deposit must be more than 0.",
+                k);
         }
         if (entry.cents > LenderLimits::maxAmount) {
-            return issue(field, lump ? "A lump sum must be less than a trillion."
-                                     : "A deposit must be less than a trillion.", k);
+            return issue(field,
+                         lump ? "A lump sum must be less than a trillion."
+                              : "A deposit must be less than a trillion.",
+                         k);
         }
     }
     return std::nullopt;

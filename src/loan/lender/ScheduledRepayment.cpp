@@ -66,9 +66,8 @@ std::int64_t roundQuotient(u128 numerator, u128 denominator, RepaymentRounding r
     return static_cast<std::int64_t>((2 * numerator + denominator) / (2 * denominator));
 }
 
-std::int64_t annuity(std::int64_t balance, std::int64_t rateNumerator,
-                     std::int64_t rateDenominator, std::int64_t periods,
-                     RepaymentRounding rounding) {
+std::int64_t annuity(std::int64_t balance, std::int64_t rateNumerator, std::int64_t rateDenominator,
+                     std::int64_t periods, RepaymentRounding rounding) {
     const std::int64_t n = std::max<std::int64_t>(periods, 1);
     if (balance <= 0) {
         return 0;

@@ -14,9 +14,8 @@ namespace ScheduledRepayment {
 
 // B·i / (1 − (1 + i)^−n) with i = rateNumerator / rateDenominator (B / n when
 // the rate is 0), n at least 1, rounded as chosen.
-std::int64_t annuity(std::int64_t balance, std::int64_t rateNumerator,
-                     std::int64_t rateDenominator, std::int64_t periods,
-                     RepaymentRounding rounding);
+std::int64_t annuity(std::int64_t balance, std::int64_t rateNumerator, std::int64_t rateDenominator,
+                     std::int64_t periods, RepaymentRounding rounding);
 
 // numerator / denominator (both positive) rounded as chosen.
 std::int64_t roundQuotient(unsigned __int128 numerator, unsigned __int128 denominator,
