@@ -106,7 +106,7 @@ int printCsv(const LenderResult& r) {
 
 // A schedule that cannot be made: the reason on standard error, and in the
 // JSON object when that is the format. Exit 2 for unusable arguments, else 1.
-int refuse(bool csv, const QString& status, const QString& message, int exitStatus) {
+int refuseLender(bool csv, const QString& status, const QString& message, int exitStatus) {
     QTextStream(stderr) << kLender << ": " << message << '\n';
     if (!csv) {
         const QByteArray json =
@@ -130,15 +130,15 @@ int lender(const QStringList& args) {
     const bool csv = line.value(QStringLiteral("format")) == QLatin1String("csv");
     const LenderRequestRead read = readLenderRequest(line);
     if (!read.request) {
-        return refuse(csv, QStringLiteral("invalid"), read.error, 2);
+        return refuseLender(csv, QStringLiteral("invalid"), read.error, 2);
     }
     const LenderResult r = computeLenderSchedule(read.request->settings);
     switch (r.status) {
     case LenderStatus::Invalid:
-        return refuse(csv, QStringLiteral("invalid"),
-                      lenderOptionOf(line, r.issue) + QStringLiteral(": ") + r.message, 2);
+        return refuseLender(csv, QStringLiteral("invalid"),
+                            lenderOptionOf(line, r.issue) + QStringLiteral(": ") + r.message, 2);
     case LenderStatus::GaveUp:
-        return refuse(csv, QStringLiteral("error"), r.message, 1);
+        return refuseLender(csv, QStringLiteral("error"), r.message, 1);
     case LenderStatus::Ok:
         break;
     }
