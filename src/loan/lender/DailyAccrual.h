@@ -16,8 +16,6 @@ public:
     // The sum rounded half up to the cent; the sum starts again from 0.
     std::int64_t charge();
 
-    bool isZero() const { return m_numerator == 0; }
-
 private:
     unsigned __int128 m_numerator = 0;
 };

@@ -247,7 +247,15 @@ void LenderRun::run() {
     m_offset = m_s.offset;
     m_rate = m_s.rate;
     m_day = start;
-    m_r.events.reserve(size_t(m_s.years) * 12 * 4 + m_lumpSums.size() + m_rateChanges.size());
+    // A month's events at most: its charge, its repayments (each with its
+    // extra) and its regular deposits.
+    const auto perMonth = [](LenderFrequency f) {
+        return f == LenderFrequency::Weekly ? 5 : f == LenderFrequency::Fortnightly ? 3 : 1;
+    };
+    const int monthly = 1 + perMonth(m_s.frequency) * (m_s.extra > 0 ? 2 : 1) +
+                        (m_s.deposit.cents > 0 ? perMonth(m_s.deposit.frequency) : 0);
+    m_r.events.reserve(size_t(m_s.years) * 12 * size_t(monthly) + m_lumpSums.size() +
+                       m_rateChanges.size() + m_deposits.size());
     if (m_s.interestOnlyYears == 0) {
         setScheduled(repaymentFor(std::int64_t(12) * m_s.years), RepaymentReason::Start);
     }
