@@ -1,0 +1,44 @@
+#pragma once
+
+#include "statement/StatementAmount.h"
+#include "statement/StatementDate.h"
+#include "statement/StatementTypes.h"
+
+#include <vector>
+
+// A transaction read before the order of a file's day and month and its
+// decimal mark are known.
+struct PendingLine {
+    WrittenDate date;
+    QString description;
+    AmountReading amount;
+    AmountReading balance; // empty when the line has none
+    int line = 0;
+};
+
+// Collects a file's lines and its votes, then reads them all one way.
+class PendingLines {
+public:
+    void add(PendingLine line);
+    std::size_t size() const { return m_lines.size(); }
+
+    // What does not read the file's way: the line and the field.
+    struct Failure {
+        enum class Field { Date, Amount, Balance } field = Field::Date;
+        int line = 0;
+        DateOrder order = DateOrder::DayFirst;
+    };
+    struct Resolved {
+        std::vector<StatementLine> lines; // in the file's order
+        std::optional<Failure> failure;
+    };
+    Resolved resolve();
+
+private:
+    std::vector<PendingLine> m_lines;
+    DateOrderVote m_dates;
+    DecimalVote m_decimals;
+};
+
+// The message of a failure, given the text the file has there.
+QString failureReason(const PendingLines::Failure& failure, const QString& text);

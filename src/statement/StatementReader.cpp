@@ -1,0 +1,73 @@
+#include "statement/StatementReader.h"
+
+#include "common/TextFile.h"
+#include "statement/CsvStatement.h"
+#include "statement/OfxStatement.h"
+#include "statement/QifStatement.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+StatementFormat statementFormatOf(const QByteArray& bytes) {
+    TextFile::Lines lines(bytes.left(4096));
+    QString opening;
+    while (const std::optional<QStringView> line = lines.next()) {
+        opening += line->trimmed();
+        if (!opening.isEmpty()) {
+            break;
+        }
+    }
+    if (opening.startsWith(QLatin1Char('!'))) {
+        return StatementFormat::Qif;
+    }
+    if (opening.startsWith(QStringLiteral("OFXHEADER"), Qt::CaseInsensitive) ||
+        opening.startsWith(QStringLiteral("<OFX>"), Qt::CaseInsensitive)) {
+        return StatementFormat::Ofx;
+    }
+    if (opening.startsWith(QStringLiteral("<?xml"), Qt::CaseInsensitive) &&
+        TextFile::decode(bytes.left(4096)).contains(QStringLiteral("<?OFX"), Qt::CaseInsensitive)) {
+        return StatementFormat::Ofx;
+    }
+    return StatementFormat::Csv;
+}
+
+StatementRead readStatement(const QString& path, const StatementOptions& options) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        return StatementRead::refused(
+            0, QStringLiteral("Cannot read \"%1\": it is not a file.").arg(path));
+    }
+    const auto tooLarge = [](qint64 size) {
+        return StatementRead::refused(
+            0, QStringLiteral("The file is %1 MB, far larger than a statement export (at most "
+                              "%2 MB). Is it the right file?")
+                   .arg(double(size) / (1024 * 1024), 0, 'f', 1)
+                   .arg(kMaxStatementBytes / (1024 * 1024)));
+    };
+    if (info.size() > kMaxStatementBytes) {
+        return tooLarge(info.size());
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return StatementRead::refused(
+            0, QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    }
+    // No more than the limit is read, whatever the file has grown to.
+    const QByteArray bytes = file.read(kMaxStatementBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return StatementRead::refused(
+            0, QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
+    }
+    if (bytes.size() > kMaxStatementBytes) {
+        return tooLarge(file.size());
+    }
+    switch (statementFormatOf(bytes)) {
+    case StatementFormat::Ofx:
+        return readOfxStatement(path, bytes, options);
+    case StatementFormat::Qif:
+        return readQifStatement(bytes, options);
+    case StatementFormat::Csv:
+        break;
+    }
+    return readCsvStatement(bytes, options);
+}

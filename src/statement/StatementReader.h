@@ -1,0 +1,16 @@
+#pragma once
+
+#include "statement/StatementOptions.h"
+
+#include <QString>
+
+// Reads a bank's statement file, CSV, OFX or QIF as its text shows, in UTF-8
+// (with or without a byte order mark), UTF-16 with a mark, or Windows-1252.
+// The file is only read.
+StatementRead readStatement(const QString& path, const StatementOptions& options);
+
+// Larger than any statement export; a larger file is refused unread.
+constexpr qint64 kMaxStatementBytes = 32 * 1024 * 1024;
+
+// Which reader a file's opening text calls for.
+StatementFormat statementFormatOf(const QByteArray& bytes);
