@@ -13,7 +13,7 @@ CsvRecords::CsvRecords(TextFile::Lines& lines, QChar delimiter)
     : m_lines(lines), m_delimiter(delimiter) {}
 
 QStringView CsvRecords::field(qsizetype i) const {
-    return i < m_fields.size() ? m_fields[i] : QStringView();
+    return i >= 0 && i < m_fields.size() ? m_fields[i] : QStringView();
 }
 
 bool CsvRecords::blank() const {

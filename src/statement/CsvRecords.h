@@ -20,7 +20,7 @@ public:
     Step next();
 
     qsizetype fieldCount() const { return m_fields.size(); }
-    // The field, trimmed; empty beyond the last. Valid until next().
+    // The field, trimmed; empty beyond the last (and for -1). Valid until next().
     QStringView field(qsizetype i) const;
     // Where the record starts, from 1.
     int line() const { return m_start; }

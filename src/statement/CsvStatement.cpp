@@ -48,7 +48,15 @@ private:
         return m_options.dateFormat.isEmpty() ? WrittenDate::read(text)
                                               : WrittenDate::read(text, m_options.dateFormat);
     }
+    struct Header {
+        int line = 0;
+        CsvLayout layout;
+    };
+    // A header line of known names among the first lines.
+    std::optional<Header> findHeader() const;
     bool anyDate(const CsvRecords& records) const;
+    // Whether a field meant for money holds an amount: no header's name does.
+    static bool anyAmount(const CsvRecords& records, const CsvLayout& layout);
     // Takes the record as a transaction; a reason when it cannot be one.
     QString take(const CsvRecords& records);
     // The text of a field, found again for a message.
@@ -64,10 +72,40 @@ private:
     int m_accountLine = 0;
 };
 
+std::optional<CsvReader::Header> CsvReader::findHeader() const {
+    TextFile::Lines lines(m_bytes);
+    CsvRecords records(lines, m_delimiter);
+    int looked = 0;
+    while (looked <= kMaxLinesBeforeHeader && records.next() == CsvRecords::Step::Record) {
+        if (records.blank()) {
+            continue;
+        }
+        ++looked;
+        QStringList names;
+        for (qsizetype i = 0; i < records.fieldCount(); ++i) {
+            names.append(records.field(i).toString());
+        }
+        if (std::optional<CsvLayout> layout = recogniseHeader(names)) {
+            return Header{records.line(), *std::move(layout)};
+        }
+    }
+    return std::nullopt;
+}
+
 bool CsvReader::anyDate(const CsvRecords& records) const {
     for (qsizetype i = 0; i < records.fieldCount(); ++i) {
         const WrittenDate date = dateOf(records.field(i));
         if (date.readsAs(DateOrder::DayFirst) || date.readsAs(DateOrder::MonthFirst)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CsvReader::anyAmount(const CsvRecords& records, const CsvLayout& layout) {
+    for (const int column : {layout.amount, layout.debit, layout.credit, layout.balance}) {
+        const AmountReading reading = readAmount(records.field(column));
+        if (column >= 0 && (reading.point || reading.comma)) {
             return true;
         }
     }
@@ -155,6 +193,7 @@ QString CsvReader::fieldText(int line, int column) const {
 StatementRead CsvReader::read() {
     m_delimiter = detectDelimiter(m_lines);
     CsvRecords records(m_lines, m_delimiter);
+    const std::optional<Header> header = findHeader();
     int linesBeforeHeader = 0;
     int firstLine = 0;
     while (true) {
@@ -176,26 +215,26 @@ StatementRead CsvReader::read() {
         }
         if (!m_layout) {
             firstLine = firstLine == 0 ? records.line() : firstLine;
-            QStringList names;
-            for (qsizetype i = 0; i < records.fieldCount(); ++i) {
-                names.append(records.field(i).toString());
+            if (header) {
+                if (records.line() == header->line) {
+                    m_layout = header->layout;
+                }
+                continue; // what stands before the header is about the account
             }
-            if ((m_layout = recogniseHeader(names))) {
-                continue;
-            }
-            if (anyDate(records)) {
-                if (!m_options.columns) {
+            // Lines with neither a date nor an amount, before the first
+            // transaction, are about the account or name its columns.
+            const bool transaction =
+                anyDate(records) || (m_options.columns && anyAmount(records, *m_options.columns));
+            if (!transaction) {
+                if (++linesBeforeHeader > kMaxLinesBeforeHeader) {
                     return StatementRead::refused(records.line(), noHeaderReason());
                 }
-                m_layout = m_options.columns;
-            } else if (m_options.columns && records.line() == firstLine) {
-                m_layout = m_options.columns; // a header of names not known
-                continue;
-            } else if (++linesBeforeHeader > kMaxLinesBeforeHeader) {
-                return StatementRead::refused(records.line(), noHeaderReason());
-            } else {
                 continue;
             }
+            if (!m_options.columns) {
+                return StatementRead::refused(records.line(), noHeaderReason());
+            }
+            m_layout = m_options.columns;
         }
         if (const QString reason = take(records); !reason.isEmpty()) {
             return StatementRead::refused(records.line(), reason);
@@ -203,9 +242,10 @@ StatementRead CsvReader::read() {
     }
     if (!m_layout) {
         return StatementRead::refused(
-            0, firstLine == 0 ? QStringLiteral("The file is empty.")
-                              : QStringLiteral("The file holds no transactions: ") +
-                                    noHeaderReason());
+            0, firstLine == 0          ? QStringLiteral("The file is empty.")
+               : m_options.columns ? QStringLiteral("The file holds no transactions.")
+                                   : QStringLiteral("The file holds no transactions: ") +
+                                         noHeaderReason());
     }
     PendingLines::Resolved resolved = m_pending.resolve();
     if (resolved.failure) {

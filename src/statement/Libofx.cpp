@@ -10,7 +10,7 @@
 namespace {
 
 QString fromLibrary(const char* text) {
-    return QString::fromUtf8(text).trimmed();
+    return QString::fromUtf8(text).simplified();
 }
 
 int onTransaction(const OfxTransactionData data, void* run) {

@@ -101,14 +101,6 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
                    .arg(run.transactions.size())
                    .arg(scan.transactions.size()));
     }
-    for (const LibofxRun::Statement& s : run.statements) {
-        if (s.account != run.statements.front().account) {
-            return StatementRead::refused(
-                0, QStringLiteral("The file holds the statements of two accounts, %1 and %2. "
-                                  "Export each account to a file of its own.")
-                       .arg(run.statements.front().account, s.account));
-        }
-    }
     Statement statement;
     statement.format = StatementFormat::Ofx;
     statement.lines.reserve(run.transactions.size());
@@ -142,6 +134,14 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
         line.interest = t.interest;
         anyInt = anyInt || t.interest;
         statement.lines.push_back(std::move(line));
+    }
+    for (const LibofxRun::Statement& s : run.statements) {
+        if (s.account != run.statements.front().account) {
+            return StatementRead::refused(
+                0, QStringLiteral("The file holds the statements of two accounts, %1 and %2. "
+                                  "Export each account to a file of its own.")
+                       .arg(run.statements.front().account, s.account));
+        }
     }
     if (!run.statements.empty()) {
         const LibofxRun::Statement& s = run.statements.front();
