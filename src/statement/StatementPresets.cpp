@@ -174,6 +174,19 @@ QString remove(const DataDirectory& dir, const QString& name) {
     return write(dir, current.presets);
 }
 
+StatementOptions optionsOf(const StatementPreset& preset, StatementAccount account) {
+    StatementOptions options;
+    options.account = account;
+    if (!preset.columns.empty()) {
+        options.columns = CsvLayout::from(preset.columns).layout;
+    }
+    options.dateFormat = preset.dateFormat;
+    if (std::optional<InterestPattern> pattern = InterestPattern::make(preset.interestPattern).pattern) {
+        options.interest = *std::move(pattern);
+    }
+    return options;
+}
+
 const StatementPreset* find(const std::vector<StatementPreset>& presets, const QString& name) {
     for (const StatementPreset& preset : presets) {
         if (preset.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0) {

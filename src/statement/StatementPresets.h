@@ -2,6 +2,7 @@
 
 #include "common/DataDirectory.h"
 #include "statement/CsvColumns.h"
+#include "statement/StatementOptions.h"
 
 #include <QString>
 #include <vector>
@@ -41,6 +42,9 @@ QString save(const DataDirectory& dir, const StatementPreset& preset);
 
 // Takes the named preset out of the file; the reason when it cannot.
 QString remove(const DataDirectory& dir, const QString& name);
+
+// How to read a file of the preset's bank for that account.
+StatementOptions optionsOf(const StatementPreset& preset, StatementAccount account);
 
 // The preset of that name, or none.
 const StatementPreset* find(const std::vector<StatementPreset>& presets, const QString& name);
