@@ -8,7 +8,16 @@
 #include <vector>
 
 // What a column of a CSV statement holds.
-enum class CsvColumn : std::uint8_t { Skip, Date, Description, Amount, Debit, Credit, Balance, Account };
+enum class CsvColumn : std::uint8_t {
+    Skip,
+    Date,
+    Description,
+    Amount,
+    Debit,
+    Credit,
+    Balance,
+    Account
+};
 
 // Where a statement's columns are. A date and either one signed amount or a
 // debit and a credit column are needed; several description columns are

@@ -30,9 +30,9 @@ void CsvRecords::scan(QStringView text, State& state) const {
     for (const QChar c : text) {
         switch (state) {
         case State::FieldStart: // blanks before an opening quote do not count
-            state = c == kQuote                                  ? State::Quoted
+            state = c == kQuote                                 ? State::Quoted
                     : c == m_delimiter || c == QLatin1Char(' ') ? State::FieldStart
-                                                                 : State::Unquoted;
+                                                                : State::Unquoted;
             break;
         case State::Unquoted:
             state = c == m_delimiter ? State::FieldStart : State::Unquoted;
@@ -41,8 +41,9 @@ void CsvRecords::scan(QStringView text, State& state) const {
             state = c == kQuote ? State::QuoteInQuoted : State::Quoted;
             break;
         case State::QuoteInQuoted: // "" stays inside; anything else closes the quote
-            state = c == kQuote ? State::Quoted : c == m_delimiter ? State::FieldStart
-                                                                   : State::Unquoted;
+            state = c == kQuote        ? State::Quoted
+                    : c == m_delimiter ? State::FieldStart
+                                       : State::Unquoted;
             break;
         }
     }

@@ -207,8 +207,7 @@ StatementRead CsvReader::read() {
                                                "before the end of the file."));
         }
         if (step == CsvRecords::Step::Binary) {
-            return StatementRead::refused(
-                records.line(), nulReason());
+            return StatementRead::refused(records.line(), nulReason());
         }
         if (records.blank()) {
             continue;
@@ -241,11 +240,11 @@ StatementRead CsvReader::read() {
         }
     }
     if (!m_layout) {
-        return StatementRead::refused(
-            0, firstLine == 0          ? QStringLiteral("The file is empty.")
-               : m_options.columns ? QStringLiteral("The file holds no transactions.")
-                                   : QStringLiteral("The file holds no transactions: ") +
-                                         noHeaderReason());
+        return StatementRead::refused(0, firstLine == 0 ? QStringLiteral("The file is empty.")
+                                         : m_options.columns
+                                             ? QStringLiteral("The file holds no transactions.")
+                                             : QStringLiteral("The file holds no transactions: ") +
+                                                   noHeaderReason());
     }
     PendingLines::Resolved resolved = m_pending.resolve();
     if (resolved.failure) {
@@ -255,10 +254,10 @@ StatementRead CsvReader::read() {
                            : failure.field == Field::Balance ? m_layout->balance
                            : m_layout->amount >= 0           ? m_layout->amount
                                                              : -1;
-        const QString text = column >= 0 ? fieldText(failure.line, column)
-                                         : QStringLiteral("%1 / %2").arg(
-                                               fieldText(failure.line, m_layout->debit),
-                                               fieldText(failure.line, m_layout->credit));
+        const QString text =
+            column >= 0 ? fieldText(failure.line, column)
+                        : QStringLiteral("%1 / %2").arg(fieldText(failure.line, m_layout->debit),
+                                                        fieldText(failure.line, m_layout->credit));
         return StatementRead::refused(failure.line, failureReason(failure, text));
     }
     FinishRequest request;

@@ -22,10 +22,10 @@ struct LibofxRun {
         bool started = false; // DTSTART given
     };
 
-    int status = 0; // the library's answer; 0 when it read the file
-    QString complaint; // its first error, without its position
+    int status = 0;        // the library's answer; 0 when it read the file
+    QString complaint;     // its first error, without its position
     int complaintLine = 0; // the line of its first error, as the library counts
-    QString serverError; // a STATUS of severity ERROR in the file
+    QString serverError;   // a STATUS of severity ERROR in the file
     std::vector<Transaction> transactions;
     std::vector<Statement> statements;
 };

@@ -86,9 +86,10 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
                              ? run.complaintLine + scan.ofxLine - 1
                              : run.complaintLine;
         return StatementRead::refused(
-            line, run.complaint.isEmpty()
-                      ? QStringLiteral("The OFX library cannot read the file.")
-                      : QStringLiteral("the OFX library cannot read the file: %1").arg(run.complaint));
+            line,
+            run.complaint.isEmpty()
+                ? QStringLiteral("The OFX library cannot read the file.")
+                : QStringLiteral("the OFX library cannot read the file: %1").arg(run.complaint));
     }
     if (!run.serverError.isEmpty()) {
         return StatementRead::refused(
@@ -149,7 +150,8 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
             statement.start = ofxDay(scan.start);
         }
         if (s.ledger) {
-            const Cents ledger = exactCents(scan.ledger, s.ledger, QStringLiteral("ledger balance"));
+            const Cents ledger =
+                exactCents(scan.ledger, s.ledger, QStringLiteral("ledger balance"));
             if (!ledger.value) {
                 return StatementRead::refused(0, ledger.reason);
             }

@@ -94,9 +94,10 @@ StatementError QifReader::field(QChar code, QStringView value, int lineNo) {
     switch (code.unicode()) {
     case 'D':
         if (m_open.dated) {
-            return {lineNo, QStringLiteral("a second date in one transaction (the transaction from line "
-                                  "%1 has no ^ line to end it).")
-                .arg(m_open.line)};
+            return {lineNo,
+                    QStringLiteral("a second date in one transaction (the transaction from line "
+                                   "%1 has no ^ line to end it).")
+                        .arg(m_open.line)};
         }
         m_open.pending.date = m_options.dateFormat.isEmpty()
                                   ? WrittenDate::read(value)
@@ -135,8 +136,8 @@ StatementError QifReader::field(QChar code, QStringView value, int lineNo) {
 // Ends the open transaction; a lone ^ ends nothing.
 StatementError QifReader::close() {
     Open open = std::exchange(m_open, Open());
-    const bool onlyEnd = !open.dated && open.t.empty && open.u.empty && open.payee.isEmpty() &&
-                         open.memo.isEmpty();
+    const bool onlyEnd =
+        !open.dated && open.t.empty && open.u.empty && open.payee.isEmpty() && open.memo.isEmpty();
     if (open.line == 0 || onlyEnd) {
         return {};
     }
@@ -156,8 +157,8 @@ StatementError QifReader::close() {
     pending.amount = open.t.empty ? open.u : open.t;
     pending.description = open.payee;
     if (!open.memo.isEmpty() && open.memo != open.payee) {
-        pending.description += (pending.description.isEmpty() ? QString() : QStringLiteral(" ")) +
-                               open.memo;
+        pending.description +=
+            (pending.description.isEmpty() ? QString() : QStringLiteral(" ")) + open.memo;
     }
     m_transactionsSeen = true;
     m_pending.add(std::move(pending));
@@ -235,9 +236,8 @@ StatementRead QifReader::read() {
     request.statement.lines = std::move(resolved.lines);
     request.account = m_options.account;
     request.pattern = m_options.interest;
-    request.interestSource =
-        QStringLiteral("no payee or memo matches the interest pattern \"%1\"")
-            .arg(m_options.interest.text());
+    request.interestSource = QStringLiteral("no payee or memo matches the interest pattern \"%1\"")
+                                 .arg(m_options.interest.text());
     return finishStatement(std::move(request));
 }
 

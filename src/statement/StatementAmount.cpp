@@ -197,8 +197,7 @@ std::optional<std::int64_t> readOfxAmount(QStringView text) {
         negative = text.front() == QLatin1Char('-');
         text = text.sliced(1);
     }
-    const QChar decimal =
-        text.contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.');
+    const QChar decimal = text.contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.');
     return withSign(cents(text, decimal, false), negative);
 }
 

@@ -21,8 +21,8 @@ StatementRead checkOrder(Statement& statement) {
                 lines[i].line,
                 QStringLiteral("its date %1 comes %2 the date of the line before it (%3), but the "
                                "lines before run %4: the dates are in no order.")
-                    .arg(messageDate(lines[i].date), now > 0 ? QStringLiteral("after")
-                                                             : QStringLiteral("before"),
+                    .arg(messageDate(lines[i].date),
+                         now > 0 ? QStringLiteral("after") : QStringLiteral("before"),
                          messageDate(lines[i - 1].date),
                          direction > 0 ? QStringLiteral("oldest first")
                                        : QStringLiteral("newest first")));

@@ -100,9 +100,9 @@ Read read(const DataDirectory& dir) {
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(*bytes.bytes, &parse);
     if (parse.error != QJsonParseError::NoError) {
-        out.error = damaged(*path, QStringLiteral("%1 at character %2.")
-                                       .arg(parse.errorString())
-                                       .arg(parse.offset + 1));
+        out.error = damaged(
+            *path,
+            QStringLiteral("%1 at character %2.").arg(parse.errorString()).arg(parse.offset + 1));
         return out;
     }
     const QJsonObject top = document.object();
@@ -123,8 +123,8 @@ Read read(const DataDirectory& dir) {
             return out;
         }
         if (find(out.presets, preset.name) != nullptr) {
-            out.error = damaged(*path, QStringLiteral("two presets are named \"%1\".")
-                                           .arg(preset.name));
+            out.error =
+                damaged(*path, QStringLiteral("two presets are named \"%1\".").arg(preset.name));
             out.presets.clear();
             return out;
         }
@@ -181,7 +181,8 @@ StatementOptions optionsOf(const StatementPreset& preset, StatementAccount accou
         options.columns = CsvLayout::from(preset.columns).layout;
     }
     options.dateFormat = preset.dateFormat;
-    if (std::optional<InterestPattern> pattern = InterestPattern::make(preset.interestPattern).pattern) {
+    if (std::optional<InterestPattern> pattern =
+            InterestPattern::make(preset.interestPattern).pattern) {
         options.interest = *std::move(pattern);
     }
     return options;

@@ -17,8 +17,9 @@ enum class StatementFormat { Csv, Ofx, Qif };
 struct StatementLine {
     QDate date;
     QString description;
-    std::int64_t amount = 0;             // in the account's direction (see StatementAccount)
-    std::optional<std::int64_t> balance; // after this line, so that it is the one before plus amount
+    std::int64_t amount = 0; // in the account's direction (see StatementAccount)
+    std::optional<std::int64_t>
+        balance; // after this line, so that it is the one before plus amount
     bool interest = false;
     int line = 0; // where the transaction starts in the file, from 1
 };
@@ -28,7 +29,8 @@ struct Statement {
     std::vector<StatementLine> lines; // oldest first
     bool newestFirst = false;         // the file listed them newest first
     std::optional<QDate> start;       // OFX: the first day the statement covers
-    std::optional<std::int64_t> ledgerBalance; // OFX: the balance it closes with, directed as the lines
+    std::optional<std::int64_t>
+        ledgerBalance; // OFX: the balance it closes with, directed as the lines
     std::optional<QDate> ledgerDate;
 };
 

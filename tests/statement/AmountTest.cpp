@@ -1,7 +1,6 @@
 #include "statement/StatementAmount.h"
 
 #include <QString>
-
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -91,9 +90,9 @@ TEST(StatementAmount, OfxAmounts) {
         const char16_t* text;
         Cents cents;
     } cases[] = {
-        {u"-1691.18", -169118}, {u"1691,18", 169118},    {u"+4000", 400000},
-        {u" 12.3 ", 1230},      {u"-1,691.18", std::nullopt}, {u"1691.175", std::nullopt},
-        {u"$5.00", std::nullopt}, {u"", std::nullopt},     {u"1 000.00", std::nullopt},
+        {u"-1691.18", -169118},   {u"1691,18", 169118},         {u"+4000", 400000},
+        {u" 12.3 ", 1230},        {u"-1,691.18", std::nullopt}, {u"1691.175", std::nullopt},
+        {u"$5.00", std::nullopt}, {u"", std::nullopt},          {u"1 000.00", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readOfxAmount(QString::fromUtf16(c.text)), c.cents)

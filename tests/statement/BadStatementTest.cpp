@@ -124,14 +124,14 @@ TEST_F(BadStatement, PathsThatAreNoStatementFile) {
 
 TEST_F(BadStatement, LongLines) {
     const QByteArray longField(1024 * 1024, 'x');
-    const StatementRead csv = read(QStringLiteral("long.csv"),
-                                   "Date,Description,Amount\n31/01/2025,Interest " + longField +
-                                       ",-5.00\n");
+    const StatementRead csv =
+        read(QStringLiteral("long.csv"),
+             "Date,Description,Amount\n31/01/2025,Interest " + longField + ",-5.00\n");
     ASSERT_TRUE(csv.statement) << csv.error.message().toStdString();
     EXPECT_EQ(csv.statement->lines[0].description.size(), longField.size() + 9);
     const StatementRead qif =
-        read(QStringLiteral("long.qif"), "!Type:Bank\nD31/01/2025\nT-5.00\nPInterest " +
-                                             longField + "\n^\n");
+        read(QStringLiteral("long.qif"),
+             "!Type:Bank\nD31/01/2025\nT-5.00\nPInterest " + longField + "\n^\n");
     ASSERT_TRUE(qif.statement) << qif.error.message().toStdString();
     const StatementRead date =
         read(QStringLiteral("longdate.csv"), "Date,Description,Amount\n" + longField + ",x,1\n");
@@ -141,8 +141,7 @@ TEST_F(BadStatement, LongLines) {
 
 // Every fixture, spoilt at random byte by byte, read by its reader.
 TEST_F(BadStatement, SpoiltFixtures) {
-    const QStringList names = QDir(statementFixture(QString()))
-                                  .entryList(QDir::Files, QDir::Name);
+    const QStringList names = QDir(statementFixture(QString())).entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(names.isEmpty());
     QRandomGenerator random(7);
     for (const QString& name : names) {
@@ -167,9 +166,8 @@ TEST_F(BadStatement, SpoiltFixtures) {
 
 // Reading leaves the file and its folder as they were.
 TEST_F(BadStatement, FilesAreOnlyRead) {
-    for (const QString& name : {QStringLiteral("loan-debit-credit.csv"),
-                                QStringLiteral("loan.qif"), QStringLiteral("loan.ofx"),
-                                QStringLiteral("loan-xml.ofx")}) {
+    for (const QString& name : {QStringLiteral("loan-debit-credit.csv"), QStringLiteral("loan.qif"),
+                                QStringLiteral("loan.ofx"), QStringLiteral("loan-xml.ofx")}) {
         const QByteArray bytes = fixture(name);
         dir.write(name, bytes);
         const QString path = dir.filePath(name);
@@ -177,8 +175,7 @@ TEST_F(BadStatement, FilesAreOnlyRead) {
         const QDateTime modified = QFileInfo(path).lastModified();
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
         const StatementRead r = readStatement(path, statementOptions());
-        EXPECT_TRUE(r.statement) << name.toStdString() << ": "
-                                 << r.error.message().toStdString();
+        EXPECT_TRUE(r.statement) << name.toStdString() << ": " << r.error.message().toStdString();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
         EXPECT_EQ(QFileInfo(path).lastModified(), modified);
         EXPECT_EQ(dir.read(name), bytes);

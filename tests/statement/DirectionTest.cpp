@@ -7,7 +7,7 @@ namespace {
 struct DirectionCase {
     const char* name;
     StatementAccount account;
-    QByteArray text; // after the header "Date,Description,Amount,Balance"
+    QByteArray text;   // after the header "Date,Description,Amount,Balance"
     QStringList lines; // empty when refused
     int errorLine = 0;
     const char* reason = "";
@@ -113,21 +113,21 @@ TEST(StatementDirection, TheUsersInterestPattern) {
     InterestPattern::Made made = InterestPattern::make(QStringLiteral("^loan int"));
     ASSERT_TRUE(made.pattern) << made.error.toStdString();
     options.interest = *made.pattern;
-    const StatementRead read = readWritten(
-        dir, QStringLiteral("pattern.csv"),
-        "Date,Description,Amount\n31/01/2025,LOAN INT CHARGE,-5.00\n"
-        "01/02/2025,Principal and interest repayment,10.00\n",
-        options);
+    const StatementRead read =
+        readWritten(dir, QStringLiteral("pattern.csv"),
+                    "Date,Description,Amount\n31/01/2025,LOAN INT CHARGE,-5.00\n"
+                    "01/02/2025,Principal and interest repayment,10.00\n",
+                    options);
     ASSERT_TRUE(read.statement) << read.error.message().toStdString();
     EXPECT_EQ(describeLines(*read.statement),
               QStringList({"2025-01-31 5.00 interest @2", "2025-02-01 -10.00 @3"}));
 
     // By default the repayment's wording makes it an interest line, pointing
     // the other way: the message says what to change.
-    const StatementRead byDefault = readWritten(
-        dir, QStringLiteral("default.csv"),
-        "Date,Description,Amount\n31/01/2025,Interest charged,-5.00\n"
-        "01/02/2025,Principal and interest repayment,10.00\n");
+    const StatementRead byDefault =
+        readWritten(dir, QStringLiteral("default.csv"),
+                    "Date,Description,Amount\n31/01/2025,Interest charged,-5.00\n"
+                    "01/02/2025,Principal and interest repayment,10.00\n");
     ASSERT_FALSE(byDefault.statement);
     EXPECT_TRUE(byDefault.error.reason.contains(QStringLiteral("Change the interest pattern")));
 

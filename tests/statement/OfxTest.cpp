@@ -25,8 +25,8 @@ QByteArray sgml(const QByteArrayList& transactions, const QByteArray& account = 
     int id = 0;
     for (const QByteArray& t : transactions) {
         const QByteArrayList f = t.split('|');
-        out += "<STMTTRN><TRNTYPE>" + f[0] + "<DTPOSTED>" + f[1] + "<TRNAMT>" + f[2] +
-               "<FITID>" + QByteArray::number(++id) + "<NAME>" + f[3] + "</STMTTRN>\n";
+        out += "<STMTTRN><TRNTYPE>" + f[0] + "<DTPOSTED>" + f[1] + "<TRNAMT>" + f[2] + "<FITID>" +
+               QByteArray::number(++id) + "<NAME>" + f[3] + "</STMTTRN>\n";
     }
     out += "</BANKTRANLIST><LEDGERBAL><BALAMT>-100.00<DTASOF>20250201</LEDGERBAL>\n"
            "</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
@@ -41,9 +41,9 @@ TEST(OfxStatement, ReadsVersionOneWithTheDaysWritten) {
     EXPECT_EQ(s.format, StatementFormat::Ofx);
     // 23:00 in New York is already 1 February in UTC, and 01:00 in Sydney still
     // 31 January: each line keeps the day it writes. The fee has a decimal comma.
-    EXPECT_EQ(describeLines(s), QStringList({"2025-01-15 -4000.00 @16",
-                                             "2025-01-31 1691.18 interest @23",
-                                             "2025-02-01 395.00 @31"}));
+    EXPECT_EQ(describeLines(s),
+              QStringList({"2025-01-15 -4000.00 @16", "2025-01-31 1691.18 interest @23",
+                           "2025-02-01 395.00 @31"}));
     EXPECT_EQ(s.lines[1].description, QStringLiteral("INTEREST January"));
     EXPECT_EQ(s.start, QDate(2025, 1, 1));
     EXPECT_EQ(s.ledgerBalance, 49808618); // owed, turned as the lines
@@ -110,8 +110,7 @@ TEST(OfxStatement, Refusals) {
     {
         QFile f(statementFixture(QStringLiteral("loan-xml.ofx")));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        xmlMisspelt =
-            f.readAll().replace("<TRNAMT>4000.00</TRNAMT>", "<TRNAMT>4000.00</TRNAMNT>");
+        xmlMisspelt = f.readAll().replace("<TRNAMT>4000.00</TRNAMT>", "<TRNAMT>4000.00</TRNAMNT>");
     }
     QByteArray utf16("\xFF\xFE", 2);
     for (const char c : sgml({"INT|20250131|-5.00|INTEREST"})) {

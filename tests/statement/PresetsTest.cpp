@@ -25,9 +25,9 @@ TEST(StatementPresets, KeptInTheDataFolder) {
     EXPECT_TRUE(none.presets.empty());
     EXPECT_EQ(none.error, QString());
 
-    const StatementPreset loan = preset(QStringLiteral("My Bank loan"),
-                                        QStringLiteral("date,amount,description,balance"),
-                                        QStringLiteral("dd/MM/yyyy"), QStringLiteral("^INTEREST"));
+    const StatementPreset loan =
+        preset(QStringLiteral("My Bank loan"), QStringLiteral("date,amount,description,balance"),
+               QStringLiteral("dd/MM/yyyy"), QStringLiteral("^INTEREST"));
     const StatementPreset offset = preset(QStringLiteral("Other bank"), QString(), QString());
     ASSERT_EQ(StatementPresets::save(data, loan), QString());
     ASSERT_EQ(StatementPresets::save(data, offset), QString());
@@ -58,9 +58,9 @@ TEST(StatementPresets, KeptInTheDataFolder) {
 
 TEST(StatementPresets, APresetReadsItsBanksFiles) {
     TempDataDir dir;
-    const StatementPreset bank = preset(QStringLiteral("Bank"),
-                                        QStringLiteral("date,amount,description,balance"),
-                                        QStringLiteral("dd/MM/yyyy"), QStringLiteral("^INTEREST C"));
+    const StatementPreset bank =
+        preset(QStringLiteral("Bank"), QStringLiteral("date,amount,description,balance"),
+               QStringLiteral("dd/MM/yyyy"), QStringLiteral("^INTEREST C"));
     const StatementRead read =
         readStatement(statementFixture(QStringLiteral("loan-newest-first.csv")),
                       StatementPresets::optionsOf(bank, StatementAccount::Loan));
@@ -87,8 +87,7 @@ TEST(StatementPresets, AFileThatCannotBeReadIsKept) {
          "preset \"A\": The interest pattern"},
         {"no name", "{\"format\": 1, \"presets\": [{\"columns\": \"date,amount\"}]}",
          "a preset has no name"},
-        {"a name twice",
-         "{\"format\": 1, \"presets\": [{\"name\": \"A\"}, {\"name\": \"a\"}]}",
+        {"a name twice", "{\"format\": 1, \"presets\": [{\"name\": \"A\"}, {\"name\": \"a\"}]}",
          "two presets are named \"a\""},
     };
     for (const auto& c : cases) {
@@ -98,8 +97,7 @@ TEST(StatementPresets, AFileThatCannotBeReadIsKept) {
         const DataDirectory data(dir.path());
         const StatementPresets::Read read = StatementPresets::read(data);
         EXPECT_TRUE(read.presets.empty()) << c.name;
-        EXPECT_TRUE(read.error.startsWith(QStringLiteral("The statement presets file")))
-            << c.name;
+        EXPECT_TRUE(read.error.startsWith(QStringLiteral("The statement presets file"))) << c.name;
         EXPECT_TRUE(read.error.contains(QString::fromUtf8(c.reason)))
             << c.name << ": " << read.error.toStdString();
         const QString saved = StatementPresets::save(
@@ -117,8 +115,8 @@ TEST(StatementPresets, APresetTheReaderWouldRefuseIsNotSaved) {
     const DataDirectory data(dir.path());
     EXPECT_EQ(StatementPresets::save(data, preset(QStringLiteral(" "), QString(), QString())),
               QStringLiteral("A preset needs a name."));
-    EXPECT_NE(StatementPresets::save(data, preset(QStringLiteral("A"), QString(),
-                                                  QStringLiteral("dd/MM"))),
+    EXPECT_NE(StatementPresets::save(
+                  data, preset(QStringLiteral("A"), QString(), QStringLiteral("dd/MM"))),
               QString());
     EXPECT_NE(StatementPresets::save(data, preset(QStringLiteral("A"), QString(), QString(),
                                                   QStringLiteral("[interest"))),
