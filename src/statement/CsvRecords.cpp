@@ -104,10 +104,14 @@ CsvRecords::Step CsvRecords::next() {
         return Step::End;
     }
     m_start = ++m_lineNo;
-    if (first->contains(QChar(0))) {
-        return Step::Binary;
+    bool quoted = false;
+    for (const QChar c : *first) {
+        if (c.unicode() == 0) {
+            return Step::Binary;
+        }
+        quoted = quoted || c == kQuote;
     }
-    if (!first->contains(kQuote)) {
+    if (!quoted) {
         split(*first);
         return Step::Record;
     }

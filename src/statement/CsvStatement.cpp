@@ -4,6 +4,8 @@
 #include "statement/PendingLines.h"
 #include "statement/StatementFinish.h"
 
+#include <cstdlib>
+
 namespace {
 
 // Lines about the account that may stand before the header line.
@@ -192,6 +194,7 @@ QString CsvReader::fieldText(int line, int column) const {
 
 StatementRead CsvReader::read() {
     m_delimiter = detectDelimiter(m_lines);
+    m_pending.expect(m_bytes, '\n');
     CsvRecords records(m_lines, m_delimiter);
     const std::optional<Header> header = findHeader();
     int linesBeforeHeader = 0;

@@ -25,6 +25,7 @@ private:
     explicit InterestPattern(const QString& text);
 
     QRegularExpression m_expression;
+    bool m_isDefault = false; // lets most descriptions pass without the expression
 };
 
 struct InterestPattern::Made {

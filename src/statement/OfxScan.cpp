@@ -65,5 +65,6 @@ OfxScan scanOfx(const QByteArray& bytes) {
             at = next;
         }
     }
+    scan.lines = lineNo;
     return scan;
 }

@@ -18,6 +18,7 @@ struct OfxScan {
     };
 
     std::vector<Transaction> transactions;
+    int lines = 0;          // in the file
     int ofxLine = 0;        // the line of <OFX>; the library's own line numbers count from it
     bool xml = false;       // OFX 2 (XML), whose lines the library counts from the top
     int nulLine = 0;        // a line holding a NUL character

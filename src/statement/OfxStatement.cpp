@@ -82,14 +82,19 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
     }
     const LibofxRun run = runLibofx(path);
     if (run.status != 0) {
-        const int line = run.complaintLine > 0 && !scan.xml && scan.ofxLine > 0
-                             ? run.complaintLine + scan.ofxLine - 1
-                             : run.complaintLine;
-        return StatementRead::refused(
-            line,
-            run.complaint.isEmpty()
-                ? QStringLiteral("The OFX library cannot read the file.")
-                : QStringLiteral("the OFX library cannot read the file: %1").arg(run.complaint));
+        // The library counts the lines of its own copy, which for OFX 1 starts at <OFX>.
+        int line = run.complaintLine > 0 && !scan.xml && scan.ofxLine > 0
+                       ? run.complaintLine + scan.ofxLine - 1
+                       : run.complaintLine;
+        line = line <= scan.lines ? line : 0;
+        QString reason = run.complaint.isEmpty()
+                             ? QStringLiteral("the OFX library cannot read the file.")
+                             : QStringLiteral("the OFX library cannot read the file: %1")
+                                   .arg(run.complaint);
+        if (line == 0) {
+            reason[0] = reason[0].toUpper();
+        }
+        return StatementRead::refused(line, reason);
     }
     if (!run.serverError.isEmpty()) {
         return StatementRead::refused(

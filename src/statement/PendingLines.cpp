@@ -1,5 +1,10 @@
 #include "statement/PendingLines.h"
 
+#include "statement/StatementOptions.h"
+
+#include <algorithm>
+#include <cstring>
+
 void PendingLines::add(PendingLine line) {
     m_dates.add(line.date);
     m_decimals.add(line.amount);
@@ -7,6 +12,17 @@ void PendingLines::add(PendingLine line) {
         m_decimals.add(line.balance);
     }
     m_lines.push_back(std::move(line));
+}
+
+void PendingLines::expect(const QByteArray& bytes, char end) {
+    std::size_t lines = 1;
+    const char* at = bytes.constData();
+    const char* const last = at + bytes.size();
+    while ((at = static_cast<const char*>(std::memchr(at, end, std::size_t(last - at))))) {
+        ++lines;
+        ++at;
+    }
+    m_lines.reserve(std::min(lines, std::size_t(kMaxStatementLines)));
 }
 
 PendingLines::Resolved PendingLines::resolve() {

@@ -4,6 +4,7 @@
 #include "statement/StatementDate.h"
 #include "statement/StatementTypes.h"
 
+#include <QByteArray>
 #include <vector>
 
 // A transaction read before the order of a file's day and month and its
@@ -21,6 +22,9 @@ class PendingLines {
 public:
     void add(PendingLine line);
     std::size_t size() const { return m_lines.size(); }
+    // Room for as many lines as the bytes hold the character that ends one,
+    // so that a large file's lines are not moved as they grow.
+    void expect(const QByteArray& bytes, char end);
 
     // What does not read the file's way: the line and the field.
     struct Failure {

@@ -185,6 +185,7 @@ QString QifReader::fieldText(int line, QStringView codes) const {
 }
 
 StatementRead QifReader::read() {
+    m_pending.expect(m_bytes, '^');
     TextFile::Lines lines(m_bytes);
     int lineNo = 0;
     bool any = false;

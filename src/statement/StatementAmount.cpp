@@ -173,10 +173,54 @@ std::optional<std::int64_t> withSign(std::optional<std::int64_t> value, bool neg
     return value;
 }
 
+// The plain form most exports use, "-1234.56" or "42", read at once; a
+// point before three digits could be a thousands separator and takes the
+// long way.
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool readPlain(QStringView text, AmountReading& out) {
+    qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const bool negative = i == 1;
+    std::int64_t units = 0;
+    const qsizetype first = i;
+    for (; i < text.size() && i - first < kMaxWholeDigits && isDigit(text[i]); ++i) {
+        units = units * 10 + (text[i].unicode() - '0');
+    }
+    if (i == first) {
+        return false;
+    }
+    if (i == text.size()) {
+        out.empty = false;
+        out.point = (negative ? -units : units) * 100;
+        out.comma = out.point;
+        return true;
+    }
+    if (text[i] != QLatin1Char('.') || text.size() - i - 1 < 1 || text.size() - i - 1 > 2) {
+        return false;
+    }
+    std::int64_t cents = 0;
+    for (qsizetype k = i + 1; k < text.size(); ++k) {
+        if (!isDigit(text[k])) {
+            return false;
+        }
+        cents = cents * 10 + (text[k].unicode() - '0');
+    }
+    cents *= text.size() - i - 1 == 1 ? 10 : 1;
+    out.empty = false;
+    out.point = negative ? -(units * 100 + cents) : units * 100 + cents;
+    out.comma.reset();
+    return true;
+}
+
 } // namespace
 
 AmountReading readAmount(QStringView text) {
     AmountReading out;
+    if (readPlain(text, out)) {
+        return out;
+    }
     if (text.trimmed().isEmpty()) {
         return out;
     }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 StatementFormat statementFormatOf(const QByteArray& bytes) {
     TextFile::Lines lines(bytes.left(4096));
@@ -53,7 +54,11 @@ StatementRead readStatement(const QString& path, const StatementOptions& options
             0, QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     }
     // No more than the limit is read, whatever the file has grown to.
-    const QByteArray bytes = file.read(kMaxStatementBytes + 1);
+    QByteArray bytes = file.read(std::min(info.size(), kMaxStatementBytes) + 1);
+    while (file.error() == QFileDevice::NoError && !file.atEnd() &&
+           bytes.size() <= kMaxStatementBytes) {
+        bytes += file.read(kMaxStatementBytes + 1 - bytes.size());
+    }
     if (file.error() != QFileDevice::NoError) {
         return StatementRead::refused(
             0, QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
