@@ -1,5 +1,6 @@
 #include "statement/CsvStatement.h"
 
+#include "statement/CsvPreview.h"
 #include "statement/CsvRecords.h"
 #include "statement/PendingLines.h"
 #include "statement/StatementFinish.h"
@@ -75,23 +76,11 @@ private:
 };
 
 std::optional<CsvReader::Header> CsvReader::findHeader() const {
-    TextFile::Lines lines(m_bytes);
-    CsvRecords records(lines, m_delimiter);
-    int looked = 0;
-    while (looked <= kMaxLinesBeforeHeader && records.next() == CsvRecords::Step::Record) {
-        if (records.blank()) {
-            continue;
-        }
-        ++looked;
-        QStringList names;
-        for (qsizetype i = 0; i < records.fieldCount(); ++i) {
-            names.append(records.field(i).toString());
-        }
-        if (std::optional<CsvLayout> layout = recogniseHeader(names)) {
-            return Header{records.line(), *std::move(layout)};
-        }
+    const CsvPreview first = previewCsv(m_bytes, kMaxLinesBeforeHeader + 1);
+    if (!first.headerRow) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return Header{first.lines[size_t(*first.headerRow)], *first.header};
 }
 
 bool CsvReader::anyDate(const CsvRecords& records) const {

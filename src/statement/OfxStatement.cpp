@@ -87,10 +87,10 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
                        ? run.complaintLine + scan.ofxLine - 1
                        : run.complaintLine;
         line = line <= scan.lines ? line : 0;
-        QString reason = run.complaint.isEmpty()
-                             ? QStringLiteral("the OFX library cannot read the file.")
-                             : QStringLiteral("the OFX library cannot read the file: %1")
-                                   .arg(run.complaint);
+        QString reason =
+            run.complaint.isEmpty()
+                ? QStringLiteral("the OFX library cannot read the file.")
+                : QStringLiteral("the OFX library cannot read the file: %1").arg(run.complaint);
         if (line == 0) {
             reason[0] = reason[0].toUpper();
         }

@@ -32,40 +32,52 @@ StatementFormat statementFormatOf(const QByteArray& bytes) {
     return StatementFormat::Csv;
 }
 
-StatementRead readStatement(const QString& path, const StatementOptions& options) {
+StatementBytes readStatementBytes(const QString& path) {
+    const auto refused = [](const QString& reason) {
+        return StatementBytes{std::nullopt, StatementError{0, reason}};
+    };
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        return StatementRead::refused(
-            0, QStringLiteral("Cannot read \"%1\": it is not a file.").arg(path));
+        return refused(QStringLiteral("Cannot read \"%1\": it is not a file.").arg(path));
     }
-    const auto tooLarge = [](qint64 size) {
-        return StatementRead::refused(
-            0, QStringLiteral("The file is %1 MB, far larger than a statement export (at most "
-                              "%2 MB). Is it the right file?")
-                   .arg(double(size) / (1024 * 1024), 0, 'f', 1)
-                   .arg(kMaxStatementBytes / (1024 * 1024)));
+    const auto tooLarge = [&](qint64 size) {
+        return refused(QStringLiteral("The file is %1 MB, far larger than a statement export (at "
+                                      "most %2 MB). Is it the right file?")
+                           .arg(double(size) / (1024 * 1024), 0, 'f', 1)
+                           .arg(kMaxStatementBytes / (1024 * 1024)));
     };
     if (info.size() > kMaxStatementBytes) {
         return tooLarge(info.size());
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return StatementRead::refused(
-            0, QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        return refused(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
     }
     // No more than the limit is read, whatever the file has grown to.
     QByteArray bytes = file.read(std::min(info.size(), kMaxStatementBytes) + 1);
     while (file.error() == QFileDevice::NoError && !file.atEnd() &&
            bytes.size() <= kMaxStatementBytes) {
-        bytes += file.read(kMaxStatementBytes + 1 - bytes.size());
+        const QByteArray more = file.read(kMaxStatementBytes + 1 - bytes.size());
+        if (more.isEmpty()) {
+            break;
+        }
+        bytes += more;
     }
     if (file.error() != QFileDevice::NoError) {
-        return StatementRead::refused(
-            0, QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
+        return refused(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
     }
     if (bytes.size() > kMaxStatementBytes) {
         return tooLarge(file.size());
     }
+    return {std::move(bytes), {}};
+}
+
+StatementRead readStatement(const QString& path, const StatementOptions& options) {
+    const StatementBytes read = readStatementBytes(path);
+    if (!read.bytes) {
+        return {std::nullopt, read.error};
+    }
+    const QByteArray& bytes = *read.bytes;
     switch (statementFormatOf(bytes)) {
     case StatementFormat::Ofx:
         return readOfxStatement(path, bytes, options);

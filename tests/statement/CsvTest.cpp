@@ -1,4 +1,5 @@
 #include "StatementFiles.h"
+#include "statement/CsvPreview.h"
 #include "statement/StatementReader.h"
 
 #include <gtest/gtest.h>
@@ -322,6 +323,25 @@ TEST(CsvStatement, ColumnLists) {
         EXPECT_TRUE(refused.error.contains(QString::fromLatin1(c.reason)))
             << c.list << ": " << refused.error.toStdString();
     }
+}
+
+TEST(CsvStatement, PreviewForTheColumnsStep) {
+    const StatementBytes bytes =
+        readStatementBytes(statementFixture(QStringLiteral("loan-tab-preamble.tsv")));
+    ASSERT_TRUE(bytes.bytes) << bytes.error.message().toStdString();
+    const CsvPreview preview = previewCsv(*bytes.bytes, 4);
+    EXPECT_EQ(preview.delimiter, QLatin1Char('\t'));
+    ASSERT_EQ(preview.rows.size(), 4U);
+    EXPECT_EQ(preview.lines, (std::vector<int>{1, 2, 4, 5}));
+    EXPECT_EQ(preview.rows[3], QStringList({"15 Jan 2025", "REPAYMENT", "4000.00", "-496000.00"}));
+    ASSERT_TRUE(preview.headerRow);
+    EXPECT_EQ(*preview.headerRow, 2);
+    EXPECT_EQ(preview.header->balance, 3);
+
+    const CsvPreview headerless = previewCsv("31/01/2025,\"Interest, charged\",-5.00\n", 10);
+    ASSERT_EQ(headerless.rows.size(), 1U);
+    EXPECT_EQ(headerless.rows[0], QStringList({"31/01/2025", "Interest, charged", "-5.00"}));
+    EXPECT_FALSE(headerless.header);
 }
 
 } // namespace
