@@ -6,6 +6,11 @@
 #include "statement/OfxStatement.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The library's time grows with the square of the transactions; the tests
+    // read the largest files, the fuzzer spends its time on the many small ones.
+    if (size > 256 * 1024) {
+        return 0;
+    }
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString path = writeFuzzFile(data, size, QStringLiteral("statement.ofx"));
     checkStatementRead(readOfxStatement(path, bytes, fuzzLoanOptions()), StatementAccount::Loan,

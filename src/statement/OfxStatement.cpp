@@ -151,8 +151,8 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
     }
     if (!run.statements.empty()) {
         const LibofxRun::Statement& s = run.statements.front();
-        if (s.started) {
-            statement.start = ofxDay(scan.start);
+        if (const QDate start = ofxDay(scan.start); s.started && start.isValid()) {
+            statement.start = start;
         }
         if (s.ledger) {
             const Cents ledger =
