@@ -4,8 +4,9 @@
 
 namespace {
 
-// The first line whose date goes against the order the lines before it set.
-StatementRead checkOrder(Statement& statement) {
+// Puts the lines oldest first; the first line whose date goes against the
+// order the lines before it set is an error.
+std::optional<StatementError> putInOrder(Statement& statement) {
     auto& lines = statement.lines;
     int direction = 0; // 1: oldest first, -1: newest first
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -17,7 +18,7 @@ StatementRead checkOrder(Statement& statement) {
         if (direction == 0) {
             direction = now;
         } else if (now != direction) {
-            return StatementRead::refused(
+            return StatementError{
                 lines[i].line,
                 QStringLiteral("its date %1 comes %2 the date of the line before it (%3), but the "
                                "lines before run %4: the dates are in no order.")
@@ -25,14 +26,14 @@ StatementRead checkOrder(Statement& statement) {
                          now > 0 ? QStringLiteral("after") : QStringLiteral("before"),
                          messageDate(lines[i - 1].date),
                          direction > 0 ? QStringLiteral("oldest first")
-                                       : QStringLiteral("newest first")));
+                                       : QStringLiteral("newest first"))};
         }
     }
     if (direction < 0) {
         std::reverse(lines.begin(), lines.end());
         statement.newestFirst = true;
     }
-    return {};
+    return std::nullopt;
 }
 
 // +1 or -1: what turns the file's amounts so that interest increases what
@@ -112,8 +113,8 @@ StatementRead finishStatement(FinishRequest request) {
     if (lines.empty()) {
         return StatementRead::refused(0, QStringLiteral("The file holds no transactions."));
     }
-    if (StatementRead refused = checkOrder(statement); !refused.error.reason.isEmpty()) {
-        return refused;
+    if (const std::optional<StatementError> error = putInOrder(statement)) {
+        return {std::nullopt, *error};
     }
     if (!request.interestMarked) {
         for (StatementLine& line : lines) {
