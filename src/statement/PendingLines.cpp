@@ -5,13 +5,27 @@
 #include <algorithm>
 #include <cstring>
 
+PendingLines::Readings::Readings(const AmountReading& reading)
+    : point(reading.point.value_or(0)), comma(reading.comma.value_or(0)), empty(reading.empty),
+      hasPoint(reading.point.has_value()), hasComma(reading.comma.has_value()) {}
+
+std::optional<std::int64_t> PendingLines::Readings::value(DecimalMark mark) const {
+    if (mark == DecimalMark::Point) {
+        return hasPoint ? std::optional<std::int64_t>(point) : std::nullopt;
+    }
+    return hasComma ? std::optional<std::int64_t>(comma) : std::nullopt;
+}
+
 void PendingLines::add(PendingLine line) {
     m_dates.add(line.date);
     m_decimals.add(line.amount);
     if (!line.balance.empty) {
         m_decimals.add(line.balance);
     }
-    m_lines.push_back(std::move(line));
+    StatementLine& added = m_lines.emplace_back();
+    added.line = line.line;
+    added.description = std::move(line.description);
+    m_unresolved.push_back({line.date, Readings(line.amount), Readings(line.balance)});
 }
 
 void PendingLines::expect(const QByteArray& bytes, char end) {
@@ -22,40 +36,40 @@ void PendingLines::expect(const QByteArray& bytes, char end) {
         ++lines;
         ++at;
     }
-    m_lines.reserve(std::min(lines, std::size_t(kMaxStatementLines)));
+    lines = std::min(lines, std::size_t(kMaxStatementLines));
+    m_lines.reserve(lines);
+    m_unresolved.reserve(lines);
 }
 
 PendingLines::Resolved PendingLines::resolve() {
     Resolved out;
     const DateOrder order = m_dates.order();
     const DecimalMark mark = m_decimals.mark();
-    out.lines.reserve(m_lines.size());
-    for (PendingLine& pending : m_lines) {
-        StatementLine line;
-        line.line = pending.line;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        StatementLine& line = m_lines[i];
+        const Unresolved& pending = m_unresolved[i];
         line.date = pending.date.date(order);
         if (!line.date.isValid()) {
-            out.failure = Failure{Failure::Field::Date, pending.line, order};
+            out.failure = Failure{Failure::Field::Date, line.line, order};
             return out;
         }
-        const std::optional<std::int64_t> amount = valueOf(pending.amount, mark);
+        const std::optional<std::int64_t> amount = pending.amount.value(mark);
         if (!amount) {
-            out.failure = Failure{Failure::Field::Amount, pending.line, order};
+            out.failure = Failure{Failure::Field::Amount, line.line, order};
             return out;
         }
         line.amount = *amount;
         if (!pending.balance.empty) {
-            line.balance = valueOf(pending.balance, mark);
+            line.balance = pending.balance.value(mark);
             if (!line.balance) {
-                out.failure = Failure{Failure::Field::Balance, pending.line, order};
+                out.failure = Failure{Failure::Field::Balance, line.line, order};
                 return out;
             }
         }
-        line.description = std::move(pending.description);
-        out.lines.push_back(std::move(line));
     }
-    m_lines.clear();
-    m_lines.shrink_to_fit();
+    m_unresolved = {};
+    out.lines = std::move(m_lines);
+    m_lines = {};
     return out;
 }
 

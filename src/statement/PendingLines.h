@@ -39,7 +39,27 @@ public:
     Resolved resolve();
 
 private:
-    std::vector<PendingLine> m_lines;
+    // An amount's two readings, small: a file's lines are many.
+    struct Readings {
+        std::int64_t point = 0;
+        std::int64_t comma = 0;
+        bool empty = true;
+        bool hasPoint = false;
+        bool hasComma = false;
+
+        explicit Readings(const AmountReading& reading);
+        std::optional<std::int64_t> value(DecimalMark mark) const;
+    };
+    struct Unresolved {
+        WrittenDate date;
+        Readings amount;
+        Readings balance;
+    };
+
+    // The lines as they will be handed over, filled in when resolved, and
+    // beside them what waits for the file's way of writing.
+    std::vector<StatementLine> m_lines;
+    std::vector<Unresolved> m_unresolved;
     DateOrderVote m_dates;
     DecimalVote m_decimals;
 };
