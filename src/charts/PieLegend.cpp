@@ -13,6 +13,9 @@ constexpr qreal markSize = 7;
 constexpr qreal markGap = 4;   // between the mark and its text
 constexpr qreal entryGap = 10; // between entries side by side
 constexpr qreal edgeGap = 4;   // between the legend and the chart's edge
+// Right of a legend beside the pie: the frame and the text's last pixels, which
+// a hinted font can draw past its measured width, stay clear of each other.
+constexpr qreal rightGap = 10;
 
 } // namespace
 
@@ -117,7 +120,7 @@ qreal PieLegend::layOutRight() {
     for (qsizetype i = 0; i < m_texts.size(); ++i) {
         widths[i / perColumn] = std::max(widths[i / perColumn], entryWidth(i));
     }
-    qreal total = edgeGap;
+    qreal total = rightGap;
     for (qreal width : widths) {
         total += width + entryGap;
     }

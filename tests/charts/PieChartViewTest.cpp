@@ -106,6 +106,7 @@ TEST_F(PieChartViewTest, EveryLegendEntryIsDrawnInsideTheChartAndOffThePie) {
     for (int i = 0; i < 30; ++i) {
         categories.append({QString("Category %1").arg(i), 1000.0 * (30 - i), QColor()});
     }
+    categories[0].label = QStringLiteral("Food & Grocery");
     const QList<QPair<PieChartView::Look, QList<PieSlices::Slice>>> cases{
         {PieChartView::incomeLook(),
          {{"Overspent", 2e9, QColor(128, 0, 0)}, {"Expenses", 3e9, QColor(255, 0, 0)}}},
@@ -120,6 +121,9 @@ TEST_F(PieChartViewTest, EveryLegendEntryIsDrawnInsideTheChartAndOffThePie) {
         ASSERT_EQ(rects.size(), slices.size());
         for (qsizetype i = 0; i < rects.size(); ++i) {
             EXPECT_TRUE(chartArea.contains(rects.at(i))) << look.objectName.toStdString() << i;
+            // Clear of the frame: a hinted font draws a little past its width.
+            EXPECT_LE(rects.at(i).right(), chartArea.right() - 8)
+                << look.objectName.toStdString() << i;
             EXPECT_FALSE(rects.at(i).intersects(view.chart()->plotArea()))
                 << look.objectName.toStdString() << i;
             for (qsizetype j = 0; j < i; ++j) {

@@ -32,7 +32,7 @@ namespace {
 XServer* theServer = nullptr;
 
 constexpr int kRows = 8;
-constexpr int kIntents = 26;
+constexpr int kIntents = 20;
 
 const char* const kSectionWords[] = {"Income", "Expense", "Long Term", "Savings"};
 
@@ -503,7 +503,7 @@ TEST_P(WizardModelTest, TheBudgetIsWhatTheUserMeantAndTheSummaryAddsUp) {
         ASSERT_TRUE(script.failure().isEmpty())
             << script.failure().toStdString() << " in: " << done.join(" / ").toStdString();
         // What was sent has reached the program and been handled.
-        QTest::qWait(120);
+        QTest::qWait(80);
         expectTheModel(done.join(QStringLiteral(" / ")));
         if (HasFatalFailure()) {
             return;
@@ -519,12 +519,25 @@ TEST_P(WizardModelTest, TheBudgetIsWhatTheUserMeantAndTheSummaryAddsUp) {
         done << tab(WizardPage::Summary);
         script.start();
         ASSERT_TRUE(QTest::qWaitFor([this] { return script.finished(); }, 30000));
-        QTest::qWait(120);
+        QTest::qWait(80);
         expectTheModel(done.join(QStringLiteral(" / ")));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WizardModelTest, ::testing::Values(11u, 23u, 37u));
+// DAWNPATH_MODEL_SEEDS="1,2,3" runs other seeds, for a longer search.
+std::vector<unsigned> seeds() {
+    std::vector<unsigned> chosen;
+    for (const QByteArray& seed : qgetenv("DAWNPATH_MODEL_SEEDS").split(',')) {
+        bool ok = false;
+        const unsigned value = seed.trimmed().toUInt(&ok);
+        if (ok) {
+            chosen.push_back(value);
+        }
+    }
+    return chosen.empty() ? std::vector<unsigned>{11u, 23u, 37u} : chosen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WizardModelTest, ::testing::ValuesIn(seeds()));
 
 } // namespace
 

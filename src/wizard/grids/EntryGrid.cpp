@@ -227,20 +227,21 @@ void EntryGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void EntryGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    // Tab and Shift+Tab inside a cell being typed move on from here. A picker
-    // column is not opened for typing: its picker is shown there, ready for
-    // a click or the list keys, and typing still opens the cell.
+    // Tab and Shift+Tab inside a cell being typed move on from here, as from
+    // the grid: the next cell is made current, not opened for typing, so the
+    // arrows that follow move between cells, a picker column shows its picker,
+    // and typing opens the cell as anywhere else.
     const QModelIndex before = currentIndex();
     if (hint == QAbstractItemDelegate::EditNextItem ||
         hint == QAbstractItemDelegate::EditPreviousItem) {
         const QModelIndex next = moveCursor(
             hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
-        if (next.isValid() && isPickerColumn(next.column())) {
-            QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (next.isValid() && next != before) {
             setCurrentIndex(next);
             selectCell(next);
-            return;
         }
+        return;
     }
     QTableView::closeEditor(editor, hint);
     if (currentIndex().isValid() && currentIndex() != before) {
