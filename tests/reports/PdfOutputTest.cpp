@@ -4,6 +4,7 @@
 #include "reports/AmortisationReport.h"
 #include "reports/BudgetReport.h"
 #include "reports/PageFrame.h"
+#include "reports/PrintJob.h"
 #include "reports/RecordedReport.h"
 #include "reports/RecordingCanvas.h"
 #include "reports/ReportLogos.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -219,6 +221,21 @@ TEST_F(PdfOutputTest,
     EXPECT_EQ(outcome.message, QStringLiteral("Nothing was printed: the pages asked for (9-12) "
                                               "are not in the report, which has 1 page."));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(PdfOutputTest, APrinterThatCannotTakeTheJobIsToldAsNotPrinted) {
+    RecordingCanvas canvas;
+    canvas.beginReport();
+    canvas.endReport();
+    // Qt's own printing to a file it cannot open: its painter does not begin.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("missing/folder/report.pdf")));
+    const ReportOutcome outcome =
+        PrintJob::send(canvas.report(), printer, QStringLiteral("Amortisation Report"));
+    EXPECT_EQ(outcome.status, ReportOutcome::Status::Failed);
+    EXPECT_FALSE(outcome.message.isEmpty());
+    EXPECT_EQ(printer.docName(), QStringLiteral("Amortisation Report"));
 }
 
 } // namespace
