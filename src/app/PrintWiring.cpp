@@ -11,23 +11,26 @@
 
 namespace PrintWiring {
 
-void wireBudgetReport(Services& services, Tfrmmain& wizard) {
-    wizard.setPrintReportHandler([&services, &wizard] {
-        ReportHooks::openBudgetReport(services, wizard.sheet(), wizard.details(), wizard.nameLine(),
+void wireBudgetReport(Services& services, ReportMemory& memory, Tfrmmain& wizard) {
+    wizard.setPrintReportHandler([&services, &memory, &wizard] {
+        ReportHooks::openBudgetReport(services, memory, wizard.sheet(), wizard.details(),
+                                      wizard.nameLine(),
                                       ReportChart::fromWidget(wizard.summaryChart()), &wizard);
     });
 }
 
-void wireAmortisationReport(Services& services, Tfrmmortgageamortisation& loanReport) {
-    loanReport.setPrintAction([&services](Tfrmmortgageamortisation& window) {
-        ReportHooks::openAmortisationReport(services, *window.scheduleModel(),
+void wireAmortisationReport(Services& services, ReportMemory& memory,
+                            Tfrmmortgageamortisation& loanReport) {
+    loanReport.setPrintAction([&services, &memory](Tfrmmortgageamortisation& window) {
+        ReportHooks::openAmortisationReport(services, memory, *window.scheduleModel(),
                                             window.firstPaymentDate(),
                                             ReportChart::fromWidget(window.chartView()), &window);
     });
 }
 
-void wireBudgetLoanReport(Services& services, const Tfrmmain& wizard, Tfrmbudgetloan& budgetLoan) {
-    budgetLoan.setPrintAction([&services, &wizard](Tfrmbudgetloan& window) {
+void wireBudgetLoanReport(Services& services, ReportMemory& memory, const Tfrmmain& wizard,
+                          Tfrmbudgetloan& budgetLoan) {
+    budgetLoan.setPrintAction([&services, &memory, &wizard](Tfrmbudgetloan& window) {
         const Tfrmbudgetloan::Loan& loan = window.loan();
         BudgetLoanReport::Content content;
         content.amount = loan.amount;
@@ -40,7 +43,7 @@ void wireBudgetLoanReport(Services& services, const Tfrmmain& wizard, Tfrmbudget
         content.figures = window.figures();
         content.rateTable = loan.rateTable;
         content.uncoveredRows = window.uncoveredRows();
-        ReportHooks::openBudgetLoanReport(services, content, wizard.nameLine(), &window);
+        ReportHooks::openBudgetLoanReport(services, memory, content, wizard.nameLine(), &window);
     });
 }
 

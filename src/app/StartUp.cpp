@@ -10,6 +10,7 @@
 #include "loanui/Tfrmmortgageadditional.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/Tfrmmortgagecalculator.h"
+#include "reports/ReportMemory.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
 #include "wizard/info/Tloadingform.h"
@@ -70,9 +71,11 @@ int runProgram(QApplication& app, Services& services, const DataFolders& folders
     calculator.setBudgetLoan(
         &budgetLoan, [&wizard, &services] { return budgetForLoan(wizard, services.regional); });
     wizard.setLoanAnalysisOpener([&calculator] { calculator.exec(); });
-    PrintWiring::wireBudgetReport(services, wizard);
-    PrintWiring::wireAmortisationReport(services, amortisation);
-    PrintWiring::wireBudgetLoanReport(services, wizard, budgetLoan);
+    // The report set-up's choices, kept from one report to the next while the program runs.
+    ReportMemory reportMemory;
+    PrintWiring::wireBudgetReport(services, reportMemory, wizard);
+    PrintWiring::wireAmortisationReport(services, reportMemory, amortisation);
+    PrintWiring::wireBudgetLoanReport(services, reportMemory, wizard, budgetLoan);
     QObject::connect(
         &wizard, &Tfrmmain::closed, &app, [&app, &wizard] { app.exit(wizard.exitCode()); },
         Qt::QueuedConnection);

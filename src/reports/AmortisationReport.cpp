@@ -11,8 +11,14 @@ namespace AmortisationReport {
 namespace {
 
 constexpr int kCells = 7;
-constexpr double kDaysPerYear = 365.25;
 constexpr int kLinesForTheEnd = 4;
+
+// The calendar anniversary of the first payment date, `years` on. A 29
+// February falls on the 28th, as February's payments do.
+QDate anniversaryOf(const QDate& first, int years) {
+    const QDate date = first.addYears(years);
+    return date.month() == 2 && date.day() == 29 ? date.addDays(-1) : date;
+}
 
 QString notADateMessage(const QString& text) {
     return QStringLiteral("'%1' is not a valid date").arg(text);
@@ -53,8 +59,8 @@ void printBody(ReportCanvas& canvas, const ScheduleRows& rows, const QDate& firs
     canvas.setFont(QStringLiteral("Arial"), 10);
     canvas.advance();
 
-    // A date with a fraction of a day, as a day number.
-    double threshold = static_cast<double>(firstPaymentDate.toJulianDay()) + kDaysPerYear;
+    int years = 1;
+    QDate anniversary = anniversaryOf(firstPaymentDate, years);
     const qsizetype last = rows.size() - 1;
     for (qsizetype r = 0; r <= last; ++r) {
         const QStringList& row = rows.at(r);
@@ -65,9 +71,10 @@ void printBody(ReportCanvas& canvas, const ScheduleRows& rows, const QDate& firs
             if (!read) {
                 throw ReportAbandoned{notADateMessage(date)};
             }
-            shown = static_cast<double>(read->toJulianDay()) >= threshold;
-            if (shown) {
-                threshold += kDaysPerYear;
+            shown = anniversary.isValid() && *read >= anniversary;
+            // One row for each anniversary, however far past it the row lies.
+            while (anniversary.isValid() && *read >= anniversary) {
+                anniversary = anniversaryOf(firstPaymentDate, ++years);
             }
         }
         if (date.isEmpty()) {

@@ -11,9 +11,9 @@ class RegionalSettings;
 class ReportCanvas;
 
 // The Amortisation Report prints the schedule's rows as they stand, cell by
-// cell: every row, or the opening row, one payment row per loan year and the
-// grand-total row. Rows print in regular weight throughout, under the bold
-// heading row.
+// cell: every row, or the opening row, the first payment row on or after each
+// anniversary of the first payment date, and the grand-total row. Rows print in regular weight
+// throughout, under the bold heading row.
 namespace AmortisationReport {
 
 // The schedule's rows as texts: the opening row first, the grand-total row

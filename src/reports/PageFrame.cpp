@@ -2,6 +2,8 @@
 
 #include "reports/ReportCanvas.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
@@ -24,6 +26,14 @@ double PageFrame::chartHeight(const ReportChart& chart) {
     return kChartWidth * chart.screenSize.height() / chart.screenSize.width();
 }
 
+double PageFrame::blockShift(double pageWidth) {
+    return std::max(0.0, (pageWidth - kDesignWidth) / 2);
+}
+
+QRectF PageFrame::sponsorLogoRect(double pageWidth) {
+    return kSponsorLogoRect.translated(pageWidth - kDesignWidth, 0);
+}
+
 void PageFrame::header(ReportCanvas& canvas) {
     // Line 1 is measured in the header's own 10-point font on every page,
     // whatever the previous page ended with.
@@ -32,7 +42,9 @@ void PageFrame::header(ReportCanvas& canvas) {
     canvas.home();
 
     canvas.drawPicture(kBuiltInLogoRect, m_content.builtInLogo);
-    canvas.drawPicture(kSponsorLogoRect, m_content.sponsorLogo);
+    canvas.drawPicture(sponsorLogoRect(canvas.pageWidth()), m_content.sponsorLogo);
+    const double shift = blockShift(canvas.pageWidth());
+    canvas.setColumnShift(shift);
 
     const double middle = canvas.pageWidth() / 2;
     canvas.printCentred(m_content.dateText, middle);
@@ -55,7 +67,7 @@ void PageFrame::header(ReportCanvas& canvas) {
     if (m_firstPage && m_content.chart.isValid()) {
         const double top = canvas.baseline();
         const double height = chartHeight(m_content.chart);
-        canvas.drawChart(QRectF(kChartLeft, top, kChartWidth, height), m_content.chart);
+        canvas.drawChart(QRectF(kChartLeft + shift, top, kChartWidth, height), m_content.chart);
         canvas.setBaseline(top + height + kChartGap);
         canvas.advance();
     }

@@ -22,9 +22,15 @@ struct PageFrameContent {
 // The page header (logos, date, page number, title, client line, the chart on
 // the first page, the boxed heading row) and the footer ("End of Report" once
 // the body has finished).
+//
+// The frame is drawn for A4 portrait (the design width). On any paper the
+// logos stand in the top corners and the texts are centred on the page; on
+// wider paper (landscape) the chart and the tables move right as one block,
+// so that they stand centred under the title.
 class PageFrame {
 public:
     static constexpr double kMargin = 1.0;
+    static constexpr double kDesignWidth = 21.0;
     static constexpr double kBodyTop = 5.0;
     static constexpr double kChartLeft = 1.5;
     static constexpr double kChartWidth = 18.0;
@@ -45,6 +51,10 @@ public:
 
     // The chart's printed height: 18 cm wide, in its on-screen proportions.
     static double chartHeight(const ReportChart& chart);
+    // How far right the chart and the tables move on paper `pageWidth` wide.
+    static double blockShift(double pageWidth);
+    // The sponsor logo's rectangle, in the top-right corner of the paper.
+    static QRectF sponsorLogoRect(double pageWidth);
 
 private:
     PageFrameContent m_content;

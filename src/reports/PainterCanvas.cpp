@@ -82,20 +82,46 @@ void PainterCanvas::putChart(const QRectF& rect, const ReportChart& chart) {
     m_page->chart(rect, chart);
 }
 
+QPageRanges pagesAskedFor(const QPrinter& printer) {
+    return printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+}
+
+namespace {
+
+QString noPageAskedForMessage(int pageCount, const QPageRanges& pages) {
+    const QString count =
+        pageCount == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pageCount);
+    return QStringLiteral("Nothing was printed: the pages asked for (%1) are not in the report, "
+                          "which has %2.")
+        .arg(pages.toString(), count);
+}
+
+} // namespace
+
 void paintRecordedReport(const RecordedReport& report, QPagedPaintDevice& device,
-                         const std::function<void(int)>& pageStarted) {
+                         const QPageRanges& pages, const std::function<void(int)>& pageStarted) {
+    QList<int> chosen;
+    for (int page = 1; page <= report.pageCount(); ++page) {
+        if (pages.isEmpty() || pages.contains(page)) {
+            chosen << page;
+        }
+    }
+    if (chosen.isEmpty() && report.pageCount() > 0) {
+        throw ReportAbandoned{noPageAskedForMessage(report.pageCount(), pages)};
+    }
     QPainter painter;
     if (!painter.begin(&device)) {
         throw ReportAbandoned{cannotPaintMessage()};
     }
-    for (int index = 0; index < report.pageCount(); ++index) {
+    for (qsizetype index = 0; index < chosen.size(); ++index) {
+        const int page = chosen.at(index);
         if (index > 0 && !device.newPage()) {
             painter.end();
             throw ReportAbandoned{cannotPaintMessage()};
         }
         if (pageStarted) {
             try {
-                pageStarted(index + 1);
+                pageStarted(page);
             } catch (const ReportAbandoned& abandoned) {
                 if (abandoned.cancelled) {
                     abortPrintJob(device);
@@ -104,10 +130,12 @@ void paintRecordedReport(const RecordedReport& report, QPagedPaintDevice& device
                 throw;
             }
         }
-        PagePainter page(painter, device);
-        for (const ReportItem& item : report.pages.at(index)) {
-            page.item(item);
+        PagePainter painted(painter, device);
+        for (const ReportItem& item : report.pages.at(page - 1)) {
+            painted.item(item);
         }
     }
-    painter.end();
+    if (!painter.end()) {
+        throw ReportAbandoned{cannotPaintMessage()};
+    }
 }

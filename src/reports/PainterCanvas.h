@@ -3,10 +3,12 @@
 #include "reports/PagePainter.h"
 #include "reports/ReportCanvas.h"
 
+#include <QPageRanges>
 #include <QPainter>
 #include <optional>
 
 class QPagedPaintDevice;
+class QPrinter;
 struct RecordedReport;
 
 // Paints the report straight onto a printer or PDF writer, at true
@@ -35,8 +37,14 @@ private:
     std::optional<PagePainter> m_page;
 };
 
-// Paints a recorded report onto a device, one page after the other; told
-// each page's number as it starts. Throws ReportAbandoned when the device
-// cannot be painted on.
+// Paints a recorded report onto a device, one page after the other: the pages
+// in `pages`, or every page when it is empty. Told each page's number as it
+// starts. Throws ReportAbandoned when the device cannot be painted on, or
+// when none of the report's pages is among `pages`.
 void paintRecordedReport(const RecordedReport& report, QPagedPaintDevice& device,
+                         const QPageRanges& pages = {},
                          const std::function<void(int)>& pageStarted = {});
+
+// The pages of a report that a printer's set-up asks for: its page ranges,
+// or none (every page).
+QPageRanges pagesAskedFor(const QPrinter& printer);

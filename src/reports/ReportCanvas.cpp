@@ -127,7 +127,8 @@ const ReportColumn* ReportCanvas::nextColumn() {
 }
 
 void ReportCanvas::putCellBox(const ReportColumn& column) {
-    const QRectF box(QPointF(column.left, lineTop()), QPointF(column.right(), m_lineBottom));
+    const QRectF box(QPointF(column.left + m_columnShift, lineTop()),
+                     QPointF(column.right() + m_columnShift, m_lineBottom));
     if (m_shade.isValid()) {
         putShade(box, m_shade);
     }
@@ -147,9 +148,9 @@ void ReportCanvas::printCell(const QString& text) {
     if (shown.isEmpty()) {
         return;
     }
-    const double x = column->align == CellAlign::Left
-                         ? column->left + kCellInset
-                         : column->right() - kCellInset - textWidth(shown);
+    const double x = m_columnShift + (column->align == CellAlign::Left
+                                          ? column->left + kCellInset
+                                          : column->right() - kCellInset - textWidth(shown));
     putText(QPointF(x, baseline()), shown, m_font);
 }
 
@@ -160,7 +161,7 @@ void ReportCanvas::printCellTitle(const QString& text) {
     }
     putCellBox(*column);
     if (!text.isEmpty()) {
-        putText(QPointF(column->left + kCellInset, baseline()), text, m_font);
+        putText(QPointF(m_columnShift + column->left + kCellInset, baseline()), text, m_font);
     }
 }
 

@@ -82,6 +82,10 @@ public:
 
     // A column set puts the next cell back to the first; so does an advance.
     void setColumns(const ColumnSet& columns);
+    // Every column set stands this far right of its own positions (the page
+    // frame centres the tables on paper wider than they were drawn for).
+    void setColumnShift(double cm) { m_columnShift = cm; }
+    double columnShift() const { return m_columnShift; }
     const ColumnSet& columns() const { return m_columns; }
     // Cells printed from now on are filled with `colour` under their box and
     // text; an invalid colour leaves them unfilled, as they start.
@@ -136,6 +140,7 @@ private:
     bool m_finished = false;
     ColumnSet m_columns;
     int m_nextCell = 0;
+    double m_columnShift = 0;
     QColor m_shade;
     PageHandler m_header, m_footer;
     std::function<void(int)> m_pageStarted;

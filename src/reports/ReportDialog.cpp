@@ -124,7 +124,25 @@ void ReportDialog::showEvent(QShowEvent* event) {
     }
 }
 
+QList<QCheckBox*> ReportDialog::optionBoxes() const {
+    QList<QCheckBox*> boxes;
+    if (!m_graph->isHidden()) {
+        boxes << m_graph;
+    }
+    if (m_anniversary != nullptr) {
+        boxes << m_anniversary;
+    }
+    return boxes;
+}
+
+QString ReportDialog::memoryKey(const QCheckBox* box) const {
+    return objectName() + QLatin1Char('/') + box->objectName();
+}
+
 void ReportDialog::FormShow() {
+    for (QCheckBox* box : optionBoxes()) {
+        box->setChecked(m_memory->boxes.value(memoryKey(box), box->isChecked()));
+    }
     m_activeClient->setText(clientLine());
     m_activeClient->adjustSize();
     m_activeClient->setVisible(!m_activeClient->text().isEmpty());
@@ -143,6 +161,9 @@ void ReportDialog::FormShow() {
 void ReportDialog::pbokClick() {
     m_ok->setEnabled(false);
     m_cancel->setEnabled(false);
+    for (const QCheckBox* box : optionBoxes()) {
+        m_memory->boxes.insert(memoryKey(box), box->isChecked());
+    }
 
     PageFrameContent content;
     content.title = reportTitle();
@@ -156,7 +177,8 @@ void ReportDialog::pbokClick() {
     content.columns = reportColumns();
     PageFrame frame(content);
 
-    ReportSession session(m_services.messages, m_services.reportPrompts, this);
+    ReportSession session(m_services.messages, m_services.reportPrompts, *m_memory, jobName(),
+                          this);
     m_outcome = session.run(frame, reportBody(), suggestedPdfPath(content.title));
 
     m_ok->setEnabled(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/PageFrame.h"
+#include "reports/ReportMemory.h"
 #include "reports/ReportRun.h"
 
 #include <QDialog>
@@ -25,6 +26,8 @@ struct ReportDialogLayout {
 // After a run that fails, the dialog stays open with both buttons enabled, so
 // the user can change the destination or an option and try again, or cancel.
 // The run asks for files and printers through the services' report prompts.
+// Given a memory, the dialog opens with its boxes as they were last ticked
+// and its set-up as it was last chosen.
 class ReportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +35,13 @@ public:
 
     // The outcome of the last run (none before OK).
     const ReportOutcome& lastOutcome() const { return m_outcome; }
+
+    // Where the choices are kept from one report to the next; it must outlive
+    // the dialog. Without one the dialog starts as at first.
+    void setMemory(ReportMemory& memory) { m_memory = &memory; }
+
+    // The report's name in the printing queue.
+    virtual QString jobName() const { return reportTitle(); }
 
 protected:
     ReportDialog(Services& services, const ReportDialogLayout& layout, QWidget* parent);
@@ -54,7 +64,13 @@ private:
     void pbokClick();
     void FormClose();
 
+    // The check boxes whose ticks are remembered.
+    QList<QCheckBox*> optionBoxes() const;
+    QString memoryKey(const QCheckBox* box) const;
+
     Services& m_services;
+    ReportMemory m_ownMemory;
+    ReportMemory* m_memory = &m_ownMemory;
     ReportOutcome m_outcome;
     QLabel* m_activeClient;
     QCheckBox* m_graph;

@@ -6,22 +6,27 @@
 
 namespace ReportHooks {
 
-void openBudgetReport(Services& services, const BudgetSheet& sheet, const BudgetDetails& details,
-                      const QString& nameLine, const ReportChart& summaryChart, QWidget* parent) {
+void openBudgetReport(Services& services, ReportMemory& memory, const BudgetSheet& sheet,
+                      const BudgetDetails& details, const QString& nameLine,
+                      const ReportChart& summaryChart, QWidget* parent) {
     Tprinteasybudgetsummary dialog(services, sheet, details, nameLine, summaryChart, parent);
+    dialog.setMemory(memory);
     dialog.exec();
 }
 
-void openAmortisationReport(Services& services, const QAbstractItemModel& schedule,
-                            const QDate& firstPaymentDate, const ReportChart& loanChart,
-                            QWidget* parent) {
+void openAmortisationReport(Services& services, ReportMemory& memory,
+                            const QAbstractItemModel& schedule, const QDate& firstPaymentDate,
+                            const ReportChart& loanChart, QWidget* parent) {
     Tprintamortisationreport dialog(services, schedule, firstPaymentDate, loanChart, parent);
+    dialog.setMemory(memory);
     dialog.exec();
 }
 
-void openBudgetLoanReport(Services& services, const BudgetLoanReport::Content& content,
-                          const QString& nameLine, QWidget* parent) {
+void openBudgetLoanReport(Services& services, ReportMemory& memory,
+                          const BudgetLoanReport::Content& content, const QString& nameLine,
+                          QWidget* parent) {
     Tprintbudgetloanreport dialog(services, content, nameLine, parent);
+    dialog.setMemory(memory);
     dialog.exec();
 }
 

@@ -12,23 +12,27 @@ class BudgetSheet;
 class QAbstractItemModel;
 class QWidget;
 struct BudgetDetails;
+struct ReportMemory;
 struct Services;
 
 // Where the print actions open the print dialogs: a fresh dialog each time, shown
-// modally and discarded when it closes. Nothing comes back to the caller.
+// modally and discarded when it closes, starting from the choices kept in
+// `memory`. Nothing comes back to the caller.
 namespace ReportHooks {
 
 // The wizard's "Print Report".
-void openBudgetReport(Services& services, const BudgetSheet& sheet, const BudgetDetails& details,
-                      const QString& nameLine, const ReportChart& summaryChart, QWidget* parent);
+void openBudgetReport(Services& services, ReportMemory& memory, const BudgetSheet& sheet,
+                      const BudgetDetails& details, const QString& nameLine,
+                      const ReportChart& summaryChart, QWidget* parent);
 
 // The Loan Report window's "Print Report".
-void openAmortisationReport(Services& services, const QAbstractItemModel& schedule,
-                            const QDate& firstPaymentDate, const ReportChart& loanChart,
-                            QWidget* parent);
+void openAmortisationReport(Services& services, ReportMemory& memory,
+                            const QAbstractItemModel& schedule, const QDate& firstPaymentDate,
+                            const ReportChart& loanChart, QWidget* parent);
 
 // The Budget and Loan window's "Print"; `nameLine` is the wizard's.
-void openBudgetLoanReport(Services& services, const BudgetLoanReport::Content& content,
-                          const QString& nameLine, QWidget* parent);
+void openBudgetLoanReport(Services& services, ReportMemory& memory,
+                          const BudgetLoanReport::Content& content, const QString& nameLine,
+                          QWidget* parent);
 
 } // namespace ReportHooks

@@ -2,6 +2,8 @@
 
 #include "reports/ReportRun.h"
 
+#include <QByteArray>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QString>
 #include <functional>
@@ -15,15 +17,23 @@ namespace ReportPdf {
 
 constexpr int kDotsPerInch = 1200;
 
-// The name every report document carries (print job and PDF title).
+// The name every report document carries in its PDF title.
 QString documentTitle();
 
 // Lays the report out straight onto the PDF.
 ReportOutcome write(const QString& path, const QPageSize& paper, PageFrame& frame,
                     const ReportBody& body, const std::function<void(int)>& pageStarted = {});
 
-// Writes a report laid out before (the preview's pages).
+// Writes a report laid out before (the preview's pages): the pages in
+// `pages`, or every page when it is empty, on the paper it was laid out for,
+// in either orientation.
 ReportOutcome writeRecorded(const QString& path, const RecordedReport& report,
+                            const QPageRanges& pages = {},
                             const std::function<void(int)>& pageStarted = {});
+
+// The same PDF in memory, titled `title`. Throws ReportAbandoned when it
+// cannot be made or the status window's Cancel stops it.
+QByteArray fromRecorded(const RecordedReport& report, const QPageRanges& pages,
+                        const QString& title, const std::function<void(int)>& pageStarted = {});
 
 } // namespace ReportPdf

@@ -4,7 +4,8 @@
 #include "reports/PainterCanvas.h"
 #include "reports/PreviewButton.h"
 #include "reports/PreviewPageBar.h"
-#include "reports/ReportAbandoned.h"
+#include "reports/PrintJob.h"
+#include "reports/PrintService.h"
 #include "reports/ReportPageView.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportSetupDialog.h"
@@ -22,7 +23,8 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
                                          const QString& suggestedPdfPath, QWidget* parent,
                                          ReportSetup::PreviewZoom zoom)
     : QDialog(parent), m_report(report), m_printer(printer), m_prompts(prompts),
-      m_messages(messages), m_suggestedPdfPath(suggestedPdfPath) {
+      m_messages(messages), m_suggestedPdfPath(suggestedPdfPath),
+      m_jobName(ReportPdf::documentTitle()) {
     setObjectName(QStringLiteral("reportpreview"));
     setWindowTitle(QStringLiteral("Report Preview"));
     setModal(true);
@@ -46,10 +48,9 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
 
     QPushButton* print = previewButton(QStringLiteral("Print…"), "pbprint", this);
     // As in the set-up step: without a printer, saving a PDF is the way out.
-    print->setEnabled(ReportSetupDialog::printerAvailable());
-    if (!print->isEnabled()) {
-        print->setToolTip(QStringLiteral("No printer is installed"));
-    }
+    const PrintService service = PrintService::now();
+    print->setEnabled(service.canPrint());
+    print->setToolTip(service.problem());
     QPushButton* savePdf = previewButton(QStringLiteral("Save as PDF…"), "pbsavepdf", this);
     QPushButton* zoomIn = previewButton(QStringLiteral("Zoom &In"), "pbzoomin", this);
     QPushButton* zoomOut = previewButton(QStringLiteral("Zoom &Out"), "pbzoomout", this);
@@ -126,16 +127,15 @@ void ReportPreviewDialog::showZoomMode() {
 }
 
 void ReportPreviewDialog::pbprintClick() {
-    if (!m_prompts.printerSetup(this, m_printer) || !fitToPaper()) {
+    if (!m_prompts.printerSetup(this, m_printer, m_report.pageCount()) || !fitToPaper()) {
         return;
     }
     ReportStatus status(ReportStatus::Mode::Printing, this);
-    try {
-        paintRecordedReport(m_report, m_printer, status.pageCallback());
-    } catch (const ReportAbandoned& abandoned) {
-        if (!abandoned.cancelled) {
-            m_messages.error(abandoned.message, this);
-        }
+    const ReportOutcome outcome =
+        PrintJob::send(m_report, m_printer, m_jobName, status.pageCallback());
+    status.close();
+    if (outcome.status == ReportOutcome::Status::Failed) {
+        m_messages.error(outcome.message, this);
     }
 }
 
@@ -163,7 +163,8 @@ void ReportPreviewDialog::pbsavepdfClick() {
         return;
     }
     ReportStatus status(ReportStatus::Mode::Generating, this);
-    const ReportOutcome outcome = ReportPdf::writeRecorded(path, m_report, status.pageCallback());
+    const ReportOutcome outcome =
+        ReportPdf::writeRecorded(path, m_report, {}, status.pageCallback());
     if (outcome.status == ReportOutcome::Status::Failed) {
         m_messages.error(outcome.message, this);
     } else if (outcome.completed()) {

@@ -29,6 +29,9 @@ public:
     ReportPageView* preview() const { return m_preview; }
     const RecordedReport& report() const { return m_report; }
 
+    // The name of the job that Print… sends.
+    void setJobName(const QString& name) { m_jobName = name; }
+
     // Generates the report again for a printer's paper.
     using Relayout = std::function<ReportOutcome(QPrinter& printer, RecordedReport& into)>;
     void setRelayout(Relayout relayout) { m_relayout = std::move(relayout); }
@@ -49,6 +52,7 @@ private:
     ReportPrompts m_prompts;
     MessageSeam& m_messages;
     QString m_suggestedPdfPath;
+    QString m_jobName;
     ReportPageView* m_preview;
     PreviewPageBar* m_pageBar;
     QPushButton* m_pageWidth;

@@ -1,6 +1,8 @@
 #include "reports/ReportSetupDialog.h"
 
 #include "common/MessageSeam.h"
+#include "reports/PainterCanvas.h"
+#include "reports/PrintService.h"
 #include "ui/HouseStyle.h"
 
 #include <QButtonGroup>
@@ -13,9 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -30,13 +32,15 @@ bool confirmReplace(MessageSeam& messages, const QString& path, QWidget* parent)
 }
 
 bool ReportSetupDialog::printerAvailable() {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    return PrintService::now().canPrint();
 }
 
 ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& prompts,
                                      MessageSeam& messages, const QString& suggestedPdfPath,
-                                     QWidget* parent)
-    : QDialog(parent), m_printer(printer), m_prompts(prompts), m_messages(messages) {
+                                     QWidget* parent, const ReportSetup& initial,
+                                     PageCount pageCount)
+    : QDialog(parent), m_printer(printer), m_prompts(prompts), m_messages(messages),
+      m_pageCount(std::move(pageCount)) {
     setObjectName(QStringLiteral("reportsetup"));
     setWindowTitle(QStringLiteral("Report Setup"));
 
@@ -51,9 +55,8 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
     for (QRadioButton* button : {m_preview, m_toPrinter, m_pdf}) {
         group->addButton(button);
     }
-    m_preview->setChecked(true);
-
-    m_pdfPath = new QLineEdit(suggestedPdfPath, destination);
+    m_pdfPath =
+        new QLineEdit(initial.pdfPath.isEmpty() ? suggestedPdfPath : initial.pdfPath, destination);
     m_pdfPath->setObjectName(QStringLiteral("edpdffile"));
     m_pdfPath->setMinimumWidth(260);
     m_pdfPath->setAccessibleName(QStringLiteral("PDF file name"));
@@ -71,11 +74,18 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
 
     m_printerName = new QLabel(this);
     m_printerName->setObjectName(QStringLiteral("lbprinter"));
-    auto* printerSetup = new QPushButton(QStringLiteral("Printer &Set-up…"), this);
-    printerSetup->setObjectName(QStringLiteral("pbprintersetup"));
-    printerSetup->setEnabled(printerAvailable());
-    printerSetup->setMinimumWidth(
-        printerSetup->fontMetrics().horizontalAdvance(printerSetup->text()) + 24);
+    m_printerSetup = new QPushButton(QStringLiteral("Printer &Set-up…"), this);
+    m_printerSetup->setObjectName(QStringLiteral("pbprintersetup"));
+    m_printerSetup->setMinimumWidth(
+        m_printerSetup->fontMetrics().horizontalAdvance(m_printerSetup->text()) + 24);
+    m_paper = new QLabel(this);
+    m_paper->setObjectName(QStringLiteral("lbpaper"));
+    m_orientation = new QComboBox(this);
+    m_orientation->setObjectName(QStringLiteral("cborientation"));
+    m_orientation->setAccessibleName(QStringLiteral("Orientation"));
+    m_orientation->addItems({QStringLiteral("Portrait"), QStringLiteral("Landscape")});
+    m_pages = new QLabel(this);
+    m_pages->setObjectName(QStringLiteral("lbpages"));
     m_copies = new QSpinBox(this);
     m_copies->setObjectName(QStringLiteral("sbcopies"));
     m_copies->setRange(1, 999);
@@ -86,12 +96,18 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
     m_previewZoom->setObjectName(QStringLiteral("cbpreviewzoom"));
     m_previewZoom->addItems({QStringLiteral("Open at 77.1%"), QStringLiteral("Open at page width"),
                              QStringLiteral("Open at whole page")});
+    m_previewZoom->setCurrentIndex(static_cast<int>(initial.previewZoom));
 
     auto* printerRow = new QHBoxLayout;
     printerRow->addWidget(m_printerName, 1);
-    printerRow->addWidget(printerSetup);
+    printerRow->addWidget(m_printerSetup);
+    auto* paperRow = new QHBoxLayout;
+    paperRow->addWidget(m_paper, 1);
+    paperRow->addWidget(m_orientation);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Printer:"), printerRow);
+    form->addRow(QStringLiteral("Paper:"), paperRow);
+    form->addRow(QStringLiteral("Pages:"), m_pages);
     form->addRow(QStringLiteral("Copies:"), m_copies);
     form->addRow(QStringLiteral("Preview:"), m_previewZoom);
 
@@ -106,26 +122,70 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
 
     connect(group, &QButtonGroup::buttonToggled, this, [this] { updateState(); });
     connect(m_browse, &QPushButton::clicked, this, [this] { pbbrowseClick(); });
-    connect(printerSetup, &QPushButton::clicked, this, [this] { pbprintersetupClick(); });
+    connect(m_printerSetup, &QPushButton::clicked, this, [this] { pbprintersetupClick(); });
+    connect(m_orientation, &QComboBox::currentIndexChanged, this,
+            [this] { cborientationChange(); });
     connect(buttons, &QDialogButtonBox::accepted, this, &ReportSetupDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ReportSetupDialog::reject);
 
-    showPrinter();
+    checkPrinters();
+    switch (initial.destination) {
+    case ReportSetup::Destination::Preview:
+        m_preview->setChecked(true);
+        break;
+    case ReportSetup::Destination::Printer:
+        // A printer that has gone since leaves the preview.
+        (m_canPrint ? m_toPrinter : m_preview)->setChecked(true);
+        break;
+    case ReportSetup::Destination::PdfFile:
+        m_pdf->setChecked(true);
+        break;
+    }
+    showPaper();
     updateState();
     HouseStyle::frameKeyboardFocusIn(this);
 }
 
-void ReportSetupDialog::showPrinter() {
-    if (!printerAvailable()) {
-        m_printerName->setText(QStringLiteral("No printer is installed"));
-        return;
+void ReportSetupDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        checkPrinters();
+        updateState();
     }
-    const QString paper = m_printer.pageLayout().pageSize().name();
-    m_printerName->setText(QStringLiteral("%1 (%2)").arg(m_printer.printerName(), paper));
+}
+
+void ReportSetupDialog::checkPrinters() {
+    const PrintService service = PrintService::now();
+    m_canPrint = service.canPrint();
+    if (!m_canPrint) {
+        m_printerName->setText(service.problem());
+    } else if (service.printers.contains(m_printer.printerName())) {
+        m_printerName->setText(m_printer.printerName());
+    } else {
+        m_printerName->setText(QStringLiteral("None chosen: choose one in the set-up"));
+    }
+    m_printerSetup->setEnabled(m_canPrint);
+    if (!m_canPrint && m_toPrinter->isChecked()) {
+        m_preview->setChecked(true);
+    }
+}
+
+void ReportSetupDialog::showPaper() {
+    const QPageLayout layout = m_printer.pageLayout();
+    m_paper->setText(layout.pageSize().name());
+    m_orientation->setCurrentIndex(layout.orientation() == QPageLayout::Landscape ? 1 : 0);
+    const QPageRanges pages = pagesAskedFor(m_printer);
+    m_pages->setText(pages.isEmpty() ? QStringLiteral("All") : pages.toString());
+}
+
+void ReportSetupDialog::cborientationChange() {
+    m_printer.setPageOrientation(m_orientation->currentIndex() == 1 ? QPageLayout::Landscape
+                                                                    : QPageLayout::Portrait);
+    showPaper();
 }
 
 void ReportSetupDialog::updateState() {
-    m_toPrinter->setEnabled(printerAvailable());
+    m_toPrinter->setEnabled(m_canPrint);
     m_pdfPath->setEnabled(m_pdf->isChecked());
     m_copies->setEnabled(m_toPrinter->isChecked());
     m_previewZoom->setEnabled(m_preview->isChecked());
@@ -141,11 +201,14 @@ void ReportSetupDialog::pbbrowseClick() {
 }
 
 void ReportSetupDialog::pbprintersetupClick() {
-    if (m_prompts.printerSetup(this, m_printer)) {
+    const int pages = m_pageCount ? m_pageCount(m_printer) : 0;
+    if (m_prompts.printerSetup(this, m_printer, pages)) {
         m_copies->setValue(qMax(1, m_printer.copyCount()));
         m_toPrinter->setChecked(true);
     }
-    showPrinter();
+    checkPrinters();
+    showPaper();
+    updateState();
 }
 
 ReportSetup ReportSetupDialog::setup() const {

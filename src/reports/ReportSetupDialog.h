@@ -3,6 +3,7 @@
 #include "common/ReportPrompts.h"
 
 #include <QDialog>
+#include <functional>
 
 class MessageSeam;
 class QComboBox;
@@ -24,15 +25,23 @@ struct ReportSetup {
     PreviewZoom previewZoom = PreviewZoom::Standard;
 };
 
-// The "Report Setup" step: preview (preselected), printer or PDF file, the
-// number of copies, the printer set-up and the preview's zoom. Without a printer the PDF file is
-// the other choice, one click away.
+// The "Report Setup" step: preview, printer or PDF file, the number of
+// copies, the printer set-up, the paper with its orientation, and the
+// preview's zoom. It opens on the choices given (the last ones, or preview);
+// a printer that cannot be used is said so, and the PDF file is the other
+// choice, one click away.
 class ReportSetupDialog : public QDialog {
     Q_OBJECT
 public:
-    // `printer` is the report's printer; the set-up button changes it.
+    // The number of pages of the report on the printer's paper as it stands
+    // (0 when it cannot be known), for the printer set-up's choice of pages.
+    using PageCount = std::function<int(QPrinter&)>;
+
+    // `printer` is the report's printer; the set-up button and the
+    // orientation change it.
     ReportSetupDialog(QPrinter& printer, const ReportPrompts& prompts, MessageSeam& messages,
-                      const QString& suggestedPdfPath, QWidget* parent = nullptr);
+                      const QString& suggestedPdfPath, QWidget* parent = nullptr,
+                      const ReportSetup& initial = {}, PageCount pageCount = {});
 
     ReportSetup setup() const;
 
@@ -41,23 +50,35 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void pbbrowseClick();
     void pbprintersetupClick();
+    void cborientationChange();
     void updateState();
-    void showPrinter();
+    // Asks the printing service afresh and shows what it offers.
+    void checkPrinters();
+    void showPaper();
 
     QPrinter& m_printer;
     ReportPrompts m_prompts;
     MessageSeam& m_messages;
+    PageCount m_pageCount;
+    bool m_canPrint = false;
     QRadioButton* m_preview;
     QRadioButton* m_toPrinter;
     QRadioButton* m_pdf;
     QLineEdit* m_pdfPath;
     QPushButton* m_browse;
+    QPushButton* m_printerSetup;
     QSpinBox* m_copies;
     QComboBox* m_previewZoom;
     QLabel* m_printerName;
+    QLabel* m_paper;
+    QComboBox* m_orientation;
+    QLabel* m_pages;
 };
 
 // Asks before an existing file is replaced; true when the file may be written.

@@ -1,5 +1,6 @@
 #include "reports/Tprinteasybudgetsummary.h"
 
+#include "budget/BudgetDetails.h"
 #include "common/Services.h"
 #include "reports/BudgetReport.h"
 
@@ -17,6 +18,16 @@ Tprinteasybudgetsummary::Tprinteasybudgetsummary(Services& services, const Budge
 
 QString Tprinteasybudgetsummary::reportTitle() const {
     return BudgetReport::title();
+}
+
+QString Tprinteasybudgetsummary::jobName() const {
+    // The family name tells one household's report from another's in the
+    // queue; the first name where there is none.
+    QString whose = m_details.lastName.trimmed();
+    if (whose.isEmpty()) {
+        whose = m_details.firstName.trimmed();
+    }
+    return whose.isEmpty() ? reportTitle() : reportTitle() + QStringLiteral(" – ") + whose;
 }
 
 ColumnSet Tprinteasybudgetsummary::reportColumns() const {

@@ -16,6 +16,9 @@ public:
                             const BudgetDetails& details, const QString& nameLine,
                             const ReportChart& summaryChart, QWidget* parent = nullptr);
 
+    // The title and whose budget it is: "Budget Summary Report – Nguyen".
+    QString jobName() const override;
+
 protected:
     QString reportTitle() const override;
     ColumnSet reportColumns() const override;

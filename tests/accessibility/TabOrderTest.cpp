@@ -108,7 +108,7 @@ TEST_F(TabOrder, EveryWindowTakesTheFocusRoundInItsOrder) {
         {"budget and loan", "cbincludes edbuffer pbexit pbprint"},
         {"budget and loan print dialog", "pbok pbcancel"},
         {"budget print dialog", "pbok pbcancel cbgraph"},
-        {"report set-up", "rbpreview pbbrowse cbpreviewzoom pbsetupok pbsetupcancel"},
+        {"report set-up", "rbpreview pbbrowse cborientation cbpreviewzoom pbsetupok pbsetupcancel"},
         {"report status", "QPushButton"},
         {"report preview", "preview pbsavepdf pbzoomout pbzoomin pbpagewidth pbwholepage pbclose"},
     };

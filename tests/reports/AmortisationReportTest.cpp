@@ -2,6 +2,8 @@
 
 #include "ReportReader.h"
 #include "common/RegionalSettings.h"
+#include "loan/LoanTypes.h"
+#include "loan/PaymentCalendar.h"
 #include "reports/PageFrame.h"
 #include "reports/RecordingCanvas.h"
 #include "reports/ReportRun.h"
@@ -17,17 +19,22 @@ namespace {
 
 const QString kGrandTotal = QStringLiteral("Grand Total");
 
-enum class Every { Week, Month };
+// Days between payments, as the loan's frequency gives them.
+enum class Every : std::int32_t {
+    Week = 7,
+    Fortnight = 14,
+    Month = LoanFrequency::calendarMonth,
+};
 
-// A schedule as the Loan Report window lays it out: the opening row, one row
-// per payment dated in the locale's short date format, the grand total.
+// A schedule as the Loan Report window lays it out: the opening row on the
+// first payment date, one row per payment dated by the loan's calendar in the
+// locale's short date format, the grand total.
 ScheduleRows schedule(const QDate& first, Every every, int payments,
                       const RegionalSettings& regional) {
     ScheduleRows rows;
     rows << QStringList{regional.shortDate(first), "", "", "", "", "", "$1,000.00"};
     for (int k = 1; k <= payments; ++k) {
-        const QDate date =
-            every == Every::Week ? first.addDays(7 * (k - 1)) : first.addMonths(k - 1);
+        const QDate date = paymentDate(first, k, static_cast<std::int32_t>(every));
         rows << QStringList{regional.shortDate(date),
                             QString::number(k),
                             "$10.00",
@@ -80,7 +87,7 @@ struct AnniversaryCase {
 class AnniversaryTest : public ::testing::TestWithParam<std::tuple<AnniversaryCase, const char*>> {
 };
 
-TEST_P(AnniversaryTest, TheOpeningRowOnePaymentPerLoanYearAndTheGrandTotalArePrinted) {
+TEST_P(AnniversaryTest, TheOpeningRowThePaymentOnOrAfterEachAnniversaryAndTheGrandTotalArePrinted) {
     const auto& [c, locale] = GetParam();
     const RegionalSettings regional = RegionalSettings::fromName(QString::fromLatin1(locale));
     RecordedReport report;
@@ -98,26 +105,52 @@ TEST_P(AnniversaryTest, TheOpeningRowOnePaymentPerLoanYearAndTheGrandTotalArePri
 INSTANTIATE_TEST_SUITE_P(
     Schedules, AnniversaryTest,
     ::testing::Combine(
-        ::testing::Values(AnniversaryCase{"January2000Monthly",
-                                          QDate(2000, 1, 1),
-                                          Every::Month,
-                                          73,
-                                          {QDate(2001, 1, 1), QDate(2002, 1, 1), QDate(2003, 1, 1),
-                                           QDate(2004, 1, 1), QDate(2005, 1, 1),
-                                           QDate(2006, 1, 1)}},
-                          AnniversaryCase{"March2001Monthly",
-                                          QDate(2001, 3, 1),
-                                          Every::Month,
-                                          66,
-                                          {QDate(2002, 4, 1), QDate(2003, 4, 1), QDate(2004, 3, 1),
-                                           QDate(2005, 3, 1), QDate(2006, 4, 1)}},
-                          AnniversaryCase{"March2001Weekly",
-                                          QDate(2001, 3, 1),
-                                          Every::Week,
-                                          210,
-                                          {QDate(2002, 3, 7), QDate(2003, 3, 6), QDate(2004, 3, 4),
-                                           QDate(2005, 3, 3)}},
-                          AnniversaryCase{"NoPayments", QDate(2001, 3, 1), Every::Week, 0, {}}),
+        ::testing::Values(
+            // Monthly: the 12th, 24th... payment falls on each anniversary.
+            AnniversaryCase{"January2000Monthly",
+                            QDate(2000, 1, 1),
+                            Every::Month,
+                            73,
+                            {QDate(2001, 1, 1), QDate(2002, 1, 1), QDate(2003, 1, 1),
+                             QDate(2004, 1, 1), QDate(2005, 1, 1), QDate(2006, 1, 1)}},
+            AnniversaryCase{"March2001Monthly",
+                            QDate(2001, 3, 1),
+                            Every::Month,
+                            66,
+                            {QDate(2002, 3, 1), QDate(2003, 3, 1), QDate(2004, 3, 1),
+                             QDate(2005, 3, 1), QDate(2006, 3, 1)}},
+            // A leap day between two anniversaries does not push one a month on.
+            AnniversaryCase{"December2026Monthly",
+                            QDate(2026, 12, 17),
+                            Every::Month,
+                            72,
+                            {QDate(2027, 12, 17), QDate(2028, 12, 17), QDate(2029, 12, 17),
+                             QDate(2030, 12, 17), QDate(2031, 12, 17), QDate(2032, 12, 17)}},
+            // 29 February: its anniversaries fall on the 28th, as its payments do.
+            AnniversaryCase{"LeapDayMonthly",
+                            QDate(2028, 2, 29),
+                            Every::Month,
+                            60,
+                            {QDate(2029, 2, 28), QDate(2030, 2, 28), QDate(2031, 2, 28),
+                             QDate(2032, 2, 28), QDate(2033, 2, 28)}},
+            // Weekly and fortnightly: the first payment on or after each anniversary.
+            AnniversaryCase{
+                "March2001Weekly",
+                QDate(2001, 3, 1),
+                Every::Week,
+                210,
+                {QDate(2002, 3, 7), QDate(2003, 3, 6), QDate(2004, 3, 4), QDate(2005, 3, 3)}},
+            AnniversaryCase{"December2026Weekly",
+                            QDate(2026, 12, 17),
+                            Every::Week,
+                            160,
+                            {QDate(2027, 12, 23), QDate(2028, 12, 21), QDate(2029, 12, 20)}},
+            AnniversaryCase{"LeapDayFortnightly",
+                            QDate(2028, 2, 29),
+                            Every::Fortnight,
+                            80,
+                            {QDate(2029, 3, 13), QDate(2030, 3, 12), QDate(2031, 3, 11)}},
+            AnniversaryCase{"NoPayments", QDate(2001, 3, 1), Every::Week, 0, {}}),
         ::testing::Values("en_US", "en_AU", "de_DE")),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
@@ -176,7 +209,7 @@ TEST(AmortisationReportTest, TheOpeningAndGrandTotalRowsPrintEmptyCellsAsBoxesAl
     const QList<Line> all = lines(report, 1);
     EXPECT_EQ(all[4].texts(), (QStringList{"1/3/2001", "$1,000.00"}));
     EXPECT_EQ(all[5].texts(),
-              (QStringList{"1/3/2001", "1", "$10.00", "$0.00", "$9.00", "$1.00", "$900.00"}));
+              (QStringList{"1/4/2001", "1", "$10.00", "$0.00", "$9.00", "$1.00", "$900.00"}));
     EXPECT_EQ(all[7].texts(), (QStringList{kGrandTotal, "$10.00", "$0.00", "$9.00", "$1.00"}));
     for (int row = 4; row <= 7; ++row) {
         const double bottom = all[row].baseline + RecordingCanvas().descent(all[row].items[0].font);

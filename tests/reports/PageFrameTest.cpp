@@ -151,6 +151,78 @@ TEST_F(PageFrameTest, TheChartSitsOnTheFirstPageOnlyAndLaterPagesStartTheirRowsO
     }
 }
 
+// The width a text takes on the page, in its own font.
+double widthOf(const ReportItem& text) {
+    RecordingCanvas measure;
+    measure.setFont(text.font.family, text.font.points);
+    measure.setBold(text.font.bold);
+    measure.setUnderline(text.font.underline);
+    return measure.textWidth(text.text);
+}
+
+TEST_F(PageFrameTest, OnLandscapePaperTheFrameIsLaidOutOnThePagesOwnWidth) {
+    struct Paper {
+        const char* name;
+        QSizeF size;
+        double shift; // of the chart and the tables
+    };
+    const Paper papers[] = {{"A4 portrait", QSizeF(21.0, 29.7), 0.0},
+                            {"A4 landscape", QSizeF(29.7, 21.0), 4.35},
+                            {"Letter landscape", QSizeF(27.94, 21.59), 3.47}};
+    PageFrameContent c = content();
+    c.chart = chartOf(609, 146);
+    c.sponsorLogo = QImage(20, 10, QImage::Format_RGB32);
+    for (const Paper& paper : papers) {
+        SCOPED_TRACE(paper.name);
+        RecordingCanvas canvas(paper.size);
+        PageFrame frame(c);
+        ASSERT_TRUE(runReport(canvas, frame, [](ReportCanvas& page) {
+                        for (int row = 1; row <= 60; ++row) {
+                            page.printCell(QStringLiteral("row %1").arg(row));
+                            page.advance();
+                            if (page.linesLeft() < 4) {
+                                page.newPage();
+                            }
+                        }
+                    }).completed());
+        const RecordedReport& report = canvas.report();
+        const double width = paper.size.width();
+        ASSERT_GE(report.pageCount(), 2);
+        for (int page = 1; page <= report.pageCount(); ++page) {
+            // The logos stand in the top corners, 1.0 and 1.8 cm from the edges.
+            const auto pictures = items(report, page, ReportItem::Kind::Picture);
+            ASSERT_EQ(pictures.size(), 2);
+            EXPECT_EQ(pictures[0].rect, QRectF(QPointF(1.0, 1.0), QPointF(5.2, 3.73)));
+            EXPECT_NEAR(pictures[1].rect.left(), width - 6.0, 1e-9);
+            EXPECT_NEAR(pictures[1].rect.right(), width - 1.8, 1e-9);
+            // Date, page number, title and client line are centred on the page,
+            // clear of both logos.
+            const QList<Line> header = lines(report, page).mid(0, 4);
+            for (const Line& line : header) {
+                const ReportItem& text = line.items[0];
+                const QRectF extent(text.at.x(), text.at.y() - 0.4, widthOf(text), 0.5);
+                EXPECT_NEAR(extent.center().x(), width / 2, 1e-9) << text.text.toStdString();
+                for (const ReportItem& logo : pictures) {
+                    EXPECT_FALSE(extent.intersects(logo.rect)) << text.text.toStdString();
+                }
+            }
+            // The heading row, and every box, stand as one block centred under the title.
+            const auto boxes = items(report, page, ReportItem::Kind::Box);
+            ASSERT_FALSE(boxes.isEmpty());
+            EXPECT_NEAR(boxes[0].rect.left(), 1.0 + paper.shift, 0.005);
+            EXPECT_NEAR(boxes[3].rect.right(), 20.0 + paper.shift, 0.005);
+            for (const ReportItem& box : boxes) {
+                EXPECT_GE(box.rect.left(), 1.0 - 1e-9);
+                EXPECT_LE(box.rect.right(), width - 1.0 + 1e-9);
+            }
+        }
+        const auto charts = items(report, 1, ReportItem::Kind::Chart);
+        ASSERT_EQ(charts.size(), 1);
+        EXPECT_NEAR(charts[0].rect.left(), 1.5 + paper.shift, 0.005);
+        EXPECT_NEAR(charts[0].rect.center().x(), width / 2, 0.005);
+    }
+}
+
 TEST_F(PageFrameTest, EndOfReportStandsTwoLinesUnderTheLastLineOfTheLastPageOnly) {
     RecordingCanvas canvas;
     PageFrame frame(content());

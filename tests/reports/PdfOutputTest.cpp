@@ -4,11 +4,15 @@
 #include "reports/AmortisationReport.h"
 #include "reports/BudgetReport.h"
 #include "reports/PageFrame.h"
+#include "reports/PrintJob.h"
+#include "reports/RecordedReport.h"
+#include "reports/RecordingCanvas.h"
 #include "reports/ReportLogos.h"
 #include "reports/ReportPdf.h"
 
 #include <QFile>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -37,6 +41,22 @@ ReportChart squareChart() {
                            painter.drawText(target, Qt::AlignCenter,
                                             QStringLiteral("Loan Repayment Projections"));
                        }};
+}
+
+// The size of a PDF's first page in points, as poppler reads it ("842 x 595").
+QString firstPageSize(const QString& path) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    if (!pdfinfo.waitForFinished(60000) || pdfinfo.exitCode() != 0) {
+        ADD_FAILURE() << "pdfinfo failed: " << pdfinfo.readAllStandardError().toStdString();
+        return {};
+    }
+    for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith(QStringLiteral("Page size:"))) {
+            return line.mid(10).trimmed().section(QStringLiteral(" pts"), 0, 0);
+        }
+    }
+    return {};
 }
 
 class PdfOutputTest : public ::testing::Test {
@@ -142,6 +162,80 @@ TEST_F(PdfOutputTest, TheAmortisationReportIsAValidPdfAndAFailedRunLeavesNoFile)
                          QPageSize(QPageSize::A4), frame, body);
     EXPECT_EQ(unwritable.status, ReportOutcome::Status::Failed);
     EXPECT_TRUE(unwritable.message.startsWith(QStringLiteral("Cannot write the file")));
+}
+
+TEST_F(PdfOutputTest,
+       ARecordedReportIsWrittenOnItsPaperInEitherOrientationAndOnlyThePagesAskedFor) {
+    PageFrameContent content;
+    content.title = AmortisationReport::title();
+    content.dateText = regional.shortDate(QDate(2026, 12, 16));
+    content.columns = AmortisationReport::columns();
+    struct Case {
+        const char* name;
+        QSizeF paper;
+        QString ranges; // empty: every page
+        QString pointSize;
+        QStringList pagesPrinted;
+    };
+    const Case cases[] = {
+        {"portrait, every page", QSizeF(21.0, 29.7), "", "595 x 842", {"1", "2", "3", "4"}},
+        {"landscape, pages 2 to 3", QSizeF(29.7, 21.0), "2-3", "842 x 595", {"2", "3"}},
+        {"portrait, pages 1 and 4", QSizeF(21.0, 29.7), "1,4", "595 x 842", {"1", "4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas canvas(c.paper);
+        PageFrame frame(content);
+        ASSERT_TRUE(runReport(canvas, frame, [](ReportCanvas& page) {
+                        while (page.pageNumber() < 4 || page.linesLeft() > 5) {
+                            page.printCell(QStringLiteral("row"));
+                            page.advance();
+                            if (page.linesLeft() < 4) {
+                                page.newPage();
+                            }
+                        }
+                    }).completed());
+        ASSERT_EQ(canvas.report().pageCount(), 4);
+        const QString path = dir.filePath(QStringLiteral("pages.pdf"));
+        const ReportOutcome outcome =
+            ReportPdf::writeRecorded(path, canvas.report(), QPageRanges::fromString(c.ranges));
+        ASSERT_TRUE(outcome.completed()) << outcome.message.toStdString();
+        EXPECT_EQ(firstPageSize(path), c.pointSize);
+        const QString text = pdfText(path);
+        EXPECT_EQ(pageCount(text), c.pagesPrinted.size());
+        for (int page = 1; page <= 4; ++page) {
+            EXPECT_EQ(text.contains(QStringLiteral("Page: %1").arg(page)),
+                      c.pagesPrinted.contains(QString::number(page)))
+                << page;
+        }
+    }
+
+    // Pages the report does not have: nothing is written, and the message says why.
+    RecordingCanvas canvas;
+    PageFrame frame(content);
+    ASSERT_TRUE(runReport(canvas, frame, [](ReportCanvas&) {}).completed());
+    const QString path = dir.filePath(QStringLiteral("none.pdf"));
+    const ReportOutcome outcome = ReportPdf::writeRecorded(
+        path, canvas.report(), QPageRanges::fromString(QStringLiteral("9-12")));
+    EXPECT_EQ(outcome.status, ReportOutcome::Status::Failed);
+    EXPECT_EQ(outcome.message, QStringLiteral("Nothing was printed: the pages asked for (9-12) "
+                                              "are not in the report, which has 1 page."));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(PdfOutputTest, APrinterThatCannotTakeTheJobIsToldAsNotPrinted) {
+    RecordingCanvas canvas;
+    canvas.beginReport();
+    canvas.endReport();
+    // Qt's own printing to a file it cannot open: its painter does not begin.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("missing/folder/report.pdf")));
+    const ReportOutcome outcome =
+        PrintJob::send(canvas.report(), printer, QStringLiteral("Amortisation Report"));
+    EXPECT_EQ(outcome.status, ReportOutcome::Status::Failed);
+    EXPECT_FALSE(outcome.message.isEmpty());
+    EXPECT_EQ(printer.docName(), QStringLiteral("Amortisation Report"));
 }
 
 } // namespace

@@ -156,10 +156,12 @@ TEST_F(ReportCliTest, TheAmortisationReportPrintsAnniversariesOrEveryRow) {
     QString text = pdfText(pdf());
     EXPECT_EQ(pages(text), 1);
     for (const char* expected :
-         {"Amortisation Report", "Loan Repayment Projections", "1/3/2001", "1/4/2002", "1/4/2003",
-          "1/3/2004", "1/3/2005", "1/4/2006", "Grand Total"}) {
+         {"Amortisation Report", "Loan Repayment Projections", "1/3/2001", "1/3/2002", "1/3/2003",
+          "1/3/2004", "1/3/2005", "1/3/2006", "Grand Total"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
+    // The payment on each anniversary, not the month after it.
+    EXPECT_FALSE(text.contains(QStringLiteral("1/4/2002")));
     EXPECT_FALSE(text.contains(QStringLiteral("1/5/2002")));
 
     const CliRun everyRow =

@@ -10,6 +10,7 @@
 #include "reports/PainterCanvas.h"
 #include "reports/ReportAbandoned.h"
 #include "reports/ReportHooks.h"
+#include "reports/ReportMemory.h"
 #include "reports/ReportPageView.h"
 #include "reports/ReportPreviewDialog.h"
 #include "reports/ReportRun.h"
@@ -117,7 +118,7 @@ protected:
             ++pdfQuestions;
             return pdfPath;
         };
-        p.printerSetup = [](QWidget*, QPrinter&) { return false; };
+        p.printerSetup = [](QWidget*, QPrinter&, int) { return false; };
         return p;
     }
 
@@ -130,6 +131,7 @@ protected:
                       .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
                       .dataDir = DataDirectory(data.path()),
                       .reportPrompts = unexpectedPrompts()};
+    ReportMemory memory;
     BudgetSheet sheet;
     BudgetDetails details;
     QStandardItemModel schedule;
@@ -331,10 +333,89 @@ TEST_F(ReportDialogTest, ThePreviewOpensAtTheZoomChosenInTheSetUp) {
             click(dialog, "pbok");
         });
         services.reportPrompts = prompts();
-        ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr);
+        ReportHooks::openAmortisationReport(services, memory, schedule, QDate(2001, 3, 1), chart,
+                                            nullptr);
         EXPECT_EQ(shown, modes.at(choice)) << choice;
         EXPECT_TRUE(zoomOffForPdf);
     }
+}
+
+// The second report of a run starts where the first left the set-up: its
+// destination, paper orientation and preview zoom, and each dialog's boxes.
+TEST_F(ReportDialogTest, TheSetUpAndTheBoxesAreRememberedFromOneReportToTheNext) {
+    const QString path = data.filePath(QStringLiteral("Amortisation Report.pdf"));
+    services.reportPrompts = prompts();
+    whenModal<Tprintamortisationreport>([&](Tprintamortisationreport* dialog) {
+        child<QCheckBox>(dialog, "cbgraph")->setChecked(false);
+        whenModal<ReportSetupDialog>([&](ReportSetupDialog* setup) {
+            EXPECT_EQ(child<QComboBox>(setup, "cborientation")->currentText(),
+                      QStringLiteral("Portrait"));
+            child<QComboBox>(setup, "cborientation")->setCurrentIndex(1);
+            EXPECT_EQ(child<QLabel>(setup, "lbpaper")->text(), QStringLiteral("A4"));
+            child<QComboBox>(setup, "cbpreviewzoom")->setCurrentIndex(2);
+            chooseSetupPdf(setup, path);
+        });
+        click(dialog, "pbok");
+    });
+    ReportHooks::openAmortisationReport(services, memory, schedule, QDate(2001, 3, 1), chart,
+                                        nullptr);
+    // The PDF takes the orientation chosen, as the printer would.
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(pdfinfo.waitForFinished(60000));
+    EXPECT_TRUE(pdfinfo.readAllStandardOutput().contains("842 x 595"));
+
+    struct Seen {
+        bool graph = true, anniversary = false, pdf = false;
+        QString orientation;
+        int zoom = -1;
+    };
+    const auto openAgain = [&](std::function<void()> open) {
+        Seen seen;
+        whenModal<ReportDialog>([&](ReportDialog* dialog) {
+            seen.graph = child<QCheckBox>(dialog, "cbgraph")->isChecked();
+            if (auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("cbanniversary"))) {
+                seen.anniversary = box->isChecked();
+            }
+            whenModal<ReportSetupDialog>([&](ReportSetupDialog* setup) {
+                seen.pdf = child<QRadioButton>(setup, "rbpdf")->isChecked();
+                seen.orientation = child<QComboBox>(setup, "cborientation")->currentText();
+                seen.zoom = child<QComboBox>(setup, "cbpreviewzoom")->currentIndex();
+                setup->reject();
+            });
+            click(dialog, "pbok");
+        });
+        open();
+        return seen;
+    };
+    // The same report: its boxes as left, the set-up as chosen.
+    Seen again = openAgain([&] {
+        ReportHooks::openAmortisationReport(services, memory, schedule, QDate(2001, 3, 1), chart,
+                                            nullptr);
+    });
+    EXPECT_FALSE(again.graph);
+    EXPECT_TRUE(again.anniversary);
+    EXPECT_TRUE(again.pdf);
+    EXPECT_EQ(again.orientation, QStringLiteral("Landscape"));
+    EXPECT_EQ(again.zoom, 2);
+    // Another report: the same set-up, its own boxes as at first.
+    Seen budget = openAgain([&] {
+        ReportHooks::openBudgetReport(services, memory, sheet, details, QStringLiteral("For: Ann"),
+                                      chart, nullptr);
+    });
+    EXPECT_TRUE(budget.graph);
+    EXPECT_TRUE(budget.pdf);
+    EXPECT_EQ(budget.orientation, QStringLiteral("Landscape"));
+    // Without the program's memory a dialog starts as at first.
+    ReportMemory fresh;
+    Seen first = openAgain([&] {
+        ReportHooks::openAmortisationReport(services, fresh, schedule, QDate(2001, 3, 1), chart,
+                                            nullptr);
+    });
+    EXPECT_TRUE(first.graph);
+    EXPECT_FALSE(first.pdf);
+    EXPECT_EQ(first.orientation, QStringLiteral("Portrait"));
+    EXPECT_EQ(first.zoom, 0);
 }
 
 TEST_F(ReportDialogTest, ThePreviewLaysThePagesOutAgainWhenThePrinterTakesOtherPaper) {
@@ -408,7 +489,8 @@ TEST_F(ReportDialogTest, ThePreviewShowsThePagesAndSavesThemAsPdf) {
         click(dialog, "pbok");
     });
     services.reportPrompts = prompts(path);
-    ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr);
+    ReportHooks::openAmortisationReport(services, memory, schedule, QDate(2001, 3, 1), chart,
+                                        nullptr);
     EXPECT_TRUE(previewed);
     EXPECT_EQ(pdfQuestions, 1);
     QFile pdf(path);
@@ -435,7 +517,8 @@ TEST_F(ReportDialogTest, APreviewSavedOnAFullDiskSaysSoAndKeepsTheFileBefore) {
         click(dialog, "pbok");
     });
     services.reportPrompts = prompts(path);
-    ReportHooks::openAmortisationReport(services, schedule, QDate(2001, 3, 1), chart, nullptr);
+    ReportHooks::openAmortisationReport(services, memory, schedule, QDate(2001, 3, 1), chart,
+                                        nullptr);
     ASSERT_GT(whole.size(), 1000);
     const QByteArray after = data.read(QStringLiteral("loan.pdf"));
     EXPECT_EQ(after.size(), whole.size());
@@ -454,7 +537,7 @@ TEST_F(ReportDialogTest, TheLoanReportWindowsPrintButtonPrintsItsScheduleAndChar
     request.ratePerPeriod = 0.01f;
     request.payment = 340.02f;
     Tfrmmortgageamortisation loanReport(services);
-    PrintWiring::wireAmortisationReport(services, loanReport);
+    PrintWiring::wireAmortisationReport(services, memory, loanReport);
     loanReport.setRequest(request);
     loanReport.show();
     const QString path = data.filePath(QStringLiteral("loan.pdf"));
@@ -481,7 +564,7 @@ TEST_F(ReportDialogTest, TheLoanReportWindowsPrintButtonPrintsItsScheduleAndChar
 TEST_F(ReportDialogTest, TheWizardsPrintReportPrintsTheBudgetAsItStands) {
     Tfrmmain wizard(services);
     wizard.sheet().section(SectionId::Expense).place({"Food", "groceries", "120", "Weekly"});
-    PrintWiring::wireBudgetReport(services, wizard);
+    PrintWiring::wireBudgetReport(services, memory, wizard);
     const QString path = data.filePath(QStringLiteral("budget.pdf"));
     bool opened = false;
     whenModal<Tprinteasybudgetsummary>([&](Tprinteasybudgetsummary* dialog) {
@@ -515,7 +598,7 @@ TEST_F(ReportDialogTest, BudgetAndLoanPrintsItsFiguresAndTheMarkedRateTable) {
     loan.payment = QStringLiteral("$1,477.98");
     Tfrmmain wizard(services);
     Tfrmbudgetloan window(services);
-    PrintWiring::wireBudgetLoanReport(services, wizard, window);
+    PrintWiring::wireBudgetLoanReport(services, memory, wizard, window);
     // $1,550 a month: short from a rate of 8.25 per cent.
     window.setLoan(loan, {QString(), Money::fromTenThousandths(576000000),
                           Money::fromTenThousandths(390000000)});

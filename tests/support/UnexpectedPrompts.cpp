@@ -9,7 +9,7 @@ ReportPrompts unexpectedPrompts() {
                       << ")";
         return QString();
     };
-    prompts.printerSetup = [](QWidget*, QPrinter&) {
+    prompts.printerSetup = [](QWidget*, QPrinter&, int) {
         ADD_FAILURE() << "the printer set-up was opened";
         return false;
     };

@@ -18,6 +18,7 @@
 #include "reports/Tprinteasybudgetsummary.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QPrinter>
 #include <QStandardItemModel>
 
@@ -102,6 +103,9 @@ void runWindows(ShotContext& context) {
                             QStringLiteral("/home/ann/Budget Summary Report.pdf"));
     setup.show();
     context.save(&setup, QStringLiteral("report-setup"));
+    // The paper turned: its orientation shows beside its size.
+    setup.findChild<QComboBox*>(QStringLiteral("cborientation"))->setCurrentIndex(1);
+    context.save(&setup, QStringLiteral("report-setup-landscape"));
 
     ReportStatus status(ReportStatus::Mode::Generating, nullptr);
     status.pageStarted(2);
