@@ -15,4 +15,9 @@ QJsonValue figure(float value) {
     return QByteArray(buffer, result.ptr - buffer).toDouble();
 }
 
+QJsonValue cents(std::int64_t count) {
+    // Exact to the cent below 2^53 cents, far beyond any figure a loan reaches.
+    return static_cast<double>(count) / 100;
+}
+
 } // namespace Cli

@@ -13,4 +13,7 @@ QJsonValue tenThousandths(Money money);
 // A stored single-precision figure as the shortest decimal that reads back to it.
 QJsonValue figure(float value);
 
+// A figure counted in whole cents, in currency units (2528.44).
+QJsonValue cents(std::int64_t count);
+
 } // namespace Cli

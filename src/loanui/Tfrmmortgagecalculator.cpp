@@ -1,6 +1,7 @@
 #include "loanui/Tfrmmortgagecalculator.h"
 
 #include "common/Services.h"
+#include "loan/AffordabilityTexts.h"
 #include "loan/LoanFormats.h"
 #include "loan/PeriodUnitChange.h"
 #include "loan/Schedule.h"
@@ -459,11 +460,12 @@ void Tfrmmortgagecalculator::pbbudgetClick() {
     Tfrmbudgetloan::Loan loan;
     loan.terms = m_terms;
     loan.rateTable = m_rateModel->table();
-    loan.amount = amountText();
+    // In Budget and Loan's own money form, as its other figures.
+    loan.amount = Affordability::moneyText(m_terms.loanAmount, m_services.regional);
     loan.rate = rateText();
     loan.period = m_settledPeriod;
     loan.frequency = m_settledFrequency;
-    loan.payment = paymentText();
+    loan.payment = Affordability::moneyText(m_terms.payment, m_services.regional);
     const Tfrmbudgetloan::Budget budget =
         m_budgetSource
             ? m_budgetSource()
@@ -474,9 +476,9 @@ void Tfrmmortgagecalculator::pbbudgetClick() {
 
 void Tfrmmortgagecalculator::showCoverage(const QList<int>& uncoveredRows, bool budgetKnown) {
     m_rateModel->setUncoveredRows(uncoveredRows);
-    const auto& payments = m_rateModel->table().newPayments;
-    const bool rowsShown =
-        std::any_of(payments.begin(), payments.end(), [](const auto& p) { return p.has_value(); });
+    const auto& movements = m_rateModel->table().movements;
+    const bool rowsShown = std::any_of(movements.begin(), movements.end(),
+                                       [](const auto& m) { return m.has_value(); });
     if (!budgetKnown || !rowsShown) {
         m_lbmarks->clear();
     } else if (uncoveredRows.isEmpty()) {

@@ -44,12 +44,14 @@ TEST_F(CalculatorWindow, SolvesTheBlankFieldAndShowsItsArrow) {
         QString interest;
         const char* arrow;
     };
+    // Money to the cent of the value held (seven digits showed 243,394.70 and
+    // the amount 151525.30 for the 151525.3125 held).
     const QList<Case> cases{
         {{"200000", "7.5", "25", 0, 3, ""},
          "edpayment",
          "1477.98",
          "Years",
-         "$243,394.70",
+         "$243,394.72",
          "arrowp"},
         {{"100000", "6", "", 0, 3, "600"},
          "edloanperiod",
@@ -57,7 +59,7 @@ TEST_F(CalculatorWindow, SolvesTheBlankFieldAndShowsItsArrow) {
          "Payments",
          "$115,400.00",
          "arrowt"},
-        {{"", "5", "20", 0, 3, "1000"}, "edamount", "151525.30", "Years", "$88,474.69", "arrowa"},
+        {{"", "5", "20", 0, 3, "1000"}, "edamount", "151525.31", "Years", "$88,474.69", "arrowa"},
         {{"100000", "6", "", 0, 3, "500"}, "edloanperiod", "3532", "Payments", QString(), "arrowt"},
         // A blank rate: the payment is the amount shared over the payments.
         {{"1200", "", "1", 0, 3, ""}, "edpayment", "100.00", "Years", "$0.00", "arrowp"},
@@ -124,12 +126,13 @@ TEST_F(CalculatorWindow, RateTableFollowsTheChosenDirection) {
     EXPECT_EQ(cell(grid, 0, 3), "Total Interest");
     EXPECT_EQ(grid->model()->rowCount(), 20);
     const QStringList row1{cell(grid, 1, 0), cell(grid, 1, 1), cell(grid, 1, 2), cell(grid, 1, 3)};
-    EXPECT_EQ(row1, (QStringList{"7.750%", "$1,510.66", "$32.68", "$253,197.20"}));
+    // Total interest to the cent (seven digits showed 253,197.20, 263,089.70, 454,212.50).
+    EXPECT_EQ(row1, (QStringList{"7.750%", "$1,510.66", "$32.68", "$253,197.24"}));
     const QStringList row2{cell(grid, 2, 0), cell(grid, 2, 1), cell(grid, 2, 2), cell(grid, 2, 3)};
-    EXPECT_EQ(row2, (QStringList{"8.000%", "$1,543.63", "$65.65", "$263,089.70"}));
+    EXPECT_EQ(row2, (QStringList{"8.000%", "$1,543.63", "$65.65", "$263,089.73"}));
     const QStringList row20{cell(grid, 20, 0), cell(grid, 20, 1), cell(grid, 20, 2),
                             cell(grid, 20, 3)};
-    EXPECT_EQ(row20, (QStringList{"12.500%", "$2,180.71", "$702.73", "$454,212.50"}));
+    EXPECT_EQ(row20, (QStringList{"12.500%", "$2,180.71", "$702.73", "$454,212.48"}));
 
     // The direction is read at the next calculation, not when it is changed.
     QTest::mouseClick(in<QRadioButton>(calculator, "rgmovementdecreasing"), Qt::LeftButton);
