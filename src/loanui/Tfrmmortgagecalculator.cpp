@@ -135,6 +135,12 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     m_firstdate = new DateBox(m_services.regional, area);
     m_firstdate->setObjectName(QStringLiteral("firstdate"));
     m_firstdate->setFixedSize(kWideBox, LoanStyle::kBoxHeight);
+    connect(m_firstdate, &DateBox::typedDateRefused, this, [this](const QString& message) {
+        m_services.messages.error(message, this);
+        // The box stays the place to put the date right.
+        m_firstdate->setFocus(Qt::OtherFocusReason);
+        m_firstdate->selectAll();
+    });
 
     m_edamount = entryBox(QStringLiteral("edamount"), kWideBox, area);
     m_edpayment = entryBox(QStringLiteral("edpayment"), kWideBox, area);
@@ -357,6 +363,11 @@ void Tfrmmortgagecalculator::pbclearClick() {
 }
 
 void Tfrmmortgagecalculator::pbpaymentClick() {
+    // "Calculate" takes no focus from the date box: a date still being typed
+    // is taken, or refused with the reason, first.
+    if (!m_firstdate->takeTyping()) {
+        return;
+    }
     LoanInputs inputs;
     inputs.amountText = m_edamount->text();
     inputs.rateText = m_edinterestrate->text();
@@ -429,7 +440,7 @@ void Tfrmmortgagecalculator::udrateClick(bool up) {
 }
 
 void Tfrmmortgagecalculator::pbadditionalClick() {
-    if (m_additional == nullptr) {
+    if (m_additional == nullptr || !m_firstdate->takeTyping()) {
         return;
     }
     const RegionalSettings& regional = m_services.regional;
@@ -446,7 +457,7 @@ void Tfrmmortgagecalculator::pbadditionalClick() {
 }
 
 void Tfrmmortgagecalculator::pbamortiseClick() {
-    if (m_report == nullptr) {
+    if (m_report == nullptr || !m_firstdate->takeTyping()) {
         return;
     }
     m_report->setRequest(ScheduleRequest::fromTerms(m_terms, m_firstdate->date()));
