@@ -60,14 +60,14 @@ Decimal fromLongDouble(long double value) {
     return d;
 }
 
-Decimal fromMoney(Money money) {
+// A whole count of hundredths (cents) or ten-thousandths (Money), exactly.
+Decimal fromScaled(std::int64_t count, int decimals) {
     Decimal d;
-    const std::int64_t raw = money.tenThousandths();
-    d.negative = raw < 0;
+    d.negative = count < 0;
     const auto magnitude =
-        raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
     d.digits = std::to_string(magnitude);
-    d.pointAt = static_cast<int>(d.digits.size()) - 4;
+    d.pointAt = static_cast<int>(d.digits.size()) - decimals;
     trimLeadingZeros(d);
     return d;
 }
@@ -269,17 +269,6 @@ std::optional<std::int64_t> centsOf(const Decimal& d) {
     return cents;
 }
 
-Decimal fromCents(std::int64_t cents) {
-    Decimal d;
-    d.negative = cents < 0;
-    const auto magnitude =
-        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-    d.digits = std::to_string(magnitude);
-    d.pointAt = static_cast<int>(d.digits.size()) - 2;
-    trimLeadingZeros(d);
-    return d;
-}
-
 } // namespace
 
 QString format(long double value, int digits, const RegionalSettings& regional) {
@@ -287,7 +276,8 @@ QString format(long double value, int digits, const RegionalSettings& regional) 
 }
 
 QString format(Money money, int digits, const RegionalSettings& regional) {
-    return render(fromMoney(money), Keep::Cents, digits, 2, Form::Currency, regional);
+    return render(fromScaled(money.tenThousandths(), 4), Keep::Cents, digits, 2, Form::Currency,
+                  regional);
 }
 
 std::optional<std::int64_t> toCents(long double value) {
@@ -307,7 +297,7 @@ std::optional<std::int64_t> toCents(long double value) {
 }
 
 QString formatCents(std::int64_t cents, int digits, const RegionalSettings& regional) {
-    return render(fromCents(cents), Keep::Cents, digits, 2, Form::Currency, regional);
+    return render(fromScaled(cents, 2), Keep::Cents, digits, 2, Form::Currency, regional);
 }
 
 QString plainMoney(long double value, int digits, const RegionalSettings& regional) {
