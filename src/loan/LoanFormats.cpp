@@ -15,6 +15,10 @@ QString MoneyLabelFormat(double value, const RegionalSettings& regional) {
     return MoneyDisplay::format(static_cast<long double>(value), labelDigits, regional);
 }
 
+QString MoneyLabelCentsFormat(std::int64_t cents, const RegionalSettings& regional) {
+    return MoneyDisplay::formatCents(cents, labelDigits, regional);
+}
+
 QString RateTextFormat(double percent, const RegionalSettings& regional) {
     return MoneyDisplay::plain(percent, 5, 3, regional) + QLatin1Char('%');
 }

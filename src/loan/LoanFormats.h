@@ -20,6 +20,8 @@ QString BoxAmountFormat(double value, const RegionalSettings& regional);
 // Money labels (total interest, rate table, features labels): money to the
 // cent, the scientific form beyond 7 integer digits.
 QString MoneyLabelFormat(double value, const RegionalSettings& regional);
+// A label figure already counted in cents (a sum or difference of figures shown).
+QString MoneyLabelCentsFormat(std::int64_t cents, const RegionalSettings& regional);
 
 // An interest rate: at most 5 significant digits, exactly 3 decimals, then "%".
 QString RateTextFormat(double percent, const RegionalSettings& regional);

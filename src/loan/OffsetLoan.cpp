@@ -205,7 +205,7 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
     const std::int64_t shownUpdated = std::abs(shownTotal);
     const std::int64_t shownSaved =
         cents.difference(std::abs(cents.of(terms.totalInterest)), shownUpdated);
-    l.updatedInterest = ScheduleCentsFormat(shownUpdated, regional);
-    l.savedInterest = ScheduleCentsFormat(shownSaved, regional);
+    l.updatedInterest = MoneyLabelCentsFormat(shownUpdated, regional);
+    l.savedInterest = MoneyLabelCentsFormat(shownSaved, regional);
     return out;
 }

@@ -1,6 +1,7 @@
 #include "loan/OffsetLoan.h"
 
 #include "LoanFixture.h"
+#include "loan/LoanFormats.h"
 
 namespace {
 
@@ -74,6 +75,19 @@ INSTANTIATE_TEST_SUITE_P(
                       // A typed 0 counts as a feature; the single-precision run differs by cents.
                       FeatureCase{"", "0", "", 300, QDate(2049, 1, 15), 300, QDate(2049, 1, 15), "",
                                   "0.12", false}));
+
+// Beyond seven integer digits the window's labels take the scientific form,
+// the updated total as the original one beside it.
+TEST_F(OffsetLoanTest, TotalsOfALargeLoanTakeTheLabelsForm) {
+    ASSERT_TRUE(solve("1e8", "7.5", "25", "").ok());
+    const RecalculateResult result = recalculate("1000000", "", "");
+    ASSERT_EQ(result.status, RecalculateStatus::Ok);
+    EXPECT_TRUE(MoneyLabelFormat(terms.totalInterest, regional).endsWith(QStringLiteral("E8")));
+    EXPECT_TRUE(result.labels.updatedInterest.endsWith(QStringLiteral("E8")))
+        << result.labels.updatedInterest.toStdString();
+    EXPECT_TRUE(result.labels.savedInterest.startsWith(u'$'))
+        << result.labels.savedInterest.toStdString();
+}
 
 TEST_F(OffsetLoanTest, ExtraPaymentAloneSavesInterest) {
     solveStandardLoan();
