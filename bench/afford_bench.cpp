@@ -28,7 +28,7 @@ void AffordabilityEveryFigure(benchmark::State& state) {
         benchmark::DoNotOptimize(Affordability::borrowingText(f.borrowingAtRate, regional));
         benchmark::DoNotOptimize(Affordability::borrowingText(f.borrowingAtBufferedRate, regional));
         benchmark::DoNotOptimize(Affordability::toleranceText(f, regional));
-        benchmark::DoNotOptimize(Affordability::uncoveredRows(solved.rateTable, f.capacity));
+        benchmark::DoNotOptimize(Affordability::uncoveredRows(solved.rateTable, f));
     }
 }
 BENCHMARK(AffordabilityEveryFigure)->Unit(benchmark::kMicrosecond);

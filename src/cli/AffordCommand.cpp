@@ -38,7 +38,7 @@ QJsonObject figuresJson(const Affordability::Figures& f) {
             {QStringLiteral("capacityPerPayment"), figure(f.capacity)},
             {QStringLiteral("loanPayment"), figure(f.loanPayment)},
             {QStringLiteral("fits"), f.fits},
-            {QStringLiteral("spare"), figure(f.spare)},
+            {QStringLiteral("spare"), cents(f.spare)},
             {QStringLiteral("borrowingPower"), borrowing},
             {QStringLiteral("highestRate"), figureOrNull(f.highestRatePercent)},
             {QStringLiteral("rateRise"), figureOrNull(f.rateRise)}};

@@ -36,4 +36,9 @@ QString thousandthsText(std::int64_t thousandths) {
     return fixedPoint(thousandths, 1000, 3);
 }
 
+QJsonValue cents(std::int64_t count) {
+    // Exact to the cent below 2^53 cents, far beyond any figure a loan reaches.
+    return static_cast<double>(count) / 100;
+}
+
 } // namespace Cli

@@ -20,4 +20,7 @@ QString centsText(std::int64_t cents);
 // Thousandths as an exact decimal with three decimals: "6.125".
 QString thousandthsText(std::int64_t thousandths);
 
+// A figure counted in whole cents, in currency units (2528.44).
+QJsonValue cents(std::int64_t count);
+
 } // namespace Cli

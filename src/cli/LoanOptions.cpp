@@ -3,6 +3,9 @@
 #include "cli/CommandLine.h"
 #include "cli/LocaleOption.h"
 #include "common/Clock.h"
+#include "common/TypedDate.h"
+
+#include <QRegularExpression>
 
 namespace Cli {
 
@@ -20,6 +23,12 @@ ParsedOptions readLoanOptions(const CommandLine& line, const Clock& clock) {
     in.ratesIncreasing = line.choice(QStringLiteral("movement")) == 0;
     o.solvedBefore = static_cast<SolvedField>(line.choice(QStringLiteral("solved")));
 
+    const auto regional = regionalFromOption(line, parsed.error);
+    if (!regional) {
+        return parsed;
+    }
+    o.regional = *regional;
+
     const QString firstDate = QStringLiteral("first-date");
     in.firstPaymentDate = line.isSet(firstDate)
                               ? QDate::fromString(line.value(firstDate), Qt::ISODate)
@@ -27,14 +36,17 @@ ParsedOptions readLoanOptions(const CommandLine& line, const Clock& clock) {
     if (!in.firstPaymentDate.isValid() || in.firstPaymentDate.year() < 1 ||
         in.firstPaymentDate.year() > 9999) {
         parsed.error = QStringLiteral("--first-date must be a date as YYYY-MM-DD");
+        // A day its month does not have (2024-02-31): say which.
+        const QString given = line.value(firstDate);
+        static const QRegularExpression isoShape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+        if (isoShape.match(given).hasMatch()) {
+            const TypedDateRead read = readTypedDate(given, o.regional);
+            if (!read.date) {
+                parsed.error += QStringLiteral(": ") + read.problem;
+            }
+        }
         return parsed;
     }
-
-    const auto regional = regionalFromOption(line, parsed.error);
-    if (!regional) {
-        return parsed;
-    }
-    o.regional = *regional;
 
     const QString offset = QStringLiteral("offset");
     const QString deposit = QStringLiteral("deposit");

@@ -60,14 +60,14 @@ Decimal fromLongDouble(long double value) {
     return d;
 }
 
-Decimal fromMoney(Money money) {
+// A whole count of hundredths (cents) or ten-thousandths (Money), exactly.
+Decimal fromScaled(std::int64_t count, int decimals) {
     Decimal d;
-    const std::int64_t raw = money.tenThousandths();
-    d.negative = raw < 0;
+    d.negative = count < 0;
     const auto magnitude =
-        raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
     d.digits = std::to_string(magnitude);
-    d.pointAt = static_cast<int>(d.digits.size()) - 4;
+    d.pointAt = static_cast<int>(d.digits.size()) - decimals;
     trimLeadingZeros(d);
     return d;
 }
@@ -116,13 +116,33 @@ QString finish(QLatin1StringView integer, QLatin1StringView decimals, bool negat
     return out;
 }
 
-QString render(Decimal d, int precision, int decimalPlaces, Form form,
+// Money keeps its cents whatever its size; other numbers keep at most P
+// significant digits as well.
+enum class Keep { Cents, Significant };
+
+QString scientific(Decimal d, int precision, const RegionalSettings& regional) {
+    roundTo(d, precision);
+    QString out;
+    if (d.negative) {
+        out += QLatin1Char('-');
+    }
+    out += QLatin1Char(d.digits[0]);
+    if (d.digits.size() > 1) {
+        out += regional.decimalSeparator();
+        out +=
+            QString::fromLatin1(d.digits.data() + 1, static_cast<qsizetype>(d.digits.size() - 1));
+    }
+    out += QLatin1Char('E');
+    out += QString::number(d.pointAt - 1);
+    return out;
+}
+
+QString render(const Decimal& value, Keep keep, int precision, int decimalPlaces, Form form,
                const RegionalSettings& regional) {
+    Decimal d = value;
     if (!d.digits.empty()) {
-        // Keep the digits down to whichever is coarser: P significant, or the decimals.
-        const int keepSignificant = precision;
         const int keepDecimals = d.pointAt + decimalPlaces;
-        roundTo(d, std::min(keepSignificant, keepDecimals));
+        roundTo(d, keep == Keep::Cents ? keepDecimals : std::min(precision, keepDecimals));
     }
     if (d.digits.empty()) {
         const std::string zeros(static_cast<size_t>(decimalPlaces), '0');
@@ -131,19 +151,8 @@ QString render(Decimal d, int precision, int decimalPlaces, Form form,
                       form, regional);
     }
     if (d.pointAt > precision) {
-        QString out;
-        if (d.negative) {
-            out += QLatin1Char('-');
-        }
-        out += QLatin1Char(d.digits[0]);
-        if (d.digits.size() > 1) {
-            out += regional.decimalSeparator();
-            out += QString::fromLatin1(d.digits.data() + 1,
-                                       static_cast<qsizetype>(d.digits.size() - 1));
-        }
-        out += QLatin1Char('E');
-        out += QString::number(d.pointAt - 1);
-        return out;
+        // The value itself is rounded once, to its significant digits.
+        return scientific(value, precision, regional);
     }
     std::string integer;
     std::string decimals;
@@ -177,65 +186,126 @@ constexpr std::array<long double, 19> kPowersOfTen = [] {
 }();
 
 // The common case without the decimal expansion: a value that a double holds,
-// with fewer integer digits than P - decimals, so that the decimals alone decide
-// the rounding. A double times 10^3 has at most 60 significant bits, which a
-// 64-bit long double mantissa holds exactly, so rounding the scaled value rounds
-// the true value; the expansion's 40 digits judge every tie the same way.
-std::optional<QString> renderScaled(long double value, int precision, int decimalPlaces, Form form,
-                                    const RegionalSettings& regional) {
+// scaled by 10^decimals and rounded half away from zero, when that decides the
+// rounding alone: money below 10^16, or another number with fewer integer
+// digits than P - decimals. A double times 10^3 has at most 60 significant
+// bits, which a 64-bit long double mantissa holds exactly, so rounding the
+// scaled value rounds the true value; the expansion's 40 digits judge every tie
+// the same way. No value when the decimal expansion must decide.
+std::optional<std::uint64_t> scaledMagnitude(long double value, Keep keep, int precision,
+                                             int decimalPlaces) {
     if constexpr (std::numeric_limits<long double>::digits < 64) {
         return std::nullopt;
     }
-    const long double magnitude = std::fabs(value);
-    if (decimalPlaces < 1 || decimalPlaces > 3 || precision <= decimalPlaces ||
-        precision >= static_cast<int>(kPowersOfTen.size()) ||
+    constexpr int moneyLimit = 16; // below 10^16, times 10^3 stays below 2^64
+    const int integerDigits =
+        keep == Keep::Cents ? std::min(precision, moneyLimit) : precision - decimalPlaces;
+    if (decimalPlaces < 1 || decimalPlaces > 3 || integerDigits < 1 ||
+        integerDigits >= static_cast<int>(kPowersOfTen.size()) ||
         static_cast<long double>(static_cast<double>(value)) != value ||
-        !(magnitude < kPowersOfTen[static_cast<size_t>(precision - decimalPlaces)])) {
+        !(std::fabs(value) < kPowersOfTen[static_cast<size_t>(integerDigits)])) {
         return std::nullopt;
     }
     const auto scaled = static_cast<std::uint64_t>(
-        std::round(magnitude * kPowersOfTen[static_cast<size_t>(decimalPlaces)]));
+        std::round(std::fabs(value) * kPowersOfTen[static_cast<size_t>(decimalPlaces)]));
+    // Rounding up to 10^P integer digits calls for the scientific form.
+    const auto unit = static_cast<std::uint64_t>(kPowersOfTen[static_cast<size_t>(decimalPlaces)]);
+    if (keep == Keep::Cents && precision <= moneyLimit &&
+        scaled / unit >= static_cast<std::uint64_t>(kPowersOfTen[static_cast<size_t>(precision)])) {
+        return std::nullopt;
+    }
+    return scaled;
+}
+
+std::optional<QString> renderScaled(long double value, Keep keep, int precision, int decimalPlaces,
+                                    Form form, const RegionalSettings& regional) {
+    const auto scaled = scaledMagnitude(value, keep, precision, decimalPlaces);
+    if (!scaled) {
+        return std::nullopt;
+    }
     const auto unit = static_cast<std::uint64_t>(kPowersOfTen[static_cast<size_t>(decimalPlaces)]);
     char integer[24];
-    const char* integerEnd = std::to_chars(integer, integer + sizeof integer, scaled / unit).ptr;
+    const char* integerEnd = std::to_chars(integer, integer + sizeof integer, *scaled / unit).ptr;
     char decimals[3];
-    std::uint64_t fraction = scaled % unit;
+    std::uint64_t fraction = *scaled % unit;
     for (int i = decimalPlaces - 1; i >= 0; --i) {
         decimals[i] = static_cast<char>('0' + fraction % 10);
         fraction /= 10;
     }
     // A value that rounds to zero shows no sign.
     return finish(QLatin1StringView(integer, integerEnd),
-                  QLatin1StringView(decimals, decimalPlaces), value < 0 && scaled != 0, form,
+                  QLatin1StringView(decimals, decimalPlaces), value < 0 && *scaled != 0, form,
                   regional);
+}
+
+QString notFinite(long double value) {
+    return std::isnan(value) ? QStringLiteral("NAN")
+                             : (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));
+}
+
+QString show(long double value, Keep keep, int precision, int decimals, Form form,
+             const RegionalSettings& regional) {
+    if (!std::isfinite(value)) {
+        return notFinite(value);
+    }
+    if (auto text = renderScaled(value, keep, precision, decimals, form, regional)) {
+        return *std::move(text);
+    }
+    return render(fromLongDouble(value), keep, precision, decimals, form, regional);
+}
+
+// Whole cents of a decimal already rounded to the cent; none beyond 64 bits.
+std::optional<std::int64_t> centsOf(const Decimal& d) {
+    std::int64_t cents = 0;
+    const int length = d.pointAt + 2;
+    for (int pos = 0; pos < length; ++pos) {
+        const int digit =
+            pos < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(pos)] - '0' : 0;
+        if (__builtin_mul_overflow(cents, 10, &cents) ||
+            __builtin_add_overflow(cents, d.negative ? -digit : digit, &cents)) {
+            return std::nullopt;
+        }
+    }
+    return cents;
 }
 
 } // namespace
 
-QString format(long double value, int precision, const RegionalSettings& regional) {
-    if (!std::isfinite(value)) {
-        return std::isnan(value) ? QStringLiteral("NAN")
-                                 : (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));
-    }
-    if (auto text = renderScaled(value, precision, 2, Form::Currency, regional)) {
-        return *std::move(text);
-    }
-    return render(fromLongDouble(value), precision, 2, Form::Currency, regional);
+QString format(long double value, int digits, const RegionalSettings& regional) {
+    return show(value, Keep::Cents, digits, 2, Form::Currency, regional);
 }
 
-QString format(Money money, int precision, const RegionalSettings& regional) {
-    return render(fromMoney(money), precision, 2, Form::Currency, regional);
+QString format(Money money, int digits, const RegionalSettings& regional) {
+    return render(fromScaled(money.tenThousandths(), 4), Keep::Cents, digits, 2, Form::Currency,
+                  regional);
+}
+
+std::optional<std::int64_t> toCents(long double value) {
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    if (const auto scaled = scaledMagnitude(value, Keep::Cents, allDigits, 2)) {
+        const auto cents = static_cast<std::int64_t>(*scaled);
+        return value < 0 ? -cents : cents;
+    }
+    Decimal d = fromLongDouble(value);
+    if (d.digits.empty()) {
+        return 0;
+    }
+    roundTo(d, d.pointAt + 2);
+    return d.digits.empty() ? 0 : centsOf(d);
+}
+
+QString formatCents(std::int64_t cents, int digits, const RegionalSettings& regional) {
+    return render(fromScaled(cents, 2), Keep::Cents, digits, 2, Form::Currency, regional);
+}
+
+QString plainMoney(long double value, int digits, const RegionalSettings& regional) {
+    return show(value, Keep::Cents, digits, 2, Form::Plain, regional);
 }
 
 QString plain(long double value, int precision, int decimals, const RegionalSettings& regional) {
-    if (!std::isfinite(value)) {
-        return std::isnan(value) ? QStringLiteral("NAN")
-                                 : (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));
-    }
-    if (auto text = renderScaled(value, precision, decimals, Form::Plain, regional)) {
-        return *std::move(text);
-    }
-    return render(fromLongDouble(value), precision, decimals, Form::Plain, regional);
+    return show(value, Keep::Significant, precision, decimals, Form::Plain, regional);
 }
 
 } // namespace MoneyDisplay

@@ -96,20 +96,60 @@ bool isDayOrMonth(const Token& t) {
     return t.number && t.text.size() <= 2;
 }
 
-std::optional<QDate> dateOf(int year, int month, int day) {
-    const QDate date(year, month, day);
-    if (!date.isValid()) {
-        return std::nullopt;
+QString notADate(const QString& text, const QString& why) {
+    return QStringLiteral("'%1' is not a date: %2").arg(text.trimmed(), why);
+}
+
+// What to type instead, in the user's own forms.
+TypedDateRead unreadable(const QString& text, const RegionalSettings& regional) {
+    const QDate example(2024, 1, 31);
+    const QString named = QStringLiteral("%1 %2 %3")
+                              .arg(example.day())
+                              .arg(regional.locale().monthName(1, QLocale::ShortFormat))
+                              .arg(example.year());
+    return {
+        std::nullopt,
+        notADate(text,
+                 QStringLiteral("type it as %1 or %2").arg(regional.shortDate(example), named))};
+}
+
+TypedDateRead dateOf(const QString& text, int year, int month, int day,
+                     const RegionalSettings& regional) {
+    if (month < 1 || month > 12) {
+        return {std::nullopt, notADate(text, QStringLiteral("there is no month %1").arg(month))};
     }
-    return date;
+    const QDate first(year, month, 1);
+    if (day < 1 || !first.isValid() || day > first.daysInMonth()) {
+        return {std::nullopt,
+                notADate(text, day < 1 || !first.isValid()
+                                   ? QStringLiteral("there is no day %1").arg(day)
+                                   : QStringLiteral("%1 %2 has %3 days")
+                                         .arg(regional.locale().standaloneMonthName(month))
+                                         .arg(year)
+                                         .arg(first.daysInMonth()))};
+    }
+    return {QDate(year, month, day), QString()};
+}
+
+// Three parts, at most one of them a month's name, that would be a date but
+// for a year of fewer digits.
+bool shortYear(const QList<Token>& parts) {
+    const auto words =
+        std::count_if(parts.begin(), parts.end(), [](const Token& t) { return !t.number; });
+    return parts.size() == 3 && words <= 1 &&
+           std::all_of(parts.begin(), parts.end(),
+                       [](const Token& t) { return !t.number || t.text.size() <= 2; });
 }
 
 } // namespace
 
-std::optional<QDate> readTypedDate(const QString& text, const RegionalSettings& regional) {
+TypedDateRead readTypedDate(const QString& text, const RegionalSettings& regional) {
     const QList<Token> parts = tokens(text);
+    if (shortYear(parts)) {
+        return {std::nullopt, notADate(text, QStringLiteral("type the year with four digits"))};
+    }
     if (parts.size() != 3) {
-        return std::nullopt;
+        return unreadable(text, regional);
     }
     qsizetype words = 0;
     qsizetype word = -1;
@@ -127,12 +167,12 @@ std::optional<QDate> readTypedDate(const QString& text, const RegionalSettings& 
         const qsizetype year = isYear(numbers.at(0)) ? 0 : 1;
         const Token& day = numbers.at(1 - year);
         if (month == 0 || !isYear(numbers.at(year)) || !isDayOrMonth(day)) {
-            return std::nullopt;
+            return unreadable(text, regional);
         }
-        return dateOf(numberOf(numbers.at(year).text), month, numberOf(day.text));
+        return dateOf(text, numberOf(numbers.at(year).text), month, numberOf(day.text), regional);
     }
     if (words != 0) {
-        return std::nullopt;
+        return unreadable(text, regional);
     }
     const std::array<Field, 3> order = isYear(parts.at(0)) ? std::array<Field, 3>{Year, Month, Day}
                                                            : fieldOrder(regional.shortDateFormat());
@@ -141,9 +181,9 @@ std::optional<QDate> readTypedDate(const QString& text, const RegionalSettings& 
         const Token& t = parts.at(i);
         const bool fits = order[size_t(i)] == Year ? isYear(t) : isDayOrMonth(t);
         if (!fits) {
-            return std::nullopt;
+            return unreadable(text, regional);
         }
         value[order[size_t(i)]] = numberOf(t.text);
     }
-    return dateOf(value[Year], value[Month], value[Day]);
+    return dateOf(text, value[Year], value[Month], value[Day], regional);
 }

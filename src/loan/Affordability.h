@@ -33,10 +33,13 @@ struct Figures {
     Money surplusPerYear; // total income minus total expenses
     std::int32_t paymentsPerYear = 0;
     float surplusPerPayment = 0;
-    float capacity = 0; // per payment
+    // Per payment, in cents as shown: the surplus per payment, and the loan's
+    // payment too when the budget already holds it.
+    std::int64_t capacityCents = 0;
+    float capacity = 0; // the capacity shown, as the calculator reads it typed
     float loanPayment = 0;
-    bool fits = false;
-    float spare = 0; // capacity minus the payment; below 0 when short
+    bool fits = false;      // the capacity shown covers the payment shown
+    std::int64_t spare = 0; // cents: the capacity less the payment, as shown; below 0 when short
 
     float bufferPoints = 0;
     float bufferedRatePercent = 0;
@@ -55,15 +58,17 @@ struct Figures {
 Figures assess(Money totalIncome, Money totalExpenses, const LoanTerms& terms,
                const Choices& choices);
 
-// The rows (1 to 20) of the calculator's rate table whose new payment the
-// capacity does not cover; blank rows are never among them.
-QList<int> uncoveredRows(const RateMovementTable& table, float capacity);
+// The rows (1 to 20) of the calculator's rate table whose new payment, as
+// shown, is more than the capacity shown; blank rows are never among them.
+QList<int> uncoveredRows(const RateMovementTable& table, const Figures& figures);
 
 // The buffer box or option: a number in the locale's notation from 0 to 10.
 struct BufferRead {
     std::optional<float> points;
     QString error; // when there are no points
 };
+extern const char* const bufferRangeMessage;
+// "The buffer must be a number from 0 to 10 percentage points"
 BufferRead readBufferPoints(const QString& text, const RegionalSettings& regional);
 
 } // namespace Affordability

@@ -7,13 +7,19 @@
 
 namespace Affordability {
 
-namespace {
-
-// Nine significant digits, as `dawnpath-cli afford` prints them, so that the
-// window, the report and the command agree to the cent on any loan amount.
 QString moneyText(double value, const RegionalSettings& regional) {
-    return ScheduleMoneyFormat(value, regional);
+    return MoneyDisplay::format(value, MoneyDisplay::allDigits, regional);
 }
+
+QString moneyText(Money money, const RegionalSettings& regional) {
+    return MoneyDisplay::format(money, MoneyDisplay::allDigits, regional);
+}
+
+QString centsText(std::int64_t cents, const RegionalSettings& regional) {
+    return MoneyDisplay::formatCents(cents, MoneyDisplay::allDigits, regional);
+}
+
+namespace {
 
 // As precise as the calculator's rates, which it shows to a thousandth.
 QString pointsText(float points, const RegionalSettings& regional) {
@@ -25,10 +31,10 @@ QString pointsText(float points, const RegionalSettings& regional) {
 QString carryText(const Figures& figures, const RegionalSettings& regional) {
     if (figures.fits) {
         return QStringLiteral("Your budget carries this loan with %1 to spare each payment")
-            .arg(moneyText(figures.spare, regional));
+            .arg(centsText(figures.spare, regional));
     }
     return QStringLiteral("Your budget falls %1 short of this payment each payment")
-        .arg(moneyText(-double(figures.spare), regional));
+        .arg(centsText(-figures.spare, regional));
 }
 
 QString borrowingText(const std::optional<float>& amount, const RegionalSettings& regional) {

@@ -8,11 +8,15 @@
 #include <string>
 
 QString BoxAmountFormat(double value, const RegionalSettings& regional) {
-    return MoneyDisplay::plain(value, 7, 2, regional);
+    return MoneyDisplay::plainMoney(value, labelDigits, regional);
 }
 
 QString MoneyLabelFormat(double value, const RegionalSettings& regional) {
-    return MoneyDisplay::format(static_cast<long double>(value), 7, regional);
+    return MoneyDisplay::format(static_cast<long double>(value), labelDigits, regional);
+}
+
+QString MoneyLabelCentsFormat(std::int64_t cents, const RegionalSettings& regional) {
+    return MoneyDisplay::formatCents(cents, labelDigits, regional);
 }
 
 QString RateTextFormat(double percent, const RegionalSettings& regional) {
@@ -20,7 +24,11 @@ QString RateTextFormat(double percent, const RegionalSettings& regional) {
 }
 
 QString ScheduleMoneyFormat(double value, const RegionalSettings& regional) {
-    return MoneyDisplay::format(static_cast<long double>(value), 9, regional);
+    return MoneyDisplay::format(static_cast<long double>(value), scheduleDigits, regional);
+}
+
+QString ScheduleCentsFormat(std::int64_t cents, const RegionalSettings& regional) {
+    return MoneyDisplay::formatCents(cents, scheduleDigits, regional);
 }
 
 QString ShortestFloatText(float value, const RegionalSettings& regional) {

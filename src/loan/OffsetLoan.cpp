@@ -6,6 +6,7 @@
 #include "loan/LoanMath.h"
 #include "loan/LoanNumbers.h"
 #include "loan/PaymentCalendar.h"
+#include "loan/ShownCents.h"
 #include "loan/SolveLoan.h"
 
 #include <cmath>
@@ -145,12 +146,16 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
     float balance = amount;
     float savings = features.offsetBalance;
     float total = 0;
+    // The total as the schedule shows it: the sum of the periods' interest as shown.
+    ShownCents cents;
+    std::int64_t shownTotal = 0;
     std::int32_t payoff = 0;
     std::int32_t exceeds = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
         const float before = balance;
         const OffsetLoanStep::Period p = step.charge(balance, savings);
         total = LoanMath::single(double(total) + p.interest);
+        shownTotal = cents.sum(shownTotal, cents.of(p.interest));
         if (std::fabs(before) >= std::fabs(savings)) {
             exceeds = k;
         }
@@ -160,7 +165,7 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
         }
     }
     if (!LoanNumbers::withinLimit(total) || !LoanNumbers::withinLimit(balance) ||
-        !LoanNumbers::withinLimit(savings)) {
+        !LoanNumbers::withinLimit(savings) || !cents.held(shownTotal)) {
         return refused(RecalculateStatus::Refused, LoanLimits::tooLargeMessage());
     }
 
@@ -196,7 +201,11 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
         l.offsetPeriod = QStringLiteral("From the first period");
         l.offsetDate = regional.shortDate(calendar.dateOf(1));
     }
-    l.updatedInterest = MoneyLabelFormat(std::fabs(double(total)), regional);
-    l.savedInterest = MoneyLabelFormat(o.interestSaved, regional);
+    // Interest saved is the difference of the two totals the window shows.
+    const std::int64_t shownUpdated = std::abs(shownTotal);
+    const std::int64_t shownSaved =
+        cents.difference(std::abs(cents.of(terms.totalInterest)), shownUpdated);
+    l.updatedInterest = MoneyLabelCentsFormat(shownUpdated, regional);
+    l.savedInterest = MoneyLabelCentsFormat(shownSaved, regional);
     return out;
 }

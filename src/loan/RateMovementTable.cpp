@@ -1,8 +1,10 @@
 #include "loan/RateMovementTable.h"
 
+#include "common/MoneyDisplay.h"
 #include "loan/LoanFormats.h"
 #include "loan/LoanMath.h"
 #include "loan/LoanNumbers.h"
+#include "loan/ShownCents.h"
 
 #include <cmath>
 
@@ -15,11 +17,20 @@ RateMovementTable::Row RateMovementTable::headers() {
             QStringLiteral("Total Interest")};
 }
 
+RateMovementTable::Row RateMovementTable::texts(const Movement& movement, int moneyDigits,
+                                                const RegionalSettings& regional) {
+    return {RateTextFormat(movement.ratePercent, regional),
+            MoneyDisplay::format(movement.payment, moneyDigits, regional),
+            MoneyDisplay::formatCents(movement.change, moneyDigits, regional),
+            MoneyDisplay::format(movement.totalInterest, moneyDigits, regional)};
+}
+
 RateMovementTable buildRateMovementTable(const LoanTerms& terms, bool ratesIncreasing,
                                          const RegionalSettings& regional) {
     RateMovementTable table;
     const double amount = terms.loanAmount;
-    const double payment = terms.payment;
+    ShownCents cents;
+    const std::int64_t payment = cents.of(terms.payment);
     const std::int32_t n = terms.paymentCount;
     if (n <= 0) {
         // The payment formula needs at least one payment to spread the loan over.
@@ -42,11 +53,12 @@ RateMovementTable buildRateMovementTable(const LoanTerms& terms, bool ratesIncre
             table.note = QStringLiteral("Some rate movements give figures too large to show.");
             break;
         }
-        table.cells[static_cast<size_t>(i)] = {
-            RateTextFormat(moved, regional), MoneyLabelFormat(movedPayment, regional),
-            MoneyLabelFormat(double(movedPayment) - payment, regional),
-            MoneyLabelFormat(totalInterest, regional)};
-        table.newPayments[static_cast<size_t>(i)] = movedPayment;
+        // The change is the difference of the two payments as shown.
+        const RateMovementTable::Movement movement{
+            moved, movedPayment, cents.difference(cents.of(movedPayment), payment), totalInterest};
+        table.cells[static_cast<size_t>(i)] =
+            RateMovementTable::texts(movement, labelDigits, regional);
+        table.movements[static_cast<size_t>(i)] = movement;
     }
     return table;
 }

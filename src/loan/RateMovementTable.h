@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 class RegionalSettings;
@@ -15,10 +16,17 @@ struct RateMovementTable {
     static constexpr int columnCount = 4;
     using Row = std::array<QString, columnCount>;
 
+    // The figures behind a shown row, so that the rows can be judged and
+    // shown again without reading their texts back.
+    struct Movement {
+        double ratePercent = 0;
+        float payment = 0;
+        std::int64_t change = 0; // cents: the new payment less the loan's, as both are shown
+        double totalInterest = 0;
+    };
+
     std::array<Row, rowCount> cells;
-    // The stored figure behind each shown row's "New Payment", so that the
-    // rows can be judged without reading their texts back.
-    std::array<std::optional<float>, rowCount> newPayments;
+    std::array<std::optional<Movement>, rowCount> movements;
     // Why rows stayed blank when that is not plain from the table (no whole
     // payments, figures too large); empty otherwise.
     QString note;
@@ -26,6 +34,10 @@ struct RateMovementTable {
     // Headers in row 0, rows 1 to 20 blank.
     RateMovementTable();
     static Row headers(); // "New Rate", "New Payment", "Change", "Total Interest"
+
+    // A row's cells with money to the cent and the scientific form beyond
+    // `moneyDigits` integer digits (the calculator's grid shows labelDigits).
+    static Row texts(const Movement& movement, int moneyDigits, const RegionalSettings& regional);
 };
 
 RateMovementTable buildRateMovementTable(const LoanTerms& terms, bool ratesIncreasing,

@@ -4,17 +4,10 @@
 #include "loan/LoanLimits.h"
 #include "loan/LoanMath.h"
 #include "loan/LoanNumbers.h"
+#include "loan/ShownCents.h"
 #include "loan/SolveLoan.h"
 
 #include <cmath>
-
-namespace {
-
-float addTo(float total, double value) {
-    return LoanMath::single(double(total) + value);
-}
-
-} // namespace
 
 ScheduleRequest ScheduleRequest::fromTerms(const LoanTerms& terms, QDate firstPaymentDate) {
     ScheduleRequest r;
@@ -73,7 +66,7 @@ void Schedule::build() {
     const bool features = q.offsetInUse;
     const double r = q.ratePerPeriod;
     const double payment = q.payment;
-    const double paid = double(q.payment) + double(q.extraPayment);
+    const float paid = LoanMath::single(double(q.payment) + double(q.extraPayment));
 
     Series& standard = m_series[StandardLoan];
     Series& offsetLoan = m_series[OffsetLoan];
@@ -99,38 +92,55 @@ void Schedule::build() {
         savingsSeries.values.push_back(savings);
     }
 
+    ShownCents cents;
+    m_opening = cents.of(q.loanAmount);
+    std::int64_t owed = m_opening; // the balance as the rows show it
     m_rows.resize(size_t(n));
     float standardBalance = q.loanAmount;
+    bool standardPaidOff = false;
     bool paidOff = false;
     for (std::int32_t k = 1; k <= n; ++k) {
         Row& row = m_rows[size_t(k - 1)];
+        // The loan as calculated is repaid by its last payment, or by the
+        // first one whose principal exceeds what it still owes.
         const float interest = LoanMath::single(double(standardBalance) * r);
         const float principal = LoanMath::single(payment - interest);
+        const bool standardPayOff =
+            !standardPaidOff && (k == n || std::fabs(standardBalance) < std::fabs(principal));
         OffsetLoanStep::Period period;
         if (features) {
             const float savingsBefore = savings;
             period = step.charge(balance, savings);
-            row.offset = period.offsetInterest;
-            m_totalOffset = addTo(m_totalOffset, period.offsetInterest);
+            row.offset = cents.of(period.offsetInterest);
+            m_totals.offset = cents.sum(m_totals.offset, row.offset);
             savingsSeries.values.push_back(savingsBefore);
         }
         row.paidBefore = paidOff;
         if (!paidOff) {
-            row.payment = LoanMath::single(paid);
-            m_totalPayments = addTo(m_totalPayments, row.payment);
-            if (features) {
-                row.principal = period.principal;
-                row.interest = period.interest;
-                paidOff = OffsetLoanStep::payOff(balance, period.principal);
+            const bool payOff =
+                features ? OffsetLoanStep::payOff(balance, period.principal) : standardPayOff;
+            row.interest = cents.of(features ? period.interest : interest);
+            if (payOff) {
+                // What is owed, no more: the balance ends at nothing.
+                row.principal = owed;
+                row.payment = cents.sum(owed, row.interest);
+                paidOff = true;
             } else {
-                row.principal = principal;
-                row.interest = interest;
+                row.payment = cents.of(paid);
+                row.principal = cents.of(features ? period.principal : principal);
             }
-            m_totalPrincipal = addTo(m_totalPrincipal, row.principal);
-            m_totalInterest = addTo(m_totalInterest, row.interest);
+            owed = cents.difference(owed, row.principal);
+            m_totals.payments = cents.sum(m_totals.payments, row.payment);
+            m_totals.principal = cents.sum(m_totals.principal, row.principal);
+            m_totals.interest = cents.sum(m_totals.interest, row.interest);
         }
-        standardBalance = LoanMath::single(double(standardBalance) - principal);
-        row.balance = features ? balance : standardBalance;
+        if (standardPaidOff || standardPayOff) {
+            standardBalance = 0;
+            standardPaidOff = true;
+        } else {
+            standardBalance = LoanMath::single(double(standardBalance) - principal);
+        }
+        row.balance = owed;
         standard.values.push_back(standardBalance);
         if (features) {
             offsetLoan.values.push_back(balance);
@@ -138,9 +148,9 @@ void Schedule::build() {
     }
 
     using LoanNumbers::withinLimit;
-    const bool finite = withinLimit(m_totalPayments) && withinLimit(m_totalOffset) &&
-                        withinLimit(m_totalPrincipal) && withinLimit(m_totalInterest) &&
-                        withinLimit(standardBalance) && withinLimit(balance) &&
+    const bool finite = cents.held(m_totals.payments) && cents.held(m_totals.offset) &&
+                        cents.held(m_totals.principal) && cents.held(m_totals.interest) &&
+                        cents.held(owed) && withinLimit(standardBalance) && withinLimit(balance) &&
                         withinLimit(savings);
     if (!finite) {
         m_message = LoanLimits::tooLargeMessage();
@@ -167,13 +177,15 @@ QString Schedule::cellText(int row, int column) const {
     if (rowCount() == 0 || row < 0 || row > last || column < 0 || column >= columnCount) {
         return QString();
     }
-    const auto money = [this](double v) { return ScheduleMoneyFormat(v, m_regional); };
+    const auto money = [this](std::int64_t cents) {
+        return ScheduleCentsFormat(cents, m_regional);
+    };
     if (row == 0) {
         switch (column) {
         case Date:
             return m_dates.text(m_request.firstPaymentDate);
         case Balance:
-            return money(std::fabs(m_request.loanAmount));
+            return money(m_opening);
         default:
             return QString();
         }
@@ -183,13 +195,13 @@ QString Schedule::cellText(int row, int column) const {
         case Date:
             return QStringLiteral("Grand Total");
         case Payment:
-            return money(std::fabs(m_totalPayments));
+            return money(m_totals.payments);
         case Offset:
-            return money(std::fabs(m_totalOffset));
+            return money(m_totals.offset);
         case Principal:
-            return money(std::fabs(m_totalPrincipal));
+            return money(m_totals.principal);
         case Interest:
-            return money(std::fabs(m_totalInterest));
+            return money(m_totals.interest);
         default:
             return QString();
         }
@@ -201,13 +213,13 @@ QString Schedule::cellText(int row, int column) const {
     case Number:
         return QString::number(row);
     case Payment:
-        return r.paidBefore ? QString() : money(std::fabs(r.payment));
+        return r.paidBefore ? QString() : money(r.payment);
     case Offset:
-        return money(std::fabs(r.offset));
+        return money(r.offset);
     case Principal:
-        return r.paidBefore ? QString() : money(std::fabs(r.principal));
+        return r.paidBefore ? QString() : money(r.principal);
     case Interest:
-        return r.paidBefore ? QString() : money(std::fabs(r.interest));
+        return r.paidBefore ? QString() : money(r.interest);
     default:
         return money(r.balance);
     }

@@ -78,13 +78,23 @@ public:
     std::vector<std::pair<QString, float>> points(int seriesIndex) const;
 
 private:
+    // A row's figures as shown, in cents: the period's payment, principal and
+    // interest to the cent; the balance is the one before less the principal
+    // shown, so that the principal repaid and the balance always make the loan
+    // amount. The pay-off row repays that balance with the period's interest.
     struct Row {
-        float payment = 0;
-        float offset = 0;
-        float principal = 0;
-        float interest = 0;
-        float balance = 0;
-        bool paidBefore = false; // the loan with features was paid off in an earlier row
+        std::int64_t payment = 0;
+        std::int64_t offset = 0;
+        std::int64_t principal = 0;
+        std::int64_t interest = 0;
+        std::int64_t balance = 0;
+        bool paidBefore = false; // the loan was paid off in an earlier row
+    };
+    struct Totals {
+        std::int64_t payments = 0;
+        std::int64_t offset = 0;
+        std::int64_t principal = 0;
+        std::int64_t interest = 0;
     };
 
     void build();
@@ -95,10 +105,8 @@ private:
     bool m_built = false; // a default schedule has no rows
     QString m_message;
     PaymentCalendar m_calendar{QDate(), LoanFrequency::calendarMonth};
-    std::vector<Row> m_rows; // index k - 1 for payment k
-    float m_totalPayments = 0;
-    float m_totalOffset = 0;
-    float m_totalPrincipal = 0;
-    float m_totalInterest = 0;
+    std::int64_t m_opening = 0; // the loan amount as the opening row shows it
+    std::vector<Row> m_rows;    // index k - 1 for payment k
+    Totals m_totals;
     std::array<Series, 3> m_series;
 };

@@ -23,8 +23,9 @@ QValidator::State DateBox::validate(QString& input, int& pos) const {
 }
 
 void DateBox::stepBy(int steps) {
-    finishTyping(true);
-    QDateEdit::stepBy(steps);
+    if (finishTyping(true)) {
+        QDateEdit::stepBy(steps);
+    }
 }
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {
@@ -58,8 +59,11 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event) {
 
 bool DateBox::focusNextPrevChild(bool next) {
     if (m_typing) {
-        // A whole date was typed: Tab leaves the box instead of moving to its next part.
-        finishTyping(true);
+        // A whole date was typed: Tab leaves the box instead of moving to its
+        // next part, unless the text was refused and is to be put right here.
+        if (!finishTyping(true)) {
+            return true;
+        }
         return QWidget::focusNextPrevChild(next);
     }
     return QDateEdit::focusNextPrevChild(next);
@@ -84,7 +88,11 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        finishTyping(true);
+        // A refused text stops the key: no step, and Return presses no button.
+        if (!finishTyping(true)) {
+            event->accept();
+            return;
+        }
         QDateEdit::keyPressEvent(event);
         return;
     default:
@@ -93,12 +101,20 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event) {
-    finishTyping(true);
+    if (!finishTyping(true) && hasFocus()) {
+        // The refusal brought the focus back to put the date right: the box
+        // is not left after all.
+        event->accept();
+        return;
+    }
     QDateEdit::focusOutEvent(event);
 }
 
 void DateBox::mousePressEvent(QMouseEvent* event) {
-    finishTyping(true);
+    if (!finishTyping(true)) {
+        event->accept();
+        return;
+    }
     QDateEdit::mousePressEvent(event);
 }
 
@@ -120,16 +136,35 @@ void DateBox::toText(QEvent* event) {
     lineEdit()->event(event);
 }
 
-void DateBox::finishTyping(bool take) {
+bool DateBox::takeTyping() {
+    return finishTyping(true);
+}
+
+bool DateBox::finishTyping(bool take) {
     if (!m_typing) {
-        return;
+        return true;
     }
     m_typing = false;
-    QDate typed;
+    const QString typed = lineEdit()->text();
+    QString refusal;
+    QDate date = this->date();
     if (take) {
-        typed = readTypedDate(lineEdit()->text(), m_regional).value_or(QDate());
+        const TypedDateRead read = readTypedDate(typed, m_regional);
+        if (!read.date) {
+            refusal = read.problem;
+        } else if (*read.date < minimumDate() || *read.date > maximumDate()) {
+            refusal = QStringLiteral("'%1' is outside the dates this box takes, %2 to %3")
+                          .arg(typed.trimmed(), m_regional.shortDate(minimumDate()),
+                               m_regional.shortDate(maximumDate()));
+        } else {
+            date = *read.date;
+        }
     }
-    const bool fits = typed.isValid() && typed >= minimumDate() && typed <= maximumDate();
     // Setting the date writes its text afresh, also when the date stays.
-    setDate(fits ? typed : date());
+    setDate(date);
+    if (refusal.isEmpty()) {
+        return true;
+    }
+    emit typedDateRefused(refusal);
+    return false;
 }

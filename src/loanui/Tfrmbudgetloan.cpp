@@ -272,8 +272,9 @@ void Tfrmbudgetloan::FormShow() {
 }
 
 bool Tfrmbudgetloan::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_edbuffer && isFocusExit(event)) {
-        acceptBuffer();
+    if (watched == m_edbuffer && isFocusExit(event) && !acceptBuffer()) {
+        // The box has the focus back: it is not left after all.
+        return true;
     }
     return EscapeProofDialog::eventFilter(watched, event);
 }
@@ -307,6 +308,8 @@ bool Tfrmbudgetloan::acceptBuffer() {
     if (!read.points) {
         m_services.messages.error(read.error, this);
         m_edbuffer->setText(m_bufferText);
+        // The box stays the place to put it right, wherever the focus was going.
+        m_edbuffer->setFocus(Qt::OtherFocusReason);
         m_edbuffer->selectAll();
         return false;
     }
@@ -333,7 +336,7 @@ void Tfrmbudgetloan::refresh() {
         return;
     }
     m_hasFigures = true;
-    m_uncovered = Affordability::uncoveredRows(m_loan.rateTable, m_figures.capacity);
+    m_uncovered = Affordability::uncoveredRows(m_loan.rateTable, m_figures);
     showFigures();
     emit coverageChanged(m_uncovered, true);
 }
@@ -350,13 +353,13 @@ void Tfrmbudgetloan::showFigures() {
     m_lbfrequency->setText(m_loan.frequency);
     m_lbpayment->setText(m_loan.payment);
 
-    m_lbsurplusyear->setText(MoneyDisplay::format(f.surplusPerYear, 9, regional));
-    m_lbsurpluspayment->setText(ScheduleMoneyFormat(f.surplusPerPayment, regional));
+    m_lbsurplusyear->setText(Affordability::moneyText(f.surplusPerYear, regional));
+    m_lbsurpluspayment->setText(Affordability::moneyText(f.surplusPerPayment, regional));
     {
         const QSignalBlocker quiet(m_cbincludes);
         m_cbincludes->setChecked(m_choices.includesLoan);
     }
-    m_lbcapacity->setText(ScheduleMoneyFormat(f.capacity, regional));
+    m_lbcapacity->setText(Affordability::centsText(f.capacityCents, regional));
 
     m_lbcarry->setText(Affordability::carryText(f, regional));
     HouseStyle::setTextColour(m_lbcarry, f.fits ? LoanStyle::kValueText : LoanStyle::kArrow);

@@ -38,8 +38,9 @@ public:
     // loan windows need nothing of the wizard.
     using BudgetSource = std::function<Budget()>;
 
-    // The loan as the calculator shows it: its terms and rate table as the
-    // last successful calculation left them, and the texts of its boxes.
+    // The loan as the calculator left it: its terms and rate table as the
+    // last successful calculation left them, and the texts to show for it
+    // (money in this window's own form, Affordability::moneyText).
     struct Loan {
         LoanTerms terms;
         RateMovementTable rateTable;

@@ -1,6 +1,7 @@
 #include "loanui/Tfrmmortgagecalculator.h"
 
 #include "common/Services.h"
+#include "loan/AffordabilityTexts.h"
 #include "loan/LoanFormats.h"
 #include "loan/PeriodUnitChange.h"
 #include "loan/Schedule.h"
@@ -134,6 +135,12 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     m_firstdate = new DateBox(m_services.regional, area);
     m_firstdate->setObjectName(QStringLiteral("firstdate"));
     m_firstdate->setFixedSize(kWideBox, LoanStyle::kBoxHeight);
+    connect(m_firstdate, &DateBox::typedDateRefused, this, [this](const QString& message) {
+        m_services.messages.error(message, this);
+        // The box stays the place to put the date right.
+        m_firstdate->setFocus(Qt::OtherFocusReason);
+        m_firstdate->selectAll();
+    });
 
     m_edamount = entryBox(QStringLiteral("edamount"), kWideBox, area);
     m_edpayment = entryBox(QStringLiteral("edpayment"), kWideBox, area);
@@ -356,6 +363,11 @@ void Tfrmmortgagecalculator::pbclearClick() {
 }
 
 void Tfrmmortgagecalculator::pbpaymentClick() {
+    // "Calculate" takes no focus from the date box: a date still being typed
+    // is taken, or refused with the reason, first.
+    if (!m_firstdate->takeTyping()) {
+        return;
+    }
     LoanInputs inputs;
     inputs.amountText = m_edamount->text();
     inputs.rateText = m_edinterestrate->text();
@@ -428,7 +440,7 @@ void Tfrmmortgagecalculator::udrateClick(bool up) {
 }
 
 void Tfrmmortgagecalculator::pbadditionalClick() {
-    if (m_additional == nullptr) {
+    if (m_additional == nullptr || !m_firstdate->takeTyping()) {
         return;
     }
     const RegionalSettings& regional = m_services.regional;
@@ -445,7 +457,7 @@ void Tfrmmortgagecalculator::pbadditionalClick() {
 }
 
 void Tfrmmortgagecalculator::pbamortiseClick() {
-    if (m_report == nullptr) {
+    if (m_report == nullptr || !m_firstdate->takeTyping()) {
         return;
     }
     m_report->setRequest(ScheduleRequest::fromTerms(m_terms, m_firstdate->date()));
@@ -459,11 +471,12 @@ void Tfrmmortgagecalculator::pbbudgetClick() {
     Tfrmbudgetloan::Loan loan;
     loan.terms = m_terms;
     loan.rateTable = m_rateModel->table();
-    loan.amount = amountText();
+    // In Budget and Loan's own money form, as its other figures.
+    loan.amount = Affordability::moneyText(m_terms.loanAmount, m_services.regional);
     loan.rate = rateText();
     loan.period = m_settledPeriod;
     loan.frequency = m_settledFrequency;
-    loan.payment = paymentText();
+    loan.payment = Affordability::moneyText(m_terms.payment, m_services.regional);
     const Tfrmbudgetloan::Budget budget =
         m_budgetSource
             ? m_budgetSource()
@@ -474,9 +487,9 @@ void Tfrmmortgagecalculator::pbbudgetClick() {
 
 void Tfrmmortgagecalculator::showCoverage(const QList<int>& uncoveredRows, bool budgetKnown) {
     m_rateModel->setUncoveredRows(uncoveredRows);
-    const auto& payments = m_rateModel->table().newPayments;
-    const bool rowsShown =
-        std::any_of(payments.begin(), payments.end(), [](const auto& p) { return p.has_value(); });
+    const auto& movements = m_rateModel->table().movements;
+    const bool rowsShown = std::any_of(movements.begin(), movements.end(),
+                                       [](const auto& m) { return m.has_value(); });
     if (!budgetKnown || !rowsShown) {
         m_lbmarks->clear();
     } else if (uncoveredRows.isEmpty()) {

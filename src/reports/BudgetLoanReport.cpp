@@ -120,14 +120,16 @@ void Body::rateTable() {
     m_inTable = true;
     nextLine();
     for (int row = 1; row < RateMovementTable::rowCount; ++row) {
-        const RateMovementTable::Row& cells = table.cells[static_cast<size_t>(row)];
-        if (cells[0].isEmpty()) {
+        const auto& movement = table.movements[static_cast<size_t>(row)];
+        if (!movement) {
             continue;
         }
         if (m_content.uncoveredRows.contains(row)) {
             m_canvas.setCellShade(HouseStyle::shortfall);
         }
-        for (const QString& cell : cells) {
+        // In the report's one money form, as the figures above it.
+        for (const QString& cell :
+             RateMovementTable::texts(*movement, MoneyDisplay::allDigits, m_regional)) {
             m_canvas.printCell(cell);
         }
         m_canvas.setCellShade(QColor());
@@ -140,9 +142,9 @@ void Body::rateTable() {
 }
 
 void Body::legend() {
-    const auto& payments = m_content.rateTable.newPayments;
-    if (std::none_of(payments.begin(), payments.end(),
-                     [](const auto& p) { return p.has_value(); })) {
+    const auto& movements = m_content.rateTable.movements;
+    if (std::none_of(movements.begin(), movements.end(),
+                     [](const auto& m) { return m.has_value(); })) {
         return;
     }
     if (m_content.uncoveredRows.isEmpty()) {
@@ -175,12 +177,13 @@ void Body::print() {
 
     title(QStringLiteral("YOUR BUDGET"));
     figure(QStringLiteral("Surplus per Year"),
-           MoneyDisplay::format(f.surplusPerYear, 9, m_regional));
+           Affordability::moneyText(f.surplusPerYear, m_regional));
     figure(QStringLiteral("Surplus per Payment"),
-           ScheduleMoneyFormat(f.surplusPerPayment, m_regional));
+           Affordability::moneyText(f.surplusPerPayment, m_regional));
     figure(QStringLiteral("My budget already includes this loan's repayments"),
            m_content.includesLoan ? QStringLiteral("Yes") : QStringLiteral("No"));
-    figure(QStringLiteral("Available per Payment"), ScheduleMoneyFormat(f.capacity, m_regional));
+    figure(QStringLiteral("Available per Payment"),
+           Affordability::centsText(f.capacityCents, m_regional));
     sentence(Affordability::carryText(f, m_regional));
     nextLine();
 

@@ -17,7 +17,7 @@ class ReportCanvas;
 namespace BudgetLoanReport {
 
 struct Content {
-    // The loan as the calculator shows it.
+    // The loan as Budget and Loan shows it.
     QString amount;
     QString rate;
     QString period;

@@ -196,14 +196,17 @@ TEST_F(Recalculation, MoreThanAHundredCategoriesAreAllKept) {
     EXPECT_EQ(raw(r.totals.regularExpenses), 2500000);
 }
 
-TEST_F(Recalculation, SummaryLabelsUsePrecisionSeven) {
+// Money is shown to the cent from the value held; beyond seven integer digits
+// in the scientific form with seven significant digits.
+TEST_F(Recalculation, SummaryLabelsShowMoneyToTheCent) {
     YearlyTotals totals;
     totals.wages = Money::fromTenThousandths(200000000000); // 20,000,000
     totals.additionalIncome = Money::fromTenThousandths(1234567891);
     totals.regularExpenses = Money::fromTenThousandths(-12345000);
     SummaryLabels labels = summaryLabels(totals, regional);
     EXPECT_EQ(labels.wages, QStringLiteral("2E7"));
-    EXPECT_EQ(labels.additional, QStringLiteral("$123,456.80"));
+    // Shown to the cent: seven significant digits would show 123,456.80.
+    EXPECT_EQ(labels.additional, QStringLiteral("$123,456.79"));
     EXPECT_EQ(labels.income, QStringLiteral("2.012346E7"));
     EXPECT_EQ(labels.longTerm, QStringLiteral("$0.00"));
     EXPECT_EQ(labels.regulars, regional.currencyForm(QStringLiteral("1,234.50"), true));
@@ -252,6 +255,24 @@ TEST_F(Recalculation, ARowInProgressWaitsForItsLifeSpan) {
         EXPECT_EQ(left.message,
                   QStringLiteral("The Long Term entry 'Boat' has no Life Span (Yrs)"));
     }
+}
+
+// Seven significant digits made up the cents of these totals: 148,486.20 for
+// 101,513.00 + 46,973.15, and 122,353.30 where the report prints 122,353.28.
+TEST_F(Recalculation, TotalsOfAHundredThousandAndMoreKeepTheirCents) {
+    YearlyTotals totals;
+    totals.wages = Money::fromTenThousandths(1015130000);
+    totals.additionalIncome = Money::fromTenThousandths(469731500);
+    totals.regularExpenses = Money::fromTenThousandths(1123532800);
+    totals.longTerm = Money::fromTenThousandths(100000000);
+    totals.savings = Money::fromTenThousandths(49); // half a cent, less a hair
+    const SummaryLabels labels = summaryLabels(totals, regional);
+    EXPECT_EQ(labels.wages, QStringLiteral("$101,513.00"));
+    EXPECT_EQ(labels.additional, QStringLiteral("$46,973.15"));
+    EXPECT_EQ(labels.income, QStringLiteral("$148,486.15"));
+    EXPECT_EQ(labels.regulars, QStringLiteral("$112,353.28"));
+    EXPECT_EQ(labels.savings, QStringLiteral("$0.00"));
+    EXPECT_EQ(labels.expenses, QStringLiteral("$122,353.28"));
 }
 
 } // namespace

@@ -102,6 +102,15 @@ TEST(LoanOptions, AGivenDateOrFeatureIsTakenAsGiven) {
     ASSERT_EQ(empty.ended, std::nullopt);
     EXPECT_FALSE(empty.parsed.options);
     EXPECT_EQ(empty.parsed.error, QStringLiteral("--first-date must be a date as YYYY-MM-DD"));
+
+    // A day its month does not have says so.
+    const Read noSuchDay =
+        readLoan(Cli::loanCommand(), {QStringLiteral("--first-date"), QStringLiteral("2024-02-31"),
+                                      QStringLiteral("--locale"), QStringLiteral("en_AU")});
+    EXPECT_FALSE(noSuchDay.parsed.options);
+    EXPECT_EQ(noSuchDay.parsed.error,
+              QStringLiteral("--first-date must be a date as YYYY-MM-DD: '2024-02-31' is not a "
+                             "date: February 2024 has 29 days"));
 }
 
 } // namespace

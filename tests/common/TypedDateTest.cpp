@@ -17,11 +17,13 @@ class TypedDates : public ::testing::TestWithParam<TypedCase> {};
 TEST_P(TypedDates, ReadAsThePersonMeantThem) {
     const TypedCase c = GetParam();
     const auto regional = RegionalSettings::fromName(QString::fromUtf8(c.locale));
-    const std::optional<QDate> read = readTypedDate(QString::fromUtf8(c.text), regional);
+    const TypedDateRead read = readTypedDate(QString::fromUtf8(c.text), regional);
     if (c.date.isValid()) {
-        EXPECT_EQ(read, c.date);
+        EXPECT_EQ(read.date, c.date);
+        EXPECT_TRUE(read.problem.isEmpty());
     } else {
-        EXPECT_FALSE(read.has_value()) << read->toString(Qt::ISODate).toStdString();
+        EXPECT_FALSE(read.date.has_value()) << read.date->toString(Qt::ISODate).toStdString();
+        EXPECT_FALSE(read.problem.isEmpty());
     }
 }
 
@@ -56,5 +58,40 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"en_AU", "31/1", QDate()}, TypedCase{"en_AU", "31 Jan", QDate()},
         TypedCase{"en_AU", "31 Foo 2024", QDate()}, TypedCase{"en_AU", "131/1/2024", QDate()},
         TypedCase{"en_AU", "", QDate()}));
+
+struct RefusedCase {
+    const char* locale;
+    const char* text;
+    const char* problem;
+};
+
+class RefusedDates : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedDates, SayWhyTheyAreNoDate) {
+    const RefusedCase c = GetParam();
+    const auto regional = RegionalSettings::fromName(QString::fromUtf8(c.locale));
+    const TypedDateRead read = readTypedDate(QString::fromUtf8(c.text), regional);
+    EXPECT_FALSE(read.date.has_value());
+    EXPECT_EQ(read.problem.toStdString(), std::string(c.problem));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedDates,
+    ::testing::Values(
+        RefusedCase{"en_AU", "31 Feb 2024",
+                    "'31 Feb 2024' is not a date: February 2024 has 29 days"},
+        RefusedCase{"en_AU", "29/2/2023", "'29/2/2023' is not a date: February 2023 has 28 days"},
+        RefusedCase{"en_AU", "31/4/2024", "'31/4/2024' is not a date: April 2024 has 30 days"},
+        RefusedCase{"en_AU", "0/4/2024", "'0/4/2024' is not a date: there is no day 0"},
+        RefusedCase{"en_AU", " 1/13/2024 ", "'1/13/2024' is not a date: there is no month 13"},
+        RefusedCase{"de_DE", "31.02.2024", "'31.02.2024' is not a date: Februar 2024 has 29 days"},
+        RefusedCase{"en_AU", "31/1/24", "'31/1/24' is not a date: type the year with four digits"},
+        RefusedCase{"en_AU", "31 Jan 24",
+                    "'31 Jan 24' is not a date: type the year with four digits"},
+        RefusedCase{"en_AU", "31 Foo 2024",
+                    "'31 Foo 2024' is not a date: type it as 31/1/2024 or 31 Jan 2024"},
+        RefusedCase{"en_US", "tomorrow",
+                    "'tomorrow' is not a date: type it as 1/31/2024 or 31 Jan 2024"},
+        RefusedCase{"en_AU", "", "'' is not a date: type it as 31/1/2024 or 31 Jan 2024"}));
 
 } // namespace

@@ -70,19 +70,22 @@ TEST_F(AffordCommand, PrintsTheFiguresOfTheBudgetAndLoan) {
     EXPECT_EQ(o[QStringLiteral("surplusPerYear")].toInteger(), 130000000);
     EXPECT_EQ(o[QStringLiteral("paymentsPerYear")].toInteger(), 12);
     EXPECT_EQ(single(o[QStringLiteral("surplusPerPayment")]), 1083.3334f);
-    EXPECT_EQ(single(o[QStringLiteral("capacityPerPayment")]), 1083.3334f);
+    // The capacity and the spare amount are the figures as the window shows
+    // them: 1,083.33 less the payment of 1,110.20 as shown.
+    EXPECT_EQ(single(o[QStringLiteral("capacityPerPayment")]), 1083.33f);
     EXPECT_EQ(single(o[QStringLiteral("loanPayment")]), 1110.205f);
     EXPECT_FALSE(o[QStringLiteral("fits")].toBool());
-    EXPECT_EQ(single(o[QStringLiteral("spare")]), -26.871582f);
+    EXPECT_EQ(o[QStringLiteral("spare")].toDouble(), -26.87);
     const QJsonObject power = o[QStringLiteral("borrowingPower")].toObject();
-    EXPECT_EQ(single(power[QStringLiteral("atRate")]), 97579.58f);
-    EXPECT_EQ(single(power[QStringLiteral("atBufferedRate")]), 85520.17f);
+    EXPECT_EQ(single(power[QStringLiteral("atRate")]), 97579.273f);
+    EXPECT_EQ(single(power[QStringLiteral("atBufferedRate")]), 85519.898f);
     EXPECT_EQ(single(power[QStringLiteral("bufferPoints")]), 3.0f);
     EXPECT_EQ(single(o[QStringLiteral("highestRate")]), 5.46f);
     EXPECT_EQ(single(o[QStringLiteral("rateRise")]), -0.54f);
     // Stored figures print as their shortest decimal, as `loan` prints them.
     EXPECT_TRUE(r.out.contains("\"highestRate\":5.46,")) << r.out.data();
-    EXPECT_TRUE(r.out.contains("\"capacityPerPayment\":1083.3334,")) << r.out.data();
+    EXPECT_TRUE(r.out.contains("\"capacityPerPayment\":1083.33,")) << r.out.data();
+    EXPECT_TRUE(r.out.contains("\"spare\":-26.87,")) << r.out.data();
 }
 
 TEST_F(AffordCommand, TheBudgetMayHoldTheLoanAndTheBufferMayBeChosen) {
@@ -91,12 +94,13 @@ TEST_F(AffordCommand, TheBudgetMayHoldTheLoanAndTheBufferMayBeChosen) {
         run({QStringLiteral("--includes-loan"), QStringLiteral("--buffer"), QStringLiteral("0")});
     ASSERT_EQ(r.exitCode, 0) << r.err.data();
     const QJsonObject o = r.json();
-    EXPECT_EQ(single(o[QStringLiteral("capacityPerPayment")]), 2193.5383f);
+    // 1,083.33 + 1,110.20 as shown.
+    EXPECT_EQ(single(o[QStringLiteral("capacityPerPayment")]), 2193.53f);
     EXPECT_TRUE(o[QStringLiteral("fits")].toBool());
-    EXPECT_EQ(single(o[QStringLiteral("spare")]), 1083.3334f);
+    EXPECT_EQ(o[QStringLiteral("spare")].toDouble(), 1083.33);
     const QJsonObject power = o[QStringLiteral("borrowingPower")].toObject();
-    EXPECT_EQ(single(power[QStringLiteral("atRate")]), 197579.58f);
-    EXPECT_EQ(single(power[QStringLiteral("atBufferedRate")]), 197579.58f);
+    EXPECT_EQ(single(power[QStringLiteral("atRate")]), 197578.83f);
+    EXPECT_EQ(single(power[QStringLiteral("atBufferedRate")]), 197578.83f);
     EXPECT_EQ(power[QStringLiteral("bufferPoints")].toDouble(), 0.0);
 }
 
@@ -150,7 +154,8 @@ TEST_F(AffordCommand, UnusableArgumentsExitWithTwo) {
         QStringList extra;
         const char* reason;
     } cases[] = {
-        {{QStringLiteral("--buffer"), QStringLiteral("three")}, "not a valid floating point"},
+        {{QStringLiteral("--buffer"), QStringLiteral("three")},
+         "The buffer must be a number from 0 to 10 percentage points"},
         {{QStringLiteral("--buffer"), QStringLiteral("-1")}, "from 0 to 10"},
         {{QStringLiteral("--buffer"), QStringLiteral("10.5")}, "from 0 to 10"},
         {{QStringLiteral("--buffer")}, "Missing value after '--buffer'."},

@@ -42,6 +42,10 @@ protected:
     }
 };
 
+// The capacity, the payment and the spare amount are the figures as shown, in
+// cents: the spare amount is their difference and the capacity with the loan
+// in the budget their sum. What can be borrowed is what the calculator
+// solves from the capacity shown.
 TEST_F(AffordabilityTest, FiguresAgreeWithAHandCheck) {
     struct Case {
         const char* name;
@@ -51,36 +55,40 @@ TEST_F(AffordabilityTest, FiguresAgreeWithAHandCheck) {
         bool includesLoan;
         float buffer;
         float perPayment;
+        std::int64_t capacityCents;
         float capacity;
         float payment;
         bool fits;
-        float spare;
+        std::int64_t spare; // cents
         std::optional<float> atRate;
         std::optional<float> atBufferedRate;
         std::optional<float> highestRate;
         std::optional<float> rise;
     };
     const Case cases[] = {
-        {"weekly at 0%", weeklyAtZero, 52000, 39000, false, 3, 250, 250, 200, true, 50, 13000,
-         12803.298f, 45.67f, 45.67f},
-        {"monthly at 6%", monthlyAtSix, 52000, 39000, false, 3, 1083.3334f, 1083.3334f, 1110.205f,
-         false, -26.871582f, 97579.58f, 85520.17f, 5.46f, -0.54f},
-        {"with the loan in the budget", monthlyAtSix, 52000, 39000, true, 3, 1083.3334f, 2193.5383f,
-         1110.205f, true, 1083.3334f, 197579.58f, 173161.62f, 23.83f, 17.83f},
-        {"no buffer", monthlyAtSix, 52000, 39000, false, 0, 1083.3334f, 1083.3334f, 1110.205f,
-         false, -26.871582f, 97579.58f, 97579.58f, 5.46f, -0.54f},
-        {"the largest buffer", monthlyAtSix, 52000, 39000, false, 10, 1083.3334f, 1083.3334f,
-         1110.205f, false, -26.871582f, 97579.58f, 64671.55f, 5.46f, -0.54f},
-        {"exactly today's payment", weeklyAtSix, 52000, 52000, true, 3, 0, 206.17532f, 206.17532f,
-         true, 0, 10400, 10244.351f, 6, 0},
-        {"no income", monthlyAtSix, 0, 39000, false, 3, -3250, -3250, 1110.205f, false, -4360.205f,
-         0, 0, std::nullopt, std::nullopt},
-        {"nothing to spare", monthlyAtSix, 52000, 52000, false, 3, 0, 0, 1110.205f, false,
-         -1110.205f, 0, 0, std::nullopt, std::nullopt},
-        {"above every payment", yearOfSmallPayments, 52000, 39000, false, 3, 1083.3334f, 1083.3334f,
-         86.06643f, true, 997.26697f, 12587.177f, 12387.822f, 100, 94},
-        {"no whole payments", noWholePayments, 52000, 39000, false, 3, 1083.3334f, 1083.3334f, 200,
-         true, 883.3334f, 0, 0, std::nullopt, std::nullopt},
+        {"weekly at 0%", weeklyAtZero, 52000, 39000, false, 3, 250, 25000, 250, 200, true, 5000,
+         13000, 12803.298f, 45.67f, 45.67f},
+        {"monthly at 6%", monthlyAtSix, 52000, 39000, false, 3, 1083.3334f, 108333, 1083.33f,
+         1110.205f, false, -2687, 97579.273f, 85519.898f, 5.46f, -0.54f},
+        // 1,083.33 + 1,110.20 as shown, not the 2,193.54 of the figures held.
+        {"with the loan in the budget", monthlyAtSix, 52000, 39000, true, 3, 1083.3334f, 219353,
+         2193.53f, 1110.205f, true, 108333, 197578.83f, 173160.97f, 23.83f, 17.83f},
+        {"no buffer", monthlyAtSix, 52000, 39000, false, 0, 1083.3334f, 108333, 1083.33f, 1110.205f,
+         false, -2687, 97579.273f, 97579.273f, 5.46f, -0.54f},
+        {"the largest buffer", monthlyAtSix, 52000, 39000, false, 10, 1083.3334f, 108333, 1083.33f,
+         1110.205f, false, -2687, 97579.273f, 64671.348f, 5.46f, -0.54f},
+        // The payment of 206.17532 as shown, 206.18, typed as a payment, borrows
+        // a little more than the loan.
+        {"exactly today's payment", weeklyAtSix, 52000, 52000, true, 3, 0, 20618, 206.18f,
+         206.17532f, true, 0, 10400.235f, 10244.582f, 6, 0},
+        {"no income", monthlyAtSix, 0, 39000, false, 3, -3250, -325000, -3250, 1110.205f, false,
+         -436020, 0, 0, std::nullopt, std::nullopt},
+        {"nothing to spare", monthlyAtSix, 52000, 52000, false, 3, 0, 0, 0, 1110.205f, false,
+         -111020, 0, 0, std::nullopt, std::nullopt},
+        {"above every payment", yearOfSmallPayments, 52000, 39000, false, 3, 1083.3334f, 108333,
+         1083.33f, 86.06643f, true, 99726, 12587.137f, 12387.783f, 100, 94},
+        {"no whole payments", noWholePayments, 52000, 39000, false, 3, 1083.3334f, 108333, 1083.33f,
+         200, true, 88333, 0, 0, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,6 +97,7 @@ TEST_F(AffordabilityTest, FiguresAgreeWithAHandCheck) {
         ASSERT_TRUE(f.ok()) << f.error.toStdString();
         EXPECT_EQ(f.surplusPerYear, units(c.income - c.expenses));
         EXPECT_EQ(f.surplusPerPayment, c.perPayment);
+        EXPECT_EQ(f.capacityCents, c.capacityCents);
         EXPECT_EQ(f.capacity, c.capacity);
         EXPECT_EQ(f.loanPayment, c.payment);
         EXPECT_EQ(f.fits, c.fits);
@@ -99,6 +108,30 @@ TEST_F(AffordabilityTest, FiguresAgreeWithAHandCheck) {
         EXPECT_EQ(f.highestRatePercent, c.highestRate);
         EXPECT_EQ(f.rateRise, c.rise);
     }
+}
+
+// Capacity 4,006.42 and payment 1,477.98 leave 2,528.44 to spare, whatever
+// fractions of a cent the figures held carry.
+TEST_F(AffordabilityTest, TheSpareAmountIsTheDifferenceOfTheFiguresShown) {
+    const LoanCase homeLoan{"200000", "7.5", "25", "", PeriodUnit::Years, 3};
+    // A yearly surplus of 48,077.04 is 4,006.42 a month.
+    const Figures f =
+        assess(homeLoan, Money::fromTenThousandths(480770400), Money::fromTenThousandths(0));
+    ASSERT_TRUE(f.ok());
+    EXPECT_GT(f.loanPayment, 1477.98f); // 1,477.98236 held
+    EXPECT_EQ(f.capacityCents, 400642);
+    EXPECT_EQ(f.spare, 252844);
+    EXPECT_TRUE(f.fits);
+    EXPECT_EQ(Affordability::carryText(f, regional),
+              "Your budget carries this loan with " + money("2,528.44") + " to spare each payment");
+
+    // A capacity that shows as the payment does carries it, to no cents.
+    const Figures level = assess(homeLoan, Money::fromTenThousandths(177357600), Money());
+    EXPECT_EQ(level.capacityCents, 147798);
+    EXPECT_LT(level.surplusPerPayment, level.loanPayment);
+    EXPECT_TRUE(level.fits);
+    EXPECT_EQ(level.spare, 0);
+    EXPECT_EQ(level.highestRatePercent, 7.5f);
 }
 
 TEST_F(AffordabilityTest, TheHighestRateIsTheLastHundredthThePaymentSolveCarries) {
@@ -161,10 +194,11 @@ TEST_F(AffordabilityTest, TextsSayWhatTheFiguresMean) {
          "Your budget carries this loan with " + money("0.00") + " to spare each payment",
          "The budget carries this loan at rates up to 6.000%, today's rate"},
         {"no income", monthlyAtSix, 0, 39000, false,
-         "Your budget falls " + money("4,360.21") + " short of this payment each payment",
+         // 3,250.00 short of nothing, and the payment of 1,110.20 as shown.
+         "Your budget falls " + money("4,360.20") + " short of this payment each payment",
          "The budget does not carry this loan at any rate"},
         {"every rate", yearOfSmallPayments, 52000, 39000, false,
-         "Your budget carries this loan with " + money("997.27") + " to spare each payment",
+         "Your budget carries this loan with " + money("997.26") + " to spare each payment",
          "The budget carries this loan at every rate up to 100.000%"},
         {"no whole payments", noWholePayments, 52000, 39000, false,
          "Your budget carries this loan with " + money("883.33") + " to spare each payment",
@@ -194,26 +228,35 @@ TEST_F(AffordabilityTest, MarksTheShownRowsTheCapacityDoesNotCover) {
     const SolveOutcome up = solve("200000", "7.5", "25", "");
     ASSERT_TRUE(up.ok());
     const RateMovementTable& table = up.rateTable;
-    ASSERT_TRUE(table.newPayments[2]);
-    const float secondRowPayment = *table.newPayments[2];
+    ASSERT_TRUE(table.movements[2]);
+    // A capacity of the second row's payment as shown, 1,543.63, covers the
+    // first two rows; a cent less, the first only.
+    EXPECT_EQ(table.cells[2][1], money("1,543.63"));
+    const auto capacity = [](std::int64_t cents) {
+        Figures f;
+        f.capacityCents = cents;
+        return f;
+    };
     QList<int> fromThird;
     for (int row = 3; row < RateMovementTable::rowCount; ++row) {
         fromThird << row;
     }
-    EXPECT_EQ(Affordability::uncoveredRows(table, secondRowPayment), fromThird);
-    EXPECT_EQ(Affordability::uncoveredRows(table, 1e9f), QList<int>());
+    EXPECT_EQ(Affordability::uncoveredRows(table, capacity(154363)), fromThird);
+    EXPECT_EQ(Affordability::uncoveredRows(table, capacity(154362)), QList<int>{2} + fromThird);
+    EXPECT_EQ(Affordability::uncoveredRows(table, capacity(100'000'000'000)), QList<int>());
 
     terms = LoanTerms();
     const SolveOutcome down =
         solve("200000", "4.9", "25", "", PeriodUnit::Years, LoanFrequency::monthlyIndex, false);
     ASSERT_TRUE(down.ok());
-    const QList<int> shown = Affordability::uncoveredRows(down.rateTable, 0);
+    const QList<int> shown = Affordability::uncoveredRows(down.rateTable, capacity(0));
     EXPECT_EQ(shown.size(), 19) << "the blank row below 0% is never marked";
-    EXPECT_EQ(Affordability::uncoveredRows(RateMovementTable(), 0), QList<int>());
+    EXPECT_EQ(Affordability::uncoveredRows(RateMovementTable(), capacity(0)), QList<int>());
 }
 
 TEST_F(AffordabilityTest, ReadsABufferFromZeroToTenPoints) {
-    const QString outside = QStringLiteral("The buffer must be from 0 to 10 percentage points");
+    const QString outside =
+        QStringLiteral("The buffer must be a number from 0 to 10 percentage points");
     const struct {
         const char* text;
         std::optional<float> points;
@@ -227,8 +270,10 @@ TEST_F(AffordabilityTest, ReadsABufferFromZeroToTenPoints) {
         {"10.01", std::nullopt, outside},
         {"-0.5", std::nullopt, outside},
         {"1e3", std::nullopt, outside},
-        {"three", std::nullopt, QStringLiteral("'three' is not a valid floating point value")},
-        {"", std::nullopt, QStringLiteral("'' is not a valid floating point value")},
+        // A word, the empty box or the wrong decimal separator: one message for all.
+        {"three", std::nullopt, outside},
+        {"", std::nullopt, outside},
+        {"2,5", std::nullopt, outside},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -43,7 +43,8 @@ TEST(LoanCli, LoanPrintsTheCalculation) {
     const QJsonObject boxes = o[QStringLiteral("boxes")].toObject();
     EXPECT_EQ(boxes[QStringLiteral("payment")].toString(), QStringLiteral("1477.98"));
     EXPECT_EQ(boxes[QStringLiteral("unit")].toString(), QStringLiteral("Years"));
-    EXPECT_EQ(o[QStringLiteral("interestLabel")].toString(), QStringLiteral("$243,394.70"));
+    // To the cent (seven digits showed 243,394.70 and 454,212.50).
+    EXPECT_EQ(o[QStringLiteral("interestLabel")].toString(), QStringLiteral("$243,394.72"));
     EXPECT_EQ(o[QStringLiteral("finalPaymentDate")].toString(), QStringLiteral("2049-01-15"));
     const QJsonObject terms = o[QStringLiteral("terms")].toObject();
     // Figures read back to the stored single-precision values.
@@ -54,7 +55,7 @@ TEST(LoanCli, LoanPrintsTheCalculation) {
     const QJsonArray table = o[QStringLiteral("rateTable")].toArray();
     ASSERT_EQ(table.size(), 20);
     EXPECT_EQ(table[0].toArray()[0].toString(), QStringLiteral("7.750%"));
-    EXPECT_EQ(table[19].toArray()[3].toString(), QStringLiteral("$454,212.50"));
+    EXPECT_EQ(table[19].toArray()[3].toString(), QStringLiteral("$454,212.48"));
 }
 
 TEST(LoanCli, RefusalsAreReportedInTheObject) {
@@ -82,9 +83,11 @@ TEST(LoanCli, FeaturesAddTheOutcome) {
               QStringLiteral("2037-06-15"));
     const QJsonObject labels = outcome[QStringLiteral("labels")].toObject();
     EXPECT_EQ(labels[QStringLiteral("lbupdatedperiod")].toString(), QStringLiteral("191 periods"));
+    // The interest of the schedule's rows, to the cent, and the difference of
+    // the two totals shown (seven digits showed 100,634.90 and 142,759.80).
     EXPECT_EQ(labels[QStringLiteral("lbupdatedinterest")].toString(),
-              QStringLiteral("$100,634.90"));
-    EXPECT_EQ(labels[QStringLiteral("lbsavedinterest")].toString(), QStringLiteral("$142,759.80"));
+              QStringLiteral("$100,634.89"));
+    EXPECT_EQ(labels[QStringLiteral("lbsavedinterest")].toString(), QStringLiteral("$142,759.83"));
 }
 
 TEST(LoanCli, ScheduleAsCsvQuotesMoneyWithSeparators) {
@@ -97,7 +100,9 @@ TEST(LoanCli, ScheduleAsCsvQuotesMoneyWithSeparators) {
     EXPECT_EQ(lines[0], QByteArray("Date,Number,Payment,Offset,Principal,Interest,Balance\r"));
     EXPECT_EQ(lines[1], QByteArray("15/1/2024,,,,,,\"$1,000.00\"\r"));
     EXPECT_EQ(lines[2], QByteArray("15/2/2024,1,$340.02,$2.00,$332.02,$8.00,$667.98\r"));
-    EXPECT_EQ(lines[5], QByteArray("Grand Total,,\"$1,020.07\",$6.00,\"$1,006.06\",$14.01,\r"));
+    // The last payment repays what is owed: the principal totals the loan.
+    EXPECT_EQ(lines[4], QByteArray("15/4/2024,3,$333.97,$2.00,$332.64,$1.33,$0.00\r"));
+    EXPECT_EQ(lines[5], QByteArray("Grand Total,,\"$1,014.01\",$6.00,\"$1,000.00\",$14.01,\r"));
 
     // Separators and symbols beyond ASCII go out as UTF-8.
     args.replace(args.indexOf(QStringLiteral("en_AU")), QStringLiteral("fr_FR"));
@@ -105,6 +110,28 @@ TEST(LoanCli, ScheduleAsCsvQuotesMoneyWithSeparators) {
     ASSERT_EQ(fr.exitCode, 0) << fr.err.toStdString();
     EXPECT_EQ(fr.out.split('\n').value(1),
               QStringLiteral("15/01/2024,,,,,,\"1\u202f000,00\u00a0\u20ac\"\r").toUtf8());
+}
+
+// The example of 200,000 at 7.5% over 25 years with an offset of 20,000,
+// deposits of 200 and extra payments of 100: the interest once the offset
+// passes the balance shows its sign, the pay-off row repays the 1,173.44
+// still owed, and the Grand Total is the sum of the rows as shown.
+TEST(LoanCli, ScheduleOfTheLoanWithFeaturesAddsUp) {
+    QStringList args = loanArgs("schedule", "200000", "7.5", "25", "years", "");
+    args << QStringLiteral("--offset") << QStringLiteral("20000") << QStringLiteral("--deposit")
+         << QStringLiteral("200") << QStringLiteral("--extra") << QStringLiteral("100")
+         << QStringLiteral("--format") << QStringLiteral("csv");
+    const CliRun run = runCli(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), 304); // headers, opening row, 300 payments, Grand Total, end
+    EXPECT_EQ(lines[191], QByteArray("15/11/2039,190,\"$1,577.98\",$361.25,\"$1,919.90\",($341.92),"
+                                     "\"$1,173.44\"\r"));
+    EXPECT_EQ(lines[192],
+              QByteArray("15/12/2039,191,$818.27,$362.50,\"$1,173.44\",($355.17),$0.00\r"));
+    EXPECT_EQ(lines[193], QByteArray("15/1/2040,192,,$363.75,,,$0.00\r"));
+    EXPECT_EQ(lines[302], QByteArray("Grand Total,,\"$300,634.47\",\"$93,562.50\","
+                                     "\"$200,000.00\",\"$100,634.89\",\r"));
 }
 
 TEST(LoanCli, ScheduleAsJson) {

@@ -4,6 +4,12 @@
 #include "loan/SolveLoan.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A calculator with its terms, as the windows hold them.
 class LoanFixture : public ::testing::Test {

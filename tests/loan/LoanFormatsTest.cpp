@@ -41,11 +41,14 @@ TEST_P(LoanFormatCases, ShowsTheFigureAsTheWindowsDo) {
 }
 
 // 243,394.72 is the stored single-precision total interest 243394.71875.
+// Money is shown to the cent of the value held; seven significant digits
+// showed 243394.70 and 1234568.00.
 INSTANTIATE_TEST_SUITE_P(
     Figures, LoanFormatCases,
     ::testing::Values(FormatCase{Format::Box, "en_AU", 1477.9825439453125, "1477.98"},
-                      FormatCase{Format::Box, "en_AU", 243394.71875, "243394.70"},
-                      FormatCase{Format::Box, "en_AU", 1234567.89, "1234568.00"},
+                      FormatCase{Format::Box, "en_AU", 243394.71875, "243394.72"},
+                      FormatCase{Format::Box, "en_AU", 1234567.89, "1234567.89"},
+                      FormatCase{Format::Box, "en_AU", 9999999.99, "9999999.99"},
                       FormatCase{Format::Box, "en_AU", 151525.296875, "151525.30"},
                       FormatCase{Format::Box, "en_AU", 0, "0.00"},
                       FormatCase{Format::Box, "en_AU", 10000000, "1E7"},
@@ -53,9 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{Format::Box, "en_AU", -12.5, "-12.50"},
                       FormatCase{Format::Box, "de_DE", 1477.9825439453125, "1477,98"},
                       FormatCase{Format::Box, "de_DE", 12345678.9, "1,234568E7"},
-                      FormatCase{Format::Label, "en_AU", 243394.71875, "$243,394.70"},
+                      FormatCase{Format::Label, "en_AU", 243394.71875, "$243,394.72"},
                       FormatCase{Format::Label, "en_AU", 115400, "$115,400.00"},
-                      FormatCase{Format::Label, "de_DE", 243394.71875, "243.394,70\u00a0\u20ac"},
+                      FormatCase{Format::Label, "de_DE", 243394.71875, "243.394,72\u00a0\u20ac"},
+                      FormatCase{Format::Label, "en_AU", 12345678.9, "1.234568E7"},
                       FormatCase{Format::Rate, "en_AU", 7.75, "7.750%"},
                       FormatCase{Format::Rate, "en_AU", 12.5, "12.500%"},
                       FormatCase{Format::Rate, "en_AU", 0.15000009536743164, "0.150%"},
@@ -64,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{Format::Rate, "en_AU", -2.5, "-2.500%"},
                       FormatCase{Format::Rate, "fr_FR", 7.75, "7,750%"},
                       FormatCase{Format::Schedule, "en_AU", 1020.0663452148438, "$1,020.07"},
-                      FormatCase{Format::Schedule, "en_AU", 123456789.5, "$123,456,790.00"},
+                      FormatCase{Format::Schedule, "en_AU", 123456789.5, "$123,456,789.50"},
+                      FormatCase{Format::Schedule, "en_AU", 1234567890.5, "1.23456789E9"},
                       FormatCase{Format::Schedule, "fr_FR", 1020.0663452148438,
                                  "1\u202f020,07\u00a0\u20ac"}));
 

@@ -1,6 +1,7 @@
 #include "loan/OffsetLoan.h"
 
 #include "LoanFixture.h"
+#include "loan/LoanFormats.h"
 
 namespace {
 
@@ -57,19 +58,36 @@ TEST_P(FeatureCases, OnTheStandardLoan) {
     }
 }
 
+// The total interest is the sum of the periods' interest as the Loan Report
+// shows it, to the cent, and the interest saved the difference of the two
+// totals the window shows (seven digits showed 100,634.90 and 142,759.80; a
+// single-precision sum made 158,938.86 of the 158,938.94 the rows add up to).
 INSTANTIATE_TEST_SUITE_P(
     Features, FeatureCases,
     ::testing::Values(FeatureCase{"20000", "200", "100", 191, QDate(2039, 12, 15), 161,
-                                  QDate(2037, 6, 15), "100,634.90", "142,759.80", true},
+                                  QDate(2037, 6, 15), "100,634.89", "142,759.83", true},
                       FeatureCase{"20000", "", "", 243, QDate(2044, 4, 15), 230, QDate(2043, 3, 15),
-                                  "158,938.90", "84,455.86", true},
+                                  "158,938.94", "84,455.78", true},
                       // No offset balance: the offset test holds in every period, but there
                       // is no offset to show it for.
                       FeatureCase{"", "", "100", 253, QDate(2045, 2, 15), 253, QDate(2045, 2, 15),
                                   "", "", false},
                       // A typed 0 counts as a feature; the single-precision run differs by cents.
                       FeatureCase{"", "0", "", 300, QDate(2049, 1, 15), 300, QDate(2049, 1, 15), "",
-                                  "0.19", false}));
+                                  "0.12", false}));
+
+// Beyond seven integer digits the window's labels take the scientific form,
+// the updated total as the original one beside it.
+TEST_F(OffsetLoanTest, TotalsOfALargeLoanTakeTheLabelsForm) {
+    ASSERT_TRUE(solve("1e8", "7.5", "25", "").ok());
+    const RecalculateResult result = recalculate("1000000", "", "");
+    ASSERT_EQ(result.status, RecalculateStatus::Ok);
+    EXPECT_TRUE(MoneyLabelFormat(terms.totalInterest, regional).endsWith(QStringLiteral("E8")));
+    EXPECT_TRUE(result.labels.updatedInterest.endsWith(QStringLiteral("E8")))
+        << result.labels.updatedInterest.toStdString();
+    EXPECT_TRUE(result.labels.savedInterest.startsWith(u'$'))
+        << result.labels.savedInterest.toStdString();
+}
 
 TEST_F(OffsetLoanTest, ExtraPaymentAloneSavesInterest) {
     solveStandardLoan();
@@ -144,7 +162,7 @@ TEST_F(OffsetLoanTest, ThreeBlankBoxesShowTheLoanAsCalculated) {
     EXPECT_TRUE(result.showResults());
     EXPECT_EQ(result.labels.updatedPeriod, QStringLiteral("300 periods (no features)"));
     EXPECT_EQ(result.labels.updatedDate, regional.shortDate(QDate(2049, 1, 15)));
-    EXPECT_EQ(result.labels.updatedInterest, money("243,394.70"));
+    EXPECT_EQ(result.labels.updatedInterest, money("243,394.72"));
     EXPECT_EQ(result.labels.savedInterest, money("0.00"));
     EXPECT_FALSE(result.labels.offsetLabelsVisible);
 }

@@ -15,14 +15,16 @@ protected:
     }
 };
 
+// The total interest is shown to the cent (seven digits showed 253,197.20,
+// 263,089.70, 454,212.50, 233,684.10).
 TEST_F(RateMovementTableTest, RatesIncreasing) {
     const SolveOutcome out = solve("200000", "7.5", "25", "");
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(row(out, 0), RateMovementTable::headers());
-    EXPECT_EQ(row(out, 1), cells("7.750%", money("1,510.66"), money("32.68"), money("253,197.20")));
-    EXPECT_EQ(row(out, 2), cells("8.000%", money("1,543.63"), money("65.65"), money("263,089.70")));
+    EXPECT_EQ(row(out, 1), cells("7.750%", money("1,510.66"), money("32.68"), money("253,197.24")));
+    EXPECT_EQ(row(out, 2), cells("8.000%", money("1,543.63"), money("65.65"), money("263,089.73")));
     EXPECT_EQ(row(out, 20),
-              cells("12.500%", money("2,180.71"), money("702.73"), money("454,212.50")));
+              cells("12.500%", money("2,180.71"), money("702.73"), money("454,212.48")));
     EXPECT_TRUE(out.rateTable.note.isEmpty());
 }
 
@@ -31,7 +33,7 @@ TEST_F(RateMovementTableTest, RatesDecreasing) {
         solve("200000", "7.5", "25", "", PeriodUnit::Years, LoanFrequency::monthlyIndex, false);
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(row(out, 1),
-              cells("7.250%", money("1,445.61"), money("32.37", true), money("233,684.10")));
+              cells("7.250%", money("1,445.61"), money("32.37", true), money("233,684.09")));
     EXPECT_EQ(row(out, 20),
               cells("2.500%", money("897.23"), money("580.75", true), money("69,170.04")));
 }

@@ -4,7 +4,9 @@
 #include "loan/ScheduleModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -32,6 +34,8 @@ protected:
     }
 };
 
+// The last payment repays what is still owed, so the balance ends at 0.00
+// (it ended a fraction of a cent below) and the principal makes the loan.
 TEST_F(ScheduleTest, LoanAsCalculated) {
     solveSmallLoan();
     const Schedule s = asCalculated();
@@ -43,29 +47,28 @@ TEST_F(ScheduleTest, LoanAsCalculated) {
     EXPECT_EQ(s.cellText(3, 1), QStringLiteral("3"));
     expectMoney(s, 1, {"340.02", "0.00", "330.02", "10.00", "669.98"});
     expectMoney(s, 2, {"340.02", "0.00", "333.32", "6.70", "336.66"});
-    EXPECT_EQ(s.cellText(3, 2), money("340.02"));
-    EXPECT_EQ(s.cellText(3, 4), money("336.66"));
-    EXPECT_EQ(s.cellText(3, 5), money("3.37"));
+    expectMoney(s, 3, {"340.03", "0.00", "336.66", "3.37", "0.00"});
     EXPECT_EQ(s.cellText(4, 0), QStringLiteral("Grand Total"));
     EXPECT_TRUE(s.cellText(4, 1).isEmpty());
     expectMoney(s, 4, {"1,020.07", "0.00", "1,000.00", "20.07", nullptr});
-    // The last balance is within a cent of zero.
     const std::vector<float>& standard = s.series()[Schedule::StandardLoan].values;
     ASSERT_EQ(standard.size(), 4u);
-    EXPECT_LT(std::fabs(standard.back()), 0.01f);
+    EXPECT_EQ(standard.back(), 0.0f);
     EXPECT_TRUE(s.series()[Schedule::StandardLoan].shown);
     EXPECT_FALSE(s.series()[Schedule::OffsetLoan].shown);
     EXPECT_FALSE(s.series()[Schedule::OffsetSavings].shown);
 }
 
+// The pay-off row repays the 332.64 owed with its interest, not a whole
+// payment (which made a principal of 1,006.06 on a loan of 1,000).
 TEST_F(ScheduleTest, WithAnOffsetBalance) {
     solveSmallLoan();
     const Schedule s = withFeatures("200", "", "");
     ASSERT_EQ(s.rowCount(), 5);
     expectMoney(s, 1, {"340.02", "2.00", "332.02", "8.00", "667.98"});
     expectMoney(s, 2, {"340.02", "2.00", "335.34", "4.68", "332.64"});
-    expectMoney(s, 3, {"340.02", "2.00", "338.70", "1.33", "0.00"});
-    expectMoney(s, 4, {"1,020.07", "6.00", "1,006.06", "14.01", nullptr});
+    expectMoney(s, 3, {"333.97", "2.00", "332.64", "1.33", "0.00"});
+    expectMoney(s, 4, {"1,014.01", "6.00", "1,000.00", "14.01", nullptr});
     const auto& series = s.series();
     EXPECT_TRUE(series[Schedule::OffsetLoan].shown);
     const std::vector<float> offsetLoan = {1000, 667.98f, 332.64f, 0};
@@ -82,8 +85,90 @@ TEST_F(ScheduleTest, WithAnExtraPayment) {
     const Schedule s = withFeatures("", "", "100");
     expectMoney(s, 1, {"440.02", "0.00", "430.02", "10.00", "569.98"});
     expectMoney(s, 2, {"440.02", "0.00", "434.32", "5.70", "135.66"});
-    expectMoney(s, 3, {"440.02", "0.00", "438.67", "1.36", "0.00"});
-    expectMoney(s, 4, {"1,320.07", "0.00", "1,303.01", "17.06", nullptr});
+    expectMoney(s, 3, {"137.02", "0.00", "135.66", "1.36", "0.00"});
+    expectMoney(s, 4, {"1,017.06", "0.00", "1,000.00", "17.06", nullptr});
+}
+
+// A payment far above what the loan needs (the figures as typed, nothing
+// solved) pays it off early; the rows after show no payment.
+TEST_F(ScheduleTest, TheLoanAsCalculatedEndsWhereItsPrincipalPassesTheBalance) {
+    ScheduleRequest request;
+    request.firstPaymentDate = first;
+    request.paymentCount = 5;
+    request.loanAmount = 1000;
+    request.ratePerPeriod = 0.01f;
+    request.payment = 500;
+    const Schedule s(request, regional);
+    expectMoney(s, 1, {"500.00", "0.00", "490.00", "10.00", "510.00"});
+    expectMoney(s, 2, {"500.00", "0.00", "494.90", "5.10", "15.10"});
+    expectMoney(s, 3, {"15.25", "0.00", "15.10", "0.15", "0.00"});
+    expectMoney(s, 4, {nullptr, "0.00", nullptr, nullptr, "0.00"});
+    expectMoney(s, 6, {"1,015.25", "0.00", "1,000.00", "15.25", nullptr});
+    const std::vector<float>& standard = s.series()[Schedule::StandardLoan].values;
+    ASSERT_EQ(standard.size(), 6u);
+    EXPECT_NEAR(standard[2], 15.1f, 0.005f);
+    EXPECT_EQ(std::vector<float>(standard.begin() + 3, standard.end()), std::vector<float>(3, 0));
+}
+
+// The figures of a shown schedule, in cents; a blank cell is none.
+std::optional<std::int64_t> shownCents(const QString& text) {
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    QString digits = text;
+    const bool negative = digits.startsWith(u'(');
+    digits.remove(QRegularExpression(QStringLiteral("[$,()]")));
+    const auto parts = digits.split(u'.');
+    const std::int64_t cents = parts.at(0).toLongLong() * 100 + parts.at(1).toLongLong();
+    return negative ? -cents : cents;
+}
+
+// $200,000 at 7.5% over 25 years with an offset of 20,000, deposits of 200
+// and extra payments of 100, and the same loan as calculated: every column
+// adds up to its Grand Total, every balance is the one before less the
+// principal, the principal repaid is the loan, the balance ends at 0.00, and
+// the interest once the offset passes the balance shows its minus sign.
+TEST_F(ScheduleTest, EveryColumnAddsUpToItsGrandTotal) {
+    solveStandardLoan();
+    for (const bool features : {true, false}) {
+        SCOPED_TRACE(features ? "with features" : "as calculated");
+        const Schedule s = features ? withFeatures("20000", "200", "100") : asCalculated();
+        ASSERT_EQ(s.rowCount(), 302);
+        const int last = s.rowCount() - 1;
+        std::int64_t sums[Schedule::columnCount] = {};
+        std::int64_t balance = *shownCents(s.cellText(0, Schedule::Balance));
+        EXPECT_EQ(balance, 20000000);
+        int payOff = 0;
+        for (int row = 1; row < last; ++row) {
+            for (int column :
+                 {Schedule::Payment, Schedule::Offset, Schedule::Principal, Schedule::Interest}) {
+                sums[column] += shownCents(s.cellText(row, column)).value_or(0);
+            }
+            const auto principal = shownCents(s.cellText(row, Schedule::Principal));
+            balance -= principal.value_or(0);
+            ASSERT_EQ(*shownCents(s.cellText(row, Schedule::Balance)), balance) << "row " << row;
+            if (payOff == 0 && balance == 0) {
+                payOff = row;
+                EXPECT_EQ(*shownCents(s.cellText(row, Schedule::Payment)),
+                          *principal + *shownCents(s.cellText(row, Schedule::Interest)));
+            }
+        }
+        EXPECT_EQ(payOff, features ? 191 : 300);
+        for (int column :
+             {Schedule::Payment, Schedule::Offset, Schedule::Principal, Schedule::Interest}) {
+            EXPECT_EQ(*shownCents(s.cellText(last, column)), sums[column]) << "column " << column;
+        }
+        EXPECT_EQ(s.cellText(last, Schedule::Principal), money("200,000.00"));
+        if (features) {
+            EXPECT_EQ(s.cellText(190, Schedule::Interest), money("341.92", true));
+            EXPECT_EQ(s.cellText(last, Schedule::Interest), money("100,634.89"));
+            // The features window's total interest is the same sum.
+            const RecalculateResult recalculated = recalculateFeatures(
+                {QStringLiteral("20000"), QStringLiteral("200"), QStringLiteral("100")}, terms,
+                first, terms.daysPerPeriod, regional);
+            EXPECT_EQ(recalculated.labels.updatedInterest, s.cellText(last, Schedule::Interest));
+        }
+    }
 }
 
 TEST_F(ScheduleTest, RowsAfterThePayOffKeepDateNumberOffsetAndBalance) {

@@ -38,7 +38,8 @@ TEST_F(SolveLoanTest, SolvesThePayment) {
     EXPECT_EQ(terms.ratePerPeriod, 0.00625f);
     EXPECT_EQ(out.paymentText, QStringLiteral("1477.98"));
     EXPECT_EQ(terms.totalInterest, 243394.72f);
-    EXPECT_EQ(out.interestLabel, QStringLiteral("$243,394.70"));
+    // Shown to the cent of the value held (seven digits showed 243,394.70).
+    EXPECT_EQ(out.interestLabel, QStringLiteral("$243,394.72"));
     EXPECT_EQ(out.amountText, QStringLiteral("200000"));
     EXPECT_EQ(out.periodText, QStringLiteral("25"));
     EXPECT_EQ(out.unit, PeriodUnit::Years);
@@ -69,7 +70,8 @@ TEST_F(SolveLoanTest, SolvesTheAmount) {
     const SolveOutcome out = solve("", "5", "20", "1000");
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(out.solvedField, SolvedField::Amount);
-    EXPECT_EQ(out.amountText, QStringLiteral("151525.30"));
+    // The amount held, 151525.3125, to the cent (seven digits showed 151525.30).
+    EXPECT_EQ(out.amountText, QStringLiteral("151525.31"));
     EXPECT_EQ(out.interestLabel, QStringLiteral("$88,474.69"));
     EXPECT_EQ(terms.paymentCount, 240);
 }
@@ -114,7 +116,7 @@ TEST_F(SolveLoanTest, AMinusSignChangesNoResult) {
     ASSERT_TRUE(negativeAmount.ok());
     EXPECT_EQ(terms.loanAmount, 200000.0f);
     EXPECT_EQ(negativeAmount.paymentText, QStringLiteral("1477.98"));
-    EXPECT_EQ(negativeAmount.interestLabel, QStringLiteral("$243,394.70"));
+    EXPECT_EQ(negativeAmount.interestLabel, QStringLiteral("$243,394.72"));
     const SolveOutcome negativePayment = solve("100000", "6", "", "-600");
     EXPECT_EQ(negativePayment.periodText, QStringLiteral("359"));
     EXPECT_EQ(terms.payment, 600.0f);
@@ -136,7 +138,7 @@ TEST_F(SolveLoanTest, CommaDecimalLocale) {
     const SolveOutcome out = solve("200000", "7,5", "25", "");
     ASSERT_TRUE(out.ok()) << out.message.toStdString();
     EXPECT_EQ(out.paymentText, QStringLiteral("1477,98"));
-    EXPECT_EQ(out.interestLabel, QStringLiteral("243.394,70\u00a0\u20ac"));
+    EXPECT_EQ(out.interestLabel, QStringLiteral("243.394,72\u00a0\u20ac"));
     const SolveOutcome wrong = solve("200000", "7.5", "25", "");
     EXPECT_EQ(wrong.status, SolveStatus::Error);
     EXPECT_EQ(wrong.message, QStringLiteral("'7.5' is not a valid floating point value"));

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -81,7 +82,10 @@ protected:
     }
 };
 
-// Hand checks on budgets of a few round figures: $13,000 to spare a year.
+// Hand checks on budgets of a few round figures: $13,000 to spare a year. The
+// capacity and the spare amount are the sum and the difference of the
+// figures shown; the borrowing power is what the calculator solves from the
+// capacity shown.
 TEST_F(BudgetLoanWindow, ShowsTheFiguresOfTheBudgetAgainstTheLoan) {
     struct Case {
         const char* name;
@@ -98,20 +102,20 @@ TEST_F(BudgetLoanWindow, ShowsTheFiguresOfTheBudgetAgainstTheLoan) {
           "At today's rate, 0.000%:", "$13,000.00", "At the buffered rate, 3.000%:", "$12,803.30",
           "The budget carries this loan at rates up to 45.670%, a rise of 45.670 percentage "
           "points"}},
-        {"$1,083.33 a month against $1,110.21",
+        {"$1,083.33 a month against $1,110.20",
          kMonthlyAtSix,
          false,
          {"$13,000.00", "$1,083.33", "$1,083.33",
           "Your budget falls $26.87 short of this payment each payment",
-          "At today's rate, 6.000%:", "$97,579.58", "At the buffered rate, 9.000%:", "$85,520.17",
+          "At today's rate, 6.000%:", "$97,579.27", "At the buffered rate, 9.000%:", "$85,519.90",
           "The budget carries this loan at rates up to 5.460%, 0.540 percentage points below "
           "today's rate"}},
         {"the budget already pays the loan",
          kMonthlyAtSix,
          true,
-         {"$13,000.00", "$1,083.33", "$2,193.54",
+         {"$13,000.00", "$1,083.33", "$2,193.53",
           "Your budget carries this loan with $1,083.33 to spare each payment",
-          "At today's rate, 6.000%:", "$197,579.58", "At the buffered rate, 9.000%:", "$173,161.63",
+          "At today's rate, 6.000%:", "$197,578.83", "At the buffered rate, 9.000%:", "$173,160.97",
           "The budget carries this loan at rates up to 23.830%, a rise of 17.830 percentage "
           "points"}},
     };
@@ -131,6 +135,30 @@ TEST_F(BudgetLoanWindow, ShowsTheFiguresOfTheBudgetAgainstTheLoan) {
     }
 }
 
+// A capacity of 4,006.42 against a payment of 1,477.98 leaves 2,528.44, not
+// the 2,528.43 of the figures held; a loan of a billion shows every money
+// figure in the one currency form, none as 1E9.
+TEST_F(BudgetLoanWindow, EveryFigureIsShownInOneFormAndTheSpareAmountAddsUp) {
+    budget.totalIncome = Money::fromTenThousandths(480770400); // 4,006.42 a month
+    budget.totalExpenses = Money();
+    withWindow(kHomeLoan, [&] {
+        EXPECT_EQ(shown().capacity, "$4,006.42");
+        EXPECT_EQ(label(budgetLoan, "lbpayment")->text(), "$1,477.98");
+        EXPECT_EQ(shown().carry,
+                  "Your budget carries this loan with $2,528.44 to spare each payment");
+    });
+    withWindow({"1e9", "7.5", "25", 0, 3, ""}, [&] {
+        EXPECT_EQ(label(budgetLoan, "lbamount")->text(), "$1,000,000,000.00");
+        EXPECT_EQ(label(budgetLoan, "lbpayment")->text(), "$7,389,912.00");
+        EXPECT_EQ(shown().carry,
+                  "Your budget falls $7,385,905.58 short of this payment each payment");
+        for (const QLabel* value : budgetLoan.findChildren<QLabel*>()) {
+            EXPECT_FALSE(value->text().contains(QRegularExpression(QStringLiteral("\\dE\\d"))))
+                << value->objectName().toStdString() << ": " << value->text().toStdString();
+        }
+    });
+}
+
 TEST_F(BudgetLoanWindow, TheBufferBoxRefusesWhatIsNotAPointsFigureFromZeroToTen) {
     struct Case {
         QString typed;
@@ -138,16 +166,16 @@ TEST_F(BudgetLoanWindow, TheBufferBoxRefusesWhatIsNotAPointsFigureFromZeroToTen)
         QString refusal; // none: accepted
         QString bufferedCaption;
     };
-    const QString outOfRange = QStringLiteral("The buffer must be from 0 to 10 percentage points");
+    // One message for a box left empty, a word, a comma and a figure out of range.
+    const QString refused =
+        QStringLiteral("The buffer must be a number from 0 to 10 percentage points");
     const QList<Case> cases{
-        {"abc", Qt::Key_Return, "'abc' is not a valid floating point value",
-         "At the buffered rate, 9.000%:"},
-        {"2,5", Qt::Key_Tab, "'2,5' is not a valid floating point value",
-         "At the buffered rate, 9.000%:"},
-        {"", Qt::Key_Return, "'' is not a valid floating point value",
-         "At the buffered rate, 9.000%:"},
-        {"-1", Qt::Key_Tab, outOfRange, "At the buffered rate, 9.000%:"},
-        {"10.01", Qt::Key_Return, outOfRange, "At the buffered rate, 9.000%:"},
+        {"abc", Qt::Key_Return, refused, "At the buffered rate, 9.000%:"},
+        {"2,5", Qt::Key_Tab, refused, "At the buffered rate, 9.000%:"},
+        {"", Qt::Key_Tab, refused, "At the buffered rate, 9.000%:"},
+        {"", Qt::Key_Return, refused, "At the buffered rate, 9.000%:"},
+        {"-1", Qt::Key_Tab, refused, "At the buffered rate, 9.000%:"},
+        {"10.01", Qt::Key_Return, refused, "At the buffered rate, 9.000%:"},
         {"2.5", Qt::Key_Return, QString(), "At the buffered rate, 8.500%:"},
         {"10", Qt::Key_Tab, QString(), "At the buffered rate, 16.000%:"},
         {"0", Qt::Key_Return, QString(), "At the buffered rate, 6.000%:"},
@@ -176,8 +204,12 @@ TEST_F(BudgetLoanWindow, TheBufferBoxRefusesWhatIsNotAPointsFigureFromZeroToTen)
                 ASSERT_EQ(messages.shown().size(), 1);
                 EXPECT_EQ(messages.shown().at(0).kind, MessageKind::Error);
                 EXPECT_EQ(messages.shown().at(0).text, c.refusal);
-                // The box goes back to the buffer the figures are worked out at.
+                // The box goes back to the buffer the figures are worked out at,
+                // and keeps the focus, all selected, to be put right.
                 EXPECT_EQ(buffer()->text(), accepted);
+                EXPECT_EQ(QApplication::focusWidget(), buffer());
+                EXPECT_EQ(buffer()->selectedText(), accepted);
+                EXPECT_TRUE(budgetLoan.isVisible());
             }
             EXPECT_EQ(shown().bufferedCaption, c.bufferedCaption);
             EXPECT_EQ(shown().atRate, atRate);
@@ -341,7 +373,7 @@ TEST_F(BudgetLoanWindow, TheChoicesStayForTheSameLoanAndTheBoxClearsForAnother) 
     });
     open([&] {
         EXPECT_TRUE(includes()->isChecked());
-        EXPECT_EQ(shown().capacity, "$2,193.54");
+        EXPECT_EQ(shown().capacity, "$2,193.53");
         EXPECT_EQ(buffer()->text(), "2.5");
         // Typed but never confirmed: the window closes by its close box.
         buffer()->selectAll();

@@ -44,12 +44,14 @@ TEST_F(CalculatorWindow, SolvesTheBlankFieldAndShowsItsArrow) {
         QString interest;
         const char* arrow;
     };
+    // Money to the cent of the value held (seven digits showed 243,394.70 and
+    // the amount 151525.30 for the 151525.3125 held).
     const QList<Case> cases{
         {{"200000", "7.5", "25", 0, 3, ""},
          "edpayment",
          "1477.98",
          "Years",
-         "$243,394.70",
+         "$243,394.72",
          "arrowp"},
         {{"100000", "6", "", 0, 3, "600"},
          "edloanperiod",
@@ -57,7 +59,7 @@ TEST_F(CalculatorWindow, SolvesTheBlankFieldAndShowsItsArrow) {
          "Payments",
          "$115,400.00",
          "arrowt"},
-        {{"", "5", "20", 0, 3, "1000"}, "edamount", "151525.30", "Years", "$88,474.69", "arrowa"},
+        {{"", "5", "20", 0, 3, "1000"}, "edamount", "151525.31", "Years", "$88,474.69", "arrowa"},
         {{"100000", "6", "", 0, 3, "500"}, "edloanperiod", "3532", "Payments", QString(), "arrowt"},
         // A blank rate: the payment is the amount shared over the payments.
         {{"1200", "", "1", 0, 3, ""}, "edpayment", "100.00", "Years", "$0.00", "arrowp"},
@@ -124,12 +126,13 @@ TEST_F(CalculatorWindow, RateTableFollowsTheChosenDirection) {
     EXPECT_EQ(cell(grid, 0, 3), "Total Interest");
     EXPECT_EQ(grid->model()->rowCount(), 20);
     const QStringList row1{cell(grid, 1, 0), cell(grid, 1, 1), cell(grid, 1, 2), cell(grid, 1, 3)};
-    EXPECT_EQ(row1, (QStringList{"7.750%", "$1,510.66", "$32.68", "$253,197.20"}));
+    // Total interest to the cent (seven digits showed 253,197.20, 263,089.70, 454,212.50).
+    EXPECT_EQ(row1, (QStringList{"7.750%", "$1,510.66", "$32.68", "$253,197.24"}));
     const QStringList row2{cell(grid, 2, 0), cell(grid, 2, 1), cell(grid, 2, 2), cell(grid, 2, 3)};
-    EXPECT_EQ(row2, (QStringList{"8.000%", "$1,543.63", "$65.65", "$263,089.70"}));
+    EXPECT_EQ(row2, (QStringList{"8.000%", "$1,543.63", "$65.65", "$263,089.73"}));
     const QStringList row20{cell(grid, 20, 0), cell(grid, 20, 1), cell(grid, 20, 2),
                             cell(grid, 20, 3)};
-    EXPECT_EQ(row20, (QStringList{"12.500%", "$2,180.71", "$702.73", "$454,212.50"}));
+    EXPECT_EQ(row20, (QStringList{"12.500%", "$2,180.71", "$702.73", "$454,212.48"}));
 
     // The direction is read at the next calculation, not when it is changed.
     QTest::mouseClick(in<QRadioButton>(calculator, "rgmovementdecreasing"), Qt::LeftButton);
@@ -210,18 +213,28 @@ TEST_F(CalculatorWindow, ADateTypedOverTheWholeBoxReplacesIt) {
         const char* typed;
         Qt::Key finish; // the key that leaves the typing
         QDate date;
+        const char* refusal; // why the typed text is no date; none when it is taken
     };
     const QList<Case> cases{
-        {"31 Jan 2024", Qt::Key_Tab, QDate(2024, 1, 31)},
-        {"31/1/2024", Qt::Key_Tab, QDate(2024, 1, 31)},
-        {"2/3/2025", Qt::Key_Down, QDate(2025, 3, 1)}, // finishes typing, then steps the day
-        {"29/2/2025", Qt::Key_Tab, kFirstPayment},     // no such day: the date stays
-        {"31 Jan 20", Qt::Key_Escape, kFirstPayment},  // given up
+        {"31 Jan 2024", Qt::Key_Tab, QDate(2024, 1, 31), nullptr},
+        {"31/1/2024", Qt::Key_Tab, QDate(2024, 1, 31), nullptr},
+        {"2/3/2025", Qt::Key_Down, QDate(2025, 3, 1), nullptr}, // finishes typing, then steps
+        // No such day: the date stays, and the box says why and keeps the focus.
+        {"29/2/2025", Qt::Key_Tab, kFirstPayment,
+         "'29/2/2025' is not a date: February 2025 has 28 days"},
+        {"31 Feb 2024", Qt::Key_Return, kFirstPayment,
+         "'31 Feb 2024' is not a date: February 2024 has 29 days"},
+        {"1/1/1600", Qt::Key_Tab, kFirstPayment,
+         "'1/1/1600' is outside the dates this box takes, 14/9/1752 to 31/12/9999"},
+        {"31 Jan 20", Qt::Key_Escape, kFirstPayment, nullptr}, // given up
     };
     calculator.show();
+    calculator.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calculator));
     auto* date = in<QDateEdit>(calculator, "firstdate");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
+        messages.clear();
         date->setDate(kFirstPayment);
         date->setFocus(Qt::TabFocusReason);
         QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
@@ -230,16 +243,54 @@ TEST_F(CalculatorWindow, ADateTypedOverTheWholeBoxReplacesIt) {
         QTest::keyClick(date, c.finish);
         EXPECT_EQ(date->date(), c.date);
         EXPECT_EQ(date->text(), services.regional.shortDate(c.date));
+        if (c.refusal == nullptr) {
+            EXPECT_TRUE(messages.shown().isEmpty()) << messages.texts().join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(messages.shown().size(), 1);
+            EXPECT_EQ(messages.shown().at(0).kind, MessageKind::Error);
+            EXPECT_EQ(messages.shown().at(0).text, QString::fromLatin1(c.refusal));
+            EXPECT_TRUE(date->hasFocus());
+            EXPECT_EQ(date->findChild<QLineEdit*>()->selectedText(), date->text());
+        }
     }
     // Leaving the box by a click elsewhere takes the typed date too.
-    calculator.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&calculator));
+    messages.clear();
     date->setFocus(Qt::TabFocusReason);
     QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(date, QStringLiteral("1 Jul 2026"));
     box(calculator, "edamount")->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(date->date(), QDate(2026, 7, 1));
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// "Calculate" takes no focus: a date still being typed is taken before the
+// loan is calculated, or refused with the reason and nothing calculated.
+TEST_F(CalculatorWindow, CalculateTakesADateStillBeingTyped) {
+    calculator.show();
+    auto* date = in<QDateEdit>(calculator, "firstdate");
+    type(calculator, "edamount", "1000");
+    type(calculator, "edinterestrate", "12");
+    type(calculator, "edloanperiod", "1");
+    const auto typeAndCalculate = [&](const char* typed) {
+        messages.clear();
+        date->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(date, QString::fromLatin1(typed));
+        QTest::mouseClick(button(calculator, "pbpayment"), Qt::LeftButton);
+    };
+    typeAndCalculate("31 Jan 2025");
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.texts().join(u'|').toStdString();
+    EXPECT_EQ(calculator.loanTerms().finalPaymentDate, QDate(2026, 1, 31));
+    EXPECT_TRUE(resultsShown());
+
+    type(calculator, "edloanperiod", "2");
+    typeAndCalculate("31 Feb 2025");
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().at(0).text,
+              QStringLiteral("'31 Feb 2025' is not a date: February 2025 has 28 days"));
+    EXPECT_EQ(date->date(), QDate(2025, 1, 31));
+    // Not calculated: the loan is still the one of a year.
+    EXPECT_EQ(calculator.loanTerms().paymentCount, 12);
 }
 
 TEST_F(CalculatorWindow, OneClickInADatePartLetsTypingReplaceIt) {

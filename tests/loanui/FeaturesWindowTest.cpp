@@ -43,7 +43,7 @@ TEST_F(FeaturesWindow, ShowsTheLoanAsCalculated) {
             original << label(additional, name)->text();
         }
         EXPECT_EQ(original, (QStringList{"$200,000.00", "7.500%", "25 Years", "Monthly",
-                                         "$1,477.98", "$243,394.70", "15/1/2049"}));
+                                         "$1,477.98", "$243,394.72", "15/1/2049"}));
         EXPECT_TRUE(button(additional, "pbamortise")->isHidden());
         EXPECT_FALSE(offsetLabelsShown());
         EXPECT_EQ(additional.focusWidget(), box(additional, "edoffset"));
@@ -68,7 +68,7 @@ TEST_F(FeaturesWindow, AFailedCalculationLeavesTheLoanLastCalculated) {
                                  "lboriginalinterest", "lbfinaldate"}) {
             original << label(additional, name)->text();
         }
-        EXPECT_EQ(original, (QStringList{"$200,000.00", "25 Years", "$1,477.98", "$243,394.70",
+        EXPECT_EQ(original, (QStringList{"$200,000.00", "25 Years", "$1,477.98", "$243,394.72",
                                          "15/1/2049"}));
     });
 }
@@ -87,16 +87,19 @@ TEST_F(FeaturesWindow, RecalculatesTheWorkedFeatures) {
         QStringList labels;
         bool offsetShown; // the "exceeds" lines, which describe an offset balance
     };
+    // The total interest is the sum of the Loan Report's interest rows and the
+    // interest saved the difference of the two totals shown, both to the cent
+    // (seven digits showed 100,634.90 and 142,759.80).
     const QList<Case> cases{
         {"20000",
          "200",
          "100",
-         {"191 periods", "15/12/2039", "161 periods", "15/6/2037", "$100,634.90", "$142,759.80"},
+         {"191 periods", "15/12/2039", "161 periods", "15/6/2037", "$100,634.89", "$142,759.83"},
          true},
         {"20000",
          "",
          "",
-         {"243 periods", "15/4/2044", "230 periods", "15/3/2043", "$158,938.90", "$84,455.86"},
+         {"243 periods", "15/4/2044", "230 periods", "15/3/2043", "$158,938.94", "$84,455.78"},
          true},
         // No money ever in the offset account: no line about it.
         {"", "", "100", {"253 periods", "15/2/2045", "", ""}, false},
@@ -115,7 +118,7 @@ TEST_F(FeaturesWindow, RecalculatesTheWorkedFeatures) {
             EXPECT_EQ(offsetLabelsShown(), c.offsetShown);
             EXPECT_FALSE(button(additional, "pbamortise")->isHidden());
         }
-        EXPECT_EQ(label(additional, "lbsavedinterest")->text(), "$0.19");
+        EXPECT_EQ(label(additional, "lbsavedinterest")->text(), "$0.12");
     });
 }
 

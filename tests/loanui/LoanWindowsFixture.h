@@ -15,6 +15,12 @@
 #include <QTableView>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A loan as typed into the calculator.
 struct LoanEntry {

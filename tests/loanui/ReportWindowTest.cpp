@@ -95,11 +95,12 @@ TEST_F(ReportWindow, FromTheFeaturesWindowShowsTheLoanWithFeatures) {
                   (QStringList{"1", "$340.02", "$2.00", "$332.02", "$8.00", "$667.98"}));
         EXPECT_EQ(figures(3),
                   (QStringList{"2", "$340.02", "$2.00", "$335.34", "$4.68", "$332.64"}));
-        EXPECT_EQ(figures(4), (QStringList{"3", "$340.02", "$2.00", "$338.70", "$1.33", "$0.00"}));
-        EXPECT_EQ(figures(5), (QStringList{"", "$1,020.07", "$6.00", "$1,006.06", "$14.01", ""}));
+        // The last payment repays the 332.64 owed, and the principal makes the loan.
+        EXPECT_EQ(figures(4), (QStringList{"3", "$333.97", "$2.00", "$332.64", "$1.33", "$0.00"}));
+        EXPECT_EQ(figures(5), (QStringList{"", "$1,014.01", "$6.00", "$1,000.00", "$14.01", ""}));
         EXPECT_EQ(seriesShown(), (QList<bool>{true, true, true}));
         EXPECT_EQ(series().at(1)->at(3).y(), 0.0);
-        EXPECT_NEAR(series().at(0)->at(3).y(), 0.0, 0.01);
+        EXPECT_EQ(series().at(0)->at(3).y(), 0.0);
         EXPECT_EQ(series().at(2)->at(0).y(), 200.0);
     });
 }
@@ -120,7 +121,7 @@ TEST_F(ReportWindow, UsesTheFeatureBoxesAsTheyNowStand) {
                                                        "$569.98"}));
                     EXPECT_EQ(cell(grid(), 4, 6), "$0.00");
                     EXPECT_EQ(figures(5),
-                              (QStringList{"", "$1,320.07", "$0.00", "$1,303.01", "$17.06", ""}));
+                              (QStringList{"", "$1,017.06", "$0.00", "$1,000.00", "$17.06", ""}));
                     EXPECT_EQ(seriesShown(), (QList<bool>{true, true, true}));
                 });
         });

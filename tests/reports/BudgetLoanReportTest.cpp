@@ -2,6 +2,7 @@
 
 #include "ReportReader.h"
 #include "common/RegionalSettings.h"
+#include "loan/AffordabilityTexts.h"
 #include "loan/LoanFormats.h"
 #include "loan/SolveLoan.h"
 #include "reports/PageFrame.h"
@@ -9,6 +10,7 @@
 #include "reports/ReportRun.h"
 #include "ui/HouseStyle.h"
 
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -31,16 +33,16 @@ protected:
         const SolveOutcome solved = solveLoan(loan, terms, regional);
         EXPECT_TRUE(solved.ok()) << solved.message.toStdString();
         BudgetLoanReport::Content c;
-        c.amount = MoneyLabelFormat(terms.loanAmount, regional);
+        c.amount = Affordability::moneyText(terms.loanAmount, regional);
         c.rate = RateTextFormat(terms.annualRatePercent, regional);
         c.period = solved.periodText + QStringLiteral(" Years");
         c.frequency = QStringLiteral("Monthly");
-        c.payment = MoneyLabelFormat(terms.payment, regional);
+        c.payment = Affordability::moneyText(terms.payment, regional);
         c.annualRatePercent = terms.annualRatePercent;
         c.includesLoan = includesLoan;
         c.figures = Affordability::assess(income, expenses, terms, {includesLoan, 3.0f});
         c.rateTable = solved.rateTable;
-        c.uncoveredRows = Affordability::uncoveredRows(c.rateTable, c.figures.capacity);
+        c.uncoveredRows = Affordability::uncoveredRows(c.rateTable, c.figures);
         return c;
     }
 
@@ -125,12 +127,13 @@ TEST_F(BudgetLoanReportTest, OnePageOfTheFiguresAndTheRateTableWithTheUncoveredR
         "The budget carries this loan at rates up to 8.040%, a rise of 0.540 percentage points",
         "LOAN REPAYMENTS AFTER INTEREST RATE MOVEMENTS",
         "New Rate | New Payment | Change | Total Interest",
-        "7.750% | $1,510.66 | $32.68 | $253,197.20",
-        "8.000% | $1,543.63 | $65.65 | $263,089.70",
+        // Total interest to the cent (seven digits showed 253,197.20 and 263,089.70).
+        "7.750% | $1,510.66 | $32.68 | $253,197.24",
+        "8.000% | $1,543.63 | $65.65 | $263,089.73",
     };
     EXPECT_EQ(texts.mid(0, top.size()), top);
     const QStringList end{
-        "12.500% | $2,180.71 | $702.73 | $454,212.50",
+        "12.500% | $2,180.71 | $702.73 | $454,212.48", // seven digits showed 454,212.50
         "Shaded rows: new payments your budget does not cover",
         kEndOfReport,
     };
@@ -177,7 +180,7 @@ TEST_F(BudgetLoanReportTest, WithNothingUncoveredNoRowIsShadedAndTheReportSaysSo
         QStringLiteral("Your budget covers every new payment in the table.");
     const QList<Case> cases{
         {"the budget already pays the loan", homeLoan(), true,
-         "7.750% | $1,510.66 | $32.68 | $253,197.20", coversEvery},
+         "7.750% | $1,510.66 | $32.68 | $253,197.24", coversEvery},
         // No row, so nothing to say of the rows.
         {"a loan of no whole payments", noWholePayments, false,
          "No rate movements can be shown: the loan has no whole payments.",
@@ -230,6 +233,26 @@ TEST_F(BudgetLoanReportTest, OnShortPaperTheTableGoesOnUnderItsHeadingsOnTheNext
     EXPECT_EQ(shadedLines(), expected.mid(2)
                                  << "Shaded rows: new payments your budget does not cover");
     EXPECT_EQ(lineTexts(report, 2).constLast(), kEndOfReport);
+}
+
+// A loan of a billion: every figure in the one currency form, the rate table's
+// too, where the calculator's own grid shows the scientific form.
+TEST_F(BudgetLoanReportTest, ALargeLoanShowsEveryFigureInOneForm) {
+    LoanInputs billion = homeLoan();
+    billion.amountText = QStringLiteral("1e9");
+    const BudgetLoanReport::Content c = content(billion, whole(kIncome), whole(kExpenses));
+    ASSERT_TRUE(print(c).completed());
+    QStringList texts;
+    for (int page = 1; page <= report.pageCount(); ++page) {
+        texts << lineTexts(report, page);
+    }
+    EXPECT_THAT(texts, Contains(QStringLiteral("Loan Amount | $1,000,000,000.00")));
+    EXPECT_THAT(texts, Contains(QStringLiteral("Payment Amount (P+I) | $7,389,912.00")));
+    for (const QString& line : texts) {
+        EXPECT_FALSE(line.contains(QRegularExpression(QStringLiteral("\\dE\\d"))))
+            << line.toStdString();
+    }
+    EXPECT_TRUE(c.rateTable.cells[1][3].contains(u'E')) << c.rateTable.cells[1][3].toStdString();
 }
 
 } // namespace

@@ -242,12 +242,15 @@ TEST_F(BudgetReportTest, WithoutAPayFrequencyNoRowHasAFourthCell) {
     EXPECT_EQ(headingBoxes, 1);
 }
 
-TEST_F(BudgetReportTest, LargeAndNegativeFiguresUseTheDisplayRuleOfNineDigits) {
+// To the cent below ten integer digits (nine significant digits would show
+// 83,333,333.30 a month), the scientific form beyond.
+TEST_F(BudgetReportTest, LargeAndNegativeFiguresAreShownToTheCentOrInTheScientificForm) {
     add(SectionId::Expense, "Big", "", "1e9", "Annually");
     add(SectionId::Expense, "Big", "", "-1e9", "Annually");
     add(SectionId::Expense, "Big", "", "13234.5", "Annually");
     ASSERT_TRUE(print().completed());
-    EXPECT_THAT(body(), Contains(QStringLiteral("Big||1E9|$83,333,333.30")));
+    EXPECT_THAT(body(), Contains(QStringLiteral("Big||1E9|$83,333,333.33")));
+    EXPECT_THAT(body(), Contains(QStringLiteral("Big||-1E9|($83,333,333.33)")));
     EXPECT_THAT(body(), Contains(QStringLiteral("Budget Surplus||($1,234.50)|($102.88)")));
 }
 

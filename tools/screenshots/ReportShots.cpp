@@ -44,8 +44,7 @@ BudgetLoanReport::Content budgetAgainstLoan(const RegionalSettings& regional) {
     content.figures = Affordability::assess(Money::fromTenThousandths(576000000),
                                             Money::fromTenThousandths(390000000), terms, {});
     content.rateTable = solved.rateTable;
-    content.uncoveredRows =
-        Affordability::uncoveredRows(solved.rateTable, content.figures.capacity);
+    content.uncoveredRows = Affordability::uncoveredRows(solved.rateTable, content.figures);
     return content;
 }
 
