@@ -1,11 +1,13 @@
 #include "reports/ReportPdf.h"
 
+#include "common/FileKind.h"
 #include "common/FileReplacement.h"
 #include "reports/PainterCanvas.h"
 #include "reports/RecordedReport.h"
 #include "reports/ReportAbandoned.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPdfWriter>
 
 namespace ReportPdf {
@@ -23,24 +25,55 @@ void prepare(QPdfWriter& writer, const QPageSize& paper) {
     writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 }
 
-// Runs `paint` on a PDF writer; the file is replaced only by a completed
-// report. The PDF is made in memory, so that every byte of it is written
-// with its result checked.
-ReportOutcome toFile(const QString& path, const QPageSize& paper,
-                     const std::function<ReportOutcome(QPdfWriter&)>& paint) {
+using Paint = std::function<ReportOutcome(QPdfWriter&)>;
+
+// Runs `paint` on a PDF writer made in memory, so that every byte of the PDF
+// is written afterwards with its result checked.
+ReportOutcome inMemory(const QPageSize& paper, const Paint& paint, QByteArray& pdf) {
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    prepare(writer, paper);
+    return paint(writer);
+}
+
+ReportOutcome into(QIODevice& device, const QString& name, const QPageSize& paper,
+                   const Paint& paint) {
+    QByteArray pdf;
+    const ReportOutcome outcome = inMemory(paper, paint, pdf);
+    if (!outcome.completed()) {
+        return outcome;
+    }
+    if (const QString reason = writeAll(device, pdf); !reason.isEmpty()) {
+        return {ReportOutcome::Status::Failed, cannotWrite(name, reason), outcome.pages};
+    }
+    return outcome;
+}
+
+// A file is replaced only by a completed report; a pipe or a character
+// device (a terminal, /dev/null) takes the report as it is written, since
+// replacing it would put a file where the node stood.
+ReportOutcome toFile(const QString& path, const QPageSize& paper, const Paint& paint) {
+    const FileKind::Kind kind = FileKind::of(path);
+    if (kind == FileKind::Kind::Pipe || kind == FileKind::Kind::CharacterDevice) {
+        QFile node(path);
+        if (!node.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly)) {
+            return {ReportOutcome::Status::Failed, cannotWrite(path, node.errorString()), 0};
+        }
+        return into(node, path, paper, paint);
+    }
+    if (kind != FileKind::Kind::Regular && kind != FileKind::Kind::Missing) {
+        return {ReportOutcome::Status::Failed,
+                cannotWrite(path, QStringLiteral("it is %1, not a file, a pipe or a terminal.")
+                                      .arg(FileKind::describe(kind))),
+                0};
+    }
     FileReplacement file(path);
     if (const QString reason = file.open(); !reason.isEmpty()) {
         return {ReportOutcome::Status::Failed, cannotWrite(path, reason), 0};
     }
     QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    ReportOutcome outcome;
-    {
-        QPdfWriter writer(&buffer);
-        prepare(writer, paper);
-        outcome = paint(writer);
-    }
+    const ReportOutcome outcome = inMemory(paper, paint, pdf);
     if (!outcome.completed()) {
         return outcome;
     }
@@ -48,6 +81,13 @@ ReportOutcome toFile(const QString& path, const QPageSize& paper,
         return {ReportOutcome::Status::Failed, cannotWrite(path, reason), outcome.pages};
     }
     return outcome;
+}
+
+ReportOutcome layOut(PageFrame& frame, const ReportBody& body,
+                     const std::function<void(int)>& pageStarted, QPdfWriter& writer) {
+    PainterCanvas canvas(writer);
+    canvas.setPageStarted(pageStarted);
+    return runReport(canvas, frame, body);
 }
 
 } // namespace
@@ -58,11 +98,14 @@ QString documentTitle() {
 
 ReportOutcome write(const QString& path, const QPageSize& paper, PageFrame& frame,
                     const ReportBody& body, const std::function<void(int)>& pageStarted) {
-    return toFile(path, paper, [&](QPdfWriter& writer) {
-        PainterCanvas canvas(writer);
-        canvas.setPageStarted(pageStarted);
-        return runReport(canvas, frame, body);
-    });
+    return toFile(path, paper,
+                  [&](QPdfWriter& writer) { return layOut(frame, body, pageStarted, writer); });
+}
+
+ReportOutcome writeInto(QIODevice& device, const QString& name, const QPageSize& paper,
+                        PageFrame& frame, const ReportBody& body) {
+    return into(device, name, paper,
+                [&](QPdfWriter& writer) { return layOut(frame, body, {}, writer); });
 }
 
 ReportOutcome writeRecorded(const QString& path, const RecordedReport& report,
