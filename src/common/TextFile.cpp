@@ -106,20 +106,22 @@ struct Detected {
     bool guessed = false;
 };
 
-// Whether every byte at an odd (or even) place is NUL and some other byte is
-// not, as in UTF-16 text of Latin letters saved without its mark.
-bool nulEveryOtherByte(const QByteArray& bytes, qsizetype nulAt) {
-    bool text = false;
+// Whether the bytes look like UTF-16 text of mostly Latin letters saved
+// without its mark: no NUL where each character's low byte would be, and a
+// NUL for nine in ten of them at least where its high byte would be (every
+// one for Latin letters alone).
+bool utf16Shaped(const QByteArray& bytes, qsizetype highAt) {
+    qsizetype nuls = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (i % 2 == nulAt) {
-            if (bytes[i] != 0) {
+        if (i % 2 != highAt) {
+            if (bytes[i] == 0) {
                 return false;
             }
-        } else {
-            text = text || bytes[i] != 0;
+        } else if (bytes[i] == 0) {
+            ++nuls;
         }
     }
-    return text;
+    return nuls > 0 && nuls * 10 >= (bytes.size() / 2) * 9;
 }
 
 std::optional<Detected> detectUnicode(const QByteArray& bytes) {
@@ -129,10 +131,10 @@ std::optional<Detected> detectUnicode(const QByteArray& bytes) {
     if (bytes.startsWith(kUtf16BeBom)) {
         return Detected{QStringDecoder::Utf16BE, kUtf16BeBom.size()};
     }
-    if (bytes.size() >= 2 && nulEveryOtherByte(bytes, 1)) {
+    if (bytes.size() >= 2 && utf16Shaped(bytes, 1)) {
         return Detected{QStringDecoder::Utf16LE, 0, true};
     }
-    if (bytes.size() >= 2 && nulEveryOtherByte(bytes, 0)) {
+    if (bytes.size() >= 2 && utf16Shaped(bytes, 0)) {
         return Detected{QStringDecoder::Utf16BE, 0, true};
     }
     if (QUtf8StringView(bytes).isValidUtf8()) {

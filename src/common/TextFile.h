@@ -9,8 +9,9 @@
 
 // The data files are single-byte text. Reading takes valid UTF-8 as UTF-8, a
 // file that starts with a UTF-16 byte order mark (as some editors save text)
-// as UTF-16, one without the mark whose every other byte is NUL as UTF-16
-// too (a guess, which Lines tells), and anything else as Windows-1252;
+// as UTF-16, one without the mark whose every other byte is NUL (for the
+// most part) as UTF-16 too (a guess, which Lines tells), and anything else
+// as Windows-1252;
 // writing uses Windows-1252 when every character fits and UTF-8 otherwise.
 // Lines are written with CR LF and read ending in CR LF, LF or CR alike.
 namespace TextFile {

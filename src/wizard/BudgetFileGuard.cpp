@@ -39,6 +39,16 @@ void BudgetFileGuard::remember() {
     m_read = onDisk();
 }
 
+QString BudgetFileGuard::notAFileMessage() const {
+    const auto other = m_services.dataDir.findNotRegular(DataFileNames::kBudget);
+    if (!other) {
+        return QString();
+    }
+    return FileKind::notRegularMessage(shown(*other), FileKind::of(*other)) +
+           QStringLiteral("\n\nA new budget is started. Dawnpath cannot save it there until "
+                          "that is moved away.");
+}
+
 BudgetFileGuard::Read BudgetFileGuard::read(const QString& path, BudgetSheet& sheet,
                                             BudgetDetails& details) {
     const BudgetRead result = readBudget(path, sheet, details);

@@ -22,6 +22,9 @@ public:
 
     // Takes the budget file as it stands now for the one this run works on.
     void remember();
+    // What to tell when something that is no regular file holds the budget
+    // file's name (a directory, a pipe); empty otherwise.
+    QString notAFileMessage() const;
 
     struct Read {
         bool stopped = false; // reading ended at an error: nothing after it was read

@@ -188,6 +188,9 @@ void Tfrmmain::endWithoutSaving() {
 
 bool Tfrmmain::askKeepBudget() {
     if (!m_services.dataDir.find(DataFileNames::kBudget)) {
+        if (const QString why = m_budgetFile->notAFileMessage(); !why.isEmpty()) {
+            m_services.messages.show(MessageKind::Warning, why, MessageButtons::Ok, this);
+        }
         return false;
     }
     if (m_services.messages.askYesNo(MessageKind::Warning,

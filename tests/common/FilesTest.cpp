@@ -147,11 +147,12 @@ TEST(TextFile, TextWithAUtf16MarkReadsAsUtf16) {
     }
 }
 
-// UTF-16 saved without its mark shows itself by a NUL in every other byte; it
-// is read as such, and known for a guess.
+// UTF-16 saved without its mark shows itself by a NUL in every other byte (for
+// the most part); it is read as such, and known for a guess.
 TEST(TextFile, TextWithoutAMarkWhoseEveryOtherByteIsNulReadsAsUtf16) {
-    const QString text = QStringLiteral("H,Caf\u00e9,Ann\r\nR,Expense,Rent\rlast");
-    const QStringList expected = {QStringLiteral("H,Caf\u00e9,Ann"),
+    // A letter beyond Latin-1 has no NUL in either byte.
+    const QString text = QStringLiteral("H,Caf\u00e9,\u0141ucja\r\nR,Expense,Rent\rlast");
+    const QStringList expected = {QStringLiteral("H,Caf\u00e9,\u0141ucja"),
                                   QStringLiteral("R,Expense,Rent"), QStringLiteral("last")};
     for (const auto encoding : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
         TextFile::Lines lines(QByteArray(QStringEncoder(encoding).encode(text)));

@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <thread>
 #include <tuple>
 #include <unistd.h>
 
@@ -108,6 +107,9 @@ TEST_F(ReportCliTest, TheBudgetReportIsWrittenFromTheSavedBudget) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
 
+    // Without --dir: the folder the tool is started in, since it holds the data files.
+    data.write(QStringLiteral("FCDPregular.dpd"), "C,Food,Expense,\r\n");
+    data.write(QStringLiteral("FCDPweb.dpd"), "W,1,https://www.example.com\r\n");
     ASSERT_EQ(
         runCli({QStringLiteral("budget"), QStringLiteral("--pdf"), pdf(),
                 QStringLiteral("--no-chart"), QStringLiteral("--locale"), QStringLiteral("de_DE")},
@@ -149,21 +151,17 @@ TEST_F(ReportCliTest, APipeTakesTheReportAndStaysAPipe) {
     writeBudget();
     const QString pipe = data.filePath(QStringLiteral("report.pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    QByteArray received;
-    std::thread reader([&] {
-        QFile in(pipe);
-        if (in.open(QIODevice::ReadOnly)) {
-            received = in.readAll();
-        }
-    });
+    // A reader that a pipe replaced by a file would leave waiting: ended after a while.
+    QProcess reader;
+    reader.start(QStringLiteral("cat"), {pipe});
+    ASSERT_TRUE(reader.waitForStarted(10000));
     const CliRun run = runCli({QStringLiteral("budget"), QStringLiteral("--dir"), data.path(),
                                QStringLiteral("--pdf"), pipe});
-    if (run.exitCode != 0) {
-        // Let the reader go, whatever happened.
-        QFile out(pipe);
-        (void)out.open(QIODevice::WriteOnly);
+    if (!reader.waitForFinished(20000)) {
+        reader.kill();
+        reader.waitForFinished(10000);
     }
-    reader.join();
+    const QByteArray received = reader.readAllStandardOutput();
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(received.startsWith("%PDF-")) << received.left(20).toStdString();
     EXPECT_TRUE(received.trimmed().endsWith("%%EOF"));

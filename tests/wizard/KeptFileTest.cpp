@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QStringEncoder>
 #include <QTest>
+#include <qplatformdefs.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,6 +23,9 @@ QString dated(const QString& stem) {
 }
 
 class KeptFileTest : public WizardTest {
+public:
+    static QByteArray saved() { return savedBudget(); }
+
 protected:
     QString path(const QString& name) const { return dir.filePath(name); }
     bool isFile(const QString& name) const { return QFileInfo(path(name)).isFile(); }
@@ -78,7 +83,7 @@ TEST_P(ReadInPartTest, TheFileIsKeptWholeBeforeAnySaveAndOutlivesTheSavesAfter) 
 }
 
 QByteArray withRows(const QByteArray& header) {
-    return header + WizardTest::savedBudget().mid(WizardTest::savedBudget().indexOf('\n') + 1);
+    return header + KeptFileTest::saved().mid(KeptFileTest::saved().indexOf('\n') + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "the pay frequency \"Personal\""},
         PartCase{"Utf16WithoutItsMark",
                  QByteArray(QStringEncoder(QStringEncoder::Utf16LE)
-                                .encode(QString::fromLatin1(WizardTest::savedBudget()))),
+                                .encode(QString::fromLatin1(KeptFileTest::saved()))),
                  MessageKind::Warning, "read as UTF-16"},
-        PartCase{"ANulByteFirst", QByteArray(1, '\0') + WizardTest::savedBudget(),
+        PartCase{"ANulByteFirst", QByteArray(1, '\0') + KeptFileTest::saved(),
                  MessageKind::Error, "Line 1 of"},
         PartCase{"RowsOfNoSection",
-                 WizardTest::savedBudget() + "R,expense,Gas,Monthly,Utilities,80\r\n"
+                 KeptFileTest::saved() + "R,expense,Gas,Monthly,Utilities,80\r\n"
                                              "R,Expenses,Water,Monthly,Utilities,40\r\n",
                  MessageKind::Warning, "2 lines were not read, the first of them line 7"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -179,7 +184,11 @@ TEST_F(KeptFileTest, TheWizardsOwnFilesNeverReachThroughALink) {
     wizard->recovery()->setDelays(0, 0);
     type(QStringLiteral("edlast"), QStringLiteral("Smith"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !QFileInfo(path(DataFileNames::kRecovery)).isSymLink(); }, 5000));
+        [&] {
+            const QFileInfo copy(path(DataFileNames::kRecovery));
+            return copy.isFile() && !copy.isSymLink();
+        },
+        5000));
     EXPECT_FALSE(QFileInfo::exists(outsideCopy));
     EXPECT_TRUE(isFile(DataFileNames::kRecovery));
 
@@ -207,6 +216,27 @@ TEST_F(KeptFileTest, ABackupNameTakenByADirectoryDoesNotStopTheSave) {
     EXPECT_TRUE(messages.shown()[1].text.contains(keptAs))
         << messages.shown()[1].text.toStdString();
     EXPECT_TRUE(QFileInfo(path(DataFileNames::kBudgetBackup)).isDir());
+}
+
+// A pipe or a directory where the budget file goes is named at the start,
+// and stays as it is: the save refuses to replace it.
+TEST_F(KeptFileTest, ABudgetNameHeldByAPipeIsNamedAndNeverReplaced) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(DataFileNames::kBudget)).constData(), 0600), 0);
+    startNewBudget();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, MessageKind::Warning);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("is not a regular file: it is a pipe")))
+        << messages.shown()[0].text.toStdString();
+    messages.clear();
+    messages.queueAnswer(MessageAnswer::Ok);  // the reminder
+    messages.queueAnswer(MessageAnswer::Yes); // close without saving
+    wizard->close();
+    EXPECT_FALSE(wizard->isVisible());
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_TRUE(messages.shown()[1].text.contains(QStringLiteral("is not a regular file")));
+    QT_STATBUF info;
+    ASSERT_EQ(QT_STAT(QFile::encodeName(path(DataFileNames::kBudget)).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 // The session ends (a logout): the changes go into the recovery copy at once.

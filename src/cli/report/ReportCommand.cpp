@@ -102,7 +102,7 @@ QString readBudgetArgs(const CommandLine& line, BudgetArgs& out) {
     if (out.pdf.isEmpty()) {
         return QStringLiteral("--pdf is required");
     }
-    if (!QFileInfo(out.dir).isDir()) {
+    if (line.isSet(QStringLiteral("dir")) && !QFileInfo(out.dir).isDir()) {
         return QStringLiteral("--dir '%1' is not a directory").arg(out.dir);
     }
     QString error;
