@@ -88,20 +88,20 @@ QByteArray withRows(const QByteArray& header) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadInPartTest,
-    ::testing::Values(
-        PartCase{"APayFrequencyNamingNone",
-                 withRows("H,Citizen,Ann,Personal,2000,0,Bob,Weekly,500\r\n"), MessageKind::Warning,
-                 "the pay frequency \"Personal\""},
-        PartCase{"Utf16WithoutItsMark",
-                 QByteArray(QStringEncoder(QStringEncoder::Utf16LE)
-                                .encode(QString::fromLatin1(KeptFileTest::saved()))),
-                 MessageKind::Warning, "read as UTF-16"},
-        PartCase{"ANulByteFirst", QByteArray(1, '\0') + KeptFileTest::saved(),
-                 MessageKind::Error, "Line 1 of"},
-        PartCase{"RowsOfNoSection",
-                 KeptFileTest::saved() + "R,expense,Gas,Monthly,Utilities,80\r\n"
-                                             "R,Expenses,Water,Monthly,Utilities,40\r\n",
-                 MessageKind::Warning, "2 lines were not read, the first of them line 7"}),
+    ::testing::Values(PartCase{"APayFrequencyNamingNone",
+                               withRows("H,Citizen,Ann,Personal,2000,0,Bob,Weekly,500\r\n"),
+                               MessageKind::Warning, "the pay frequency \"Personal\""},
+                      PartCase{"Utf16WithoutItsMark",
+                               QByteArray(QStringEncoder(QStringEncoder::Utf16LE)
+                                              .encode(QString::fromLatin1(KeptFileTest::saved()))),
+                               MessageKind::Warning, "read as UTF-16"},
+                      PartCase{"ANulByteFirst", QByteArray(1, '\0') + KeptFileTest::saved(),
+                               MessageKind::Error, "Line 1 of"},
+                      PartCase{"RowsOfNoSection",
+                               KeptFileTest::saved() + "R,expense,Gas,Monthly,Utilities,80\r\n"
+                                                       "R,Expenses,Water,Monthly,Utilities,40\r\n",
+                               MessageKind::Warning,
+                               "2 lines were not read, the first of them line 7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeptFileTest, ABudgetReadWholeIsNotKeptAgain) {
@@ -225,7 +225,8 @@ TEST_F(KeptFileTest, ABudgetNameHeldByAPipeIsNamedAndNeverReplaced) {
     startNewBudget();
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].kind, MessageKind::Warning);
-    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("is not a regular file: it is a pipe")))
+    EXPECT_TRUE(
+        messages.shown()[0].text.contains(QStringLiteral("is not a regular file: it is a pipe")))
         << messages.shown()[0].text.toStdString();
     messages.clear();
     messages.queueAnswer(MessageAnswer::Ok);  // the reminder
