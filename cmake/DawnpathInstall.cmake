@@ -38,6 +38,8 @@ set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/dawnpath)
 install(FILES ${packaging}/debian/copyright DESTINATION ${docdir})
 install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz
         DESTINATION ${docdir} RENAME changelog.Debian.gz)
+install(FILES ${packaging}/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME dawnpath)
 
 # The icon is drawn once as SVG; the fixed sizes are rendered from it.
 set(icon_svg ${packaging}/icons/${DAWNPATH_APP_ID}.svg)

@@ -117,6 +117,10 @@ struct ChangedCase {
     MessageAnswer answer; // to "Save your budget in its place?"
 };
 
+void PrintTo(const ChangedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ChangedMeanwhileTest : public KeptFileTest,
                              public ::testing::WithParamInterface<ChangedCase> {};
 
