@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QtMessageSeam messages;
     const Clock clock;
     Services services{.messages = messages,
-                      .shellOpen = [](const QUrl& url) { QDesktopServices::openUrl(url); },
+                      .shellOpen = [](const QUrl& url) { return QDesktopServices::openUrl(url); },
                       .clock = clock,
                       .regional = RegionalSettings::system(),
                       .dataDir = DataDirectory(),

@@ -58,10 +58,20 @@ Money YearlyTotals::totalExpenses() const {
 }
 
 RecalcResult recalculate(const BudgetSheet& sheet, const BudgetDetails& details,
-                         const RegionalSettings& regional) {
+                         const RegionalSettings& regional,
+                         std::optional<RowInProgress> inProgress) {
     Recalculation recalculation(details, regional);
     for (const SectionId id : kSections) {
-        for (const Row& row : sheet.section(id).rows()) {
+        const QList<Row>& rows = sheet.section(id).rows();
+        for (int index = 0; index < rows.size(); ++index) {
+            const Row& row = rows.at(index);
+            const bool waiting = inProgress && inProgress->section == id &&
+                                 inProgress->row == index && id == SectionId::LongTerm &&
+                                 !row[Column::Amount].isEmpty() &&
+                                 !YearlyAmount::hasUsableLifeSpan(row);
+            if (waiting) {
+                continue;
+            }
             if (!recalculation.add(id, row)) {
                 return recalculation.result();
             }
@@ -112,6 +122,9 @@ bool Recalculation::add(SectionId section, const Row& row) {
         return false;
     }
     total = *sum;
+    if (YearlyAmount::notCounted(section, row)) {
+        ++m_result.notCounted;
+    }
     if (section != SectionId::Income) {
         addToDissection(row[Column::Category], yearly.money);
     }

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class RegionalSettings;
 
@@ -44,10 +45,19 @@ struct RecalcResult {
     QString message;
     YearlyTotals totals;           // as they stood when the recalculation ended
     CategoryDissection dissection; // likewise
+    int notCounted = 0;            // entries with an amount whose How Often gives no factor
+};
+
+// The row the user is still filling in: a Long Term row there whose life span
+// is not yet usable waits, counting nothing, instead of stopping the totals.
+struct RowInProgress {
+    SectionId section;
+    int row; // 0-based entry row
 };
 
 RecalcResult recalculate(const BudgetSheet& sheet, const BudgetDetails& details,
-                         const RegionalSettings& regional);
+                         const RegionalSettings& regional,
+                         std::optional<RowInProgress> inProgress = std::nullopt);
 
 // recalculate() a row at a time, for rows that are not kept in a sheet. The
 // rows go in section by section in the order of kSections, each section's in

@@ -27,6 +27,16 @@ Result fromScaled(long double scaled, const QString& text) {
     return money ? ok(*money) : error(tooLarge(text));
 }
 
+// How the user finds the row: its description, else its category, else its amount.
+QString longTermEntry(const Row& row) {
+    for (const int column : {Column::Description, Column::Category}) {
+        if (!row[column].trimmed().isEmpty()) {
+            return QStringLiteral("The Long Term entry '%1'").arg(row[column]);
+        }
+    }
+    return QStringLiteral("The Long Term entry of '%1'").arg(row[Column::Amount]);
+}
+
 } // namespace
 
 Result pay(const QString& payText, const QString& frequency, const RegionalSettings& regional) {
@@ -83,14 +93,19 @@ Result entry(SectionId section, const Row& row, Frequency::List howOftenList,
     }
 
     const QString& spanText = row[Column::HowOften];
+    if (spanText.isEmpty()) {
+        return error(QStringLiteral("%1 has no Life Span (Yrs)").arg(longTermEntry(row)));
+    }
     const auto years = NumberText::readWholeNumber(spanText);
     if (!years) {
-        return error(NumberText::notAWholeNumberMessage(spanText));
+        return error(QStringLiteral("%1 has a Life Span (Yrs) of '%2', which is not a whole "
+                                    "number of years")
+                         .arg(longTermEntry(row), spanText));
     }
     if (*years == 0) {
-        return error(QStringLiteral("Division by zero: the Long Term entry of '%1' has a Life "
-                                    "Span (Yrs) of '%2'")
-                         .arg(amountText, spanText));
+        return error(QStringLiteral("%1 has a Life Span (Yrs) of '%2': an amount cannot be "
+                                    "spread over 0 years")
+                         .arg(longTermEntry(row), spanText));
     }
     const long double perYear = std::rint(amount / static_cast<long double>(*years));
     return fromScaled(perYear * 10000.0L, amountText);
@@ -98,6 +113,27 @@ Result entry(SectionId section, const Row& row, Frequency::List howOftenList,
 
 Frequency::List totalsList(SectionId section) {
     return section == SectionId::Savings ? Frequency::List::Pay : Frequency::List::All;
+}
+
+bool notCounted(SectionId section, const Row& row) {
+    return section != SectionId::LongTerm && !row[Column::Amount].isEmpty() &&
+           !Frequency::factor(row[Column::HowOften], totalsList(section));
+}
+
+QString notCountedReason(SectionId section, const Row& row) {
+    if (!notCounted(section, row)) {
+        return {};
+    }
+    const QString& often = row[Column::HowOften];
+    if (often.isEmpty()) {
+        return QStringLiteral("Not counted: this entry has no How Often");
+    }
+    return QStringLiteral("Not counted: '%1' is not one of the How Often choices").arg(often);
+}
+
+bool hasUsableLifeSpan(const Row& row) {
+    const auto years = NumberText::readWholeNumber(row[Column::HowOften]);
+    return years && *years != 0;
 }
 
 } // namespace YearlyAmount

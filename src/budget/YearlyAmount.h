@@ -40,4 +40,17 @@ Result entry(SectionId section, const Row& row, Frequency::List howOftenList,
 // The list the totals use for a section's How Often (Savings: the pay frequencies).
 Frequency::List totalsList(SectionId section);
 
+// An entry row with an amount whose How Often names no frequency the totals
+// take for its section: it counts for nothing, and the user should see why.
+// Long Term rows have a life span instead and are never "not counted".
+bool notCounted(SectionId section, const Row& row);
+
+// Why such a row counts for nothing, in the words the window shows; empty
+// when it counts.
+QString notCountedReason(SectionId section, const Row& row);
+
+// Whether a Long Term row's life span can divide its amount: a whole number
+// other than 0.
+bool hasUsableLifeSpan(const Row& row);
+
 } // namespace YearlyAmount

@@ -61,6 +61,10 @@ QString CommandLine::value(const QString& name) const {
     return m_definition.find(name) ? m_parser->value(name) : QString();
 }
 
+QStringList CommandLine::values(const QString& name) const {
+    return m_definition.find(name) ? m_parser->values(name) : QStringList();
+}
+
 int CommandLine::choice(const QString& name) const {
     const CommandOption* o = m_definition.find(name);
     return o ? int(o->choices.indexOf(value(name))) : -1;

@@ -49,6 +49,8 @@ public:
     // The value given, else the option's default; empty for an option the
     // command does not have.
     QString value(const QString& name) const;
+    // Every value of an option that may be given again, in the order given.
+    QStringList values(const QString& name) const;
     // The position of the value among the option's choices.
     int choice(const QString& name) const;
 

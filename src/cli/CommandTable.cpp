@@ -210,6 +210,73 @@ CommandDefinition affordCommand() {
                                "payment into the capacity.")}};
 }
 
+CommandDefinition lenderCommand() {
+    const QStringList frequencies{QStringLiteral("weekly"), QStringLiteral("fortnightly"),
+                                  QStringLiteral("monthly")};
+    return {
+        QStringLiteral("lender"),
+        QStringLiteral("[options]"),
+        QStringLiteral("Work a loan out as lenders do: daily interest, to the cent."),
+        helpLines({"Works a loan out by the lender's method: interest accrued every day on the\n"
+                   "balance less the offset and charged once a month, repayments rounded as\n"
+                   "lenders round them, every figure in whole cents. --amount, --rate,\n"
+                   "--period, --frequency and --settlement are required. Amounts have at most\n"
+                   "two decimals and rates at most three, in the notation of --locale; dates\n"
+                   "are YYYY-MM-DD.\n\n"
+                   "Prints one JSON object: status (ok, invalid or error), message, warning,\n"
+                   "repayment, payoffDate, repaymentCount, totalInterest, described (the same\n"
+                   "loan as the calculator works it out) and events; with --format csv, one\n"
+                   "line per event: date, kind, amount, balance, offset and rate."}),
+        helpLines({"Exit status: 0 when the schedule is printed, 1 when the loan is not paid off\n"
+                   "within 1200 months or the output cannot be written, 2 for unusable\n"
+                   "arguments.\n"}),
+        {textOption("amount", "amount", "Loan amount (required)."),
+         textOption("rate", "rate", "Annual interest rate in per cent, 0 to 100 (required)."),
+         textOption("period", "years", "Loan period in whole years, 1 to 50 (required)."),
+         // No default: the parser refuses a frequency left out.
+         {QCommandLineOption(QStringLiteral("frequency"),
+                             QStringLiteral("Repayment frequency: weekly, fortnightly or monthly "
+                                            "(required)."),
+                             QStringLiteral("frequency")),
+          frequencies},
+         textOption("settlement", "date", "Settlement date, YYYY-MM-DD (required)."),
+         textOption("first-date", "date",
+                    "First repayment date, YYYY-MM-DD (default: one period after settlement)."),
+         choiceOption("day-count", "days",
+                      "Days of a year's interest: 365, or actual (366 in a leap year) "
+                      "(default: 365).",
+                      {QStringLiteral("365"), QStringLiteral("actual")}),
+         choiceOption("charge", "day",
+                      "Interest charged on the month-end or on the loan's monthly anniversary "
+                      "(default: month-end).",
+                      {QStringLiteral("month-end"), QStringLiteral("anniversary")}),
+         choiceOption("rounding", "rounding",
+                      "Repayment rounded cent-up, dollar-up or nearest-cent (default: cent-up).",
+                      {QStringLiteral("cent-up"), QStringLiteral("dollar-up"),
+                       QStringLiteral("nearest-cent")}),
+         choiceOption("method", "method",
+                      "Weekly or fortnightly repayment: split-monthly, annualised (monthly × "
+                      "12/52 or 12/26) or true (default: split-monthly).",
+                      {QStringLiteral("split-monthly"), QStringLiteral("annualised"),
+                       QStringLiteral("true")}),
+         textOption("interest-only", "years",
+                    "Interest-only period in whole years, 0 to 10 (default: 0).",
+                    QStringLiteral("0")),
+         textOption("rate-change", "change",
+                    "A rate change, YYYY-MM-DD:RATE, then :reset (repayment recalculated, the "
+                    "default) or :keep; give it once for each change."),
+         textOption("offset", "amount", "Offset account balance from settlement (default: 0)."),
+         textOption("offset-deposit", "deposit",
+                    "A regular offset deposit, AMOUNT:FREQUENCY (weekly, fortnightly or monthly), "
+                    "from the first repayment date on."),
+         textOption("extra", "amount", "Extra repayment with every repayment (default: 0)."),
+         textOption("lump", "lump",
+                    "A lump sum repaid on a date, YYYY-MM-DD:AMOUNT; give it once for each."),
+         choiceOption("format", "format", "Output format: json or csv (default: json).",
+                      {QStringLiteral("json"), QStringLiteral("csv")}),
+         localeOption()}};
+}
+
 CommandDefinition reportBudgetCommand() {
     return {
         QStringLiteral("report budget"),
@@ -251,6 +318,7 @@ std::optional<CommandDefinition> commandDefinition(const QString& name) {
         {"features", featuresCommand},
         {"schedule", scheduleCommand},
         {"afford", affordCommand},
+        {"lender", lenderCommand},
         {"report budget", reportBudgetCommand},
         {"report amortisation", reportAmortisationCommand},
     };
@@ -265,7 +333,8 @@ std::optional<CommandDefinition> commandDefinition(const QString& name) {
 QList<CommandEntry> commandList() {
     QList<CommandEntry> list;
     for (const CommandDefinition& definition :
-         {totalsCommand(), loanCommand(), featuresCommand(), scheduleCommand(), affordCommand()}) {
+         {totalsCommand(), loanCommand(), featuresCommand(), scheduleCommand(), affordCommand(),
+          lenderCommand()}) {
         list.append({definition.name, definition.summary});
     }
     list.append({QStringLiteral("report"), QStringLiteral("Write a printed report to PDF.")});

@@ -14,6 +14,7 @@ CommandDefinition loanCommand();
 CommandDefinition featuresCommand();
 CommandDefinition scheduleCommand();
 CommandDefinition affordCommand();
+CommandDefinition lenderCommand();
 CommandDefinition reportBudgetCommand();
 CommandDefinition reportAmortisationCommand();
 

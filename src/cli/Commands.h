@@ -12,4 +12,5 @@ int features(const QStringList& args);
 int schedule(const QStringList& args);
 int report(const QStringList& args);
 int afford(const QStringList& args);
+int lender(const QStringList& args);
 } // namespace Cli

@@ -3,6 +3,8 @@
 #include "common/Money.h"
 
 #include <QJsonValue>
+#include <QString>
+#include <cstdint>
 
 // How the commands print figures, so that every command prints one alike.
 namespace Cli {
@@ -12,5 +14,10 @@ QJsonValue tenThousandths(Money money);
 
 // A stored single-precision figure as the shortest decimal that reads back to it.
 QJsonValue figure(float value);
+
+// Whole cents as an exact decimal with two decimals and no grouping: "2997.76".
+QString centsText(std::int64_t cents);
+// Thousandths as an exact decimal with three decimals: "6.125".
+QString thousandthsText(std::int64_t thousandths);
 
 } // namespace Cli

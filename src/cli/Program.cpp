@@ -48,8 +48,8 @@ int runProgram(const QStringList& args) {
     parser.setApplicationDescription(QStringLiteral(
         "Fiscora - Dawnpath's budget and loan calculations for scripts: the yearly\n"
         "totals of a saved budget, the loan calculator, the additional loan features,\n"
-        "the amortisation schedule, the budget set against a loan, and the printed\n"
-        "reports as PDF."));
+        "the amortisation schedule, the budget set against a loan, a loan worked out\n"
+        "as lenders do, and the printed reports as PDF."));
     const QCommandLineOption helpAsked = helpOption();
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
@@ -82,8 +82,8 @@ int runProgram(const QStringList& args) {
         return printText(kProgram, candidates.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     }
     const std::pair<const char*, int (*)(const QStringList&)> commands[] = {
-        {"totals", totals},     {"loan", loan},     {"features", features},
-        {"schedule", schedule}, {"afford", afford}, {"report", forwardReport},
+        {"totals", totals}, {"loan", loan},     {"features", features},    {"schedule", schedule},
+        {"afford", afford}, {"lender", lender}, {"report", forwardReport},
     };
     for (const auto& [name, run] : commands) {
         if (command == QLatin1String(name)) {

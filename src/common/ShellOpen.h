@@ -7,8 +7,9 @@
 
 class DataDirectory;
 
-// Hands a web address or a media file to the desktop; replaced in tests by a recorder.
-using ShellOpener = std::function<void(const QUrl&)>;
+// Hands a web address or a media file to the desktop; false when nothing on
+// the desktop could open it. Replaced in tests by a recorder.
+using ShellOpener = std::function<bool(const QUrl&)>;
 
 namespace ShellTarget {
 

@@ -138,6 +138,17 @@ void Tfrmeasyadditionalearner::pbokClick() {
     accept();
 }
 
+void Tfrmeasyadditionalearner::showEvent(QShowEvent* event) {
+    m_opened = {m_first->text(), m_frequency->currentIndex(), m_pay->text(),
+                m_frequencyLabel->text()};
+    ButtonOnlyDialog::showEvent(event);
+}
+
 void Tfrmeasyadditionalearner::pbcancelClick() {
+    m_first->setText(m_opened.first);
+    m_frequency->setCurrentIndex(m_opened.frequency);
+    m_pay->setText(m_opened.pay);
+    m_frequencyLabel->setText(m_opened.frequencyLabel);
+    forgetTyping();
     reject();
 }

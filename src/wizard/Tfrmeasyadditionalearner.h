@@ -9,7 +9,8 @@ class QLabel;
 class QLineEdit;
 
 // The Partner's Details dialog: created once at start-up, its three fields
-// hold the partner's details for the whole run, also after Cancel.
+// hold the partner's details for the whole run. Cancel puts back what they
+// held when the dialog opened: a Cancel that changed the budget would not be one.
 class Tfrmeasyadditionalearner : public ButtonOnlyDialog {
     Q_OBJECT
 public:
@@ -33,6 +34,9 @@ public slots:
 signals:
     void edited();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLabel* prompt(QWidget* panel, const QString& text, int y);
 
@@ -40,4 +44,12 @@ private:
     QComboBox* m_frequency = nullptr;
     QLineEdit* m_pay = nullptr;
     QLabel* m_frequencyLabel = nullptr;
+
+    // What the fields held when the dialog opened.
+    struct Opened {
+        QString first;
+        int frequency = -1;
+        QString pay;
+        QString frequencyLabel;
+    } m_opened;
 };

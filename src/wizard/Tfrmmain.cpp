@@ -40,6 +40,10 @@ QString missingFileMessage(const QString& name) {
 Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Fiscora - Dawnpath"));
+    // A window of fixed size offers no maximise box that would do nothing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(WizardLayout::kWidth, WizardLayout::kHeight);
     HouseStyle::centreOnScreen(this);
     // Made from top to bottom, which is the order Tab takes through them.
@@ -55,7 +59,14 @@ Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_ser
     syncDetails();
 }
 
-Tfrmmain::~Tfrmmain() = default;
+Tfrmmain::~Tfrmmain() {
+    // The parts hold references to the sheet and the details, which go before
+    // QWidget's destructor would delete them: a cell still being typed into
+    // would be written into a sheet that is gone.
+    delete m_recovery;
+    delete m_history;
+    delete m_pages;
+}
 
 void Tfrmmain::connectParts() {
     connect(m_band, &WizardBand::moreInfoClicked, this, &Tfrmmain::pbmoreinfoClick);
@@ -63,7 +74,10 @@ void Tfrmmain::connectParts() {
 
     connect(m_pages, &WizardPages::pageChanged, this, &Tfrmmain::PageControl1Change);
     // Every cell the user makes current brings the totals and charts up to date.
-    connect(m_pages, &WizardPages::cellSelected, this, [this] { runRecalculation(); });
+    connect(m_pages, &WizardPages::cellSelected, this,
+            [this](SectionId section, int row, int /*column*/) {
+                runRecalculation(RowInProgress{section, row});
+            });
     BasicDetailsPage* basic = m_pages->basic();
     connect(basic, &BasicDetailsPage::edited, this, &Tfrmmain::detailsEdited);
     connect(basic, &BasicDetailsPage::nameLeft, this, &Tfrmmain::dbfirstnameExit);
@@ -263,11 +277,11 @@ void Tfrmmain::detailsEdited() {
 
 // --- recalculation and the name line ---------------------------------------
 
-bool Tfrmmain::runRecalculation() {
+bool Tfrmmain::runRecalculation(std::optional<RowInProgress> inProgress) {
     if (m_recalculationHeld) {
         return true;
     }
-    const RecalcResult result = recalculate(m_sheet, m_details, m_services.regional);
+    const RecalcResult result = recalculate(m_sheet, m_details, m_services.regional, inProgress);
     switch (result.status) {
     case RecalcStatus::Complete:
         m_pages->showTotals(result);
@@ -311,8 +325,7 @@ void Tfrmmain::pbadditionalClick() {
     }
     m_history->settleDetails();
     const int result = m_partner->exec();
-    // The fields keep what was typed after Cancel too, and it counts: a step
-    // either way.
+    // After Cancel the fields hold again what they held before: no step.
     m_history->settleDetails();
     if (result != QDialog::Accepted) {
         return;
@@ -374,6 +387,8 @@ void Tfrmmain::pbnextClick() {
         close();
         return;
     }
+    // Next has just recalculated: the Summary it may reach is up to date.
+    const QScopedValueRollback held(m_recalculationHeld, true);
     m_pages->showReached(*m_flow.advance(current), m_flow);
 }
 
@@ -387,6 +402,11 @@ void Tfrmmain::PageControl1Change() {
     const WizardPage page = m_pages->currentPage();
     showView(m_flow.view(page));
     m_pages->revealSummaryLine(page);
+    if (page == WizardPage::Summary && m_started) {
+        // The Summary shows what was typed up to the moment it is looked at.
+        m_pages->commitEditing();
+        runRecalculation();
+    }
 }
 
 void Tfrmmain::showView(const PageFlow::View& view) {

@@ -65,8 +65,9 @@ public:
     void keepChangesForNextStart();
 
     // Runs the budget recalculation and shows its outcome; returns whether
-    // the action that ran it may go on (not after an error).
-    bool runRecalculation();
+    // the action that ran it may go on (not after an error). The row the
+    // user is still filling in is not complained of until it is left.
+    bool runRecalculation(std::optional<RowInProgress> inProgress = std::nullopt);
     // Sets the name line of both charts from the first names.
     void setNameLine();
 

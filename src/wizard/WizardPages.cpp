@@ -49,7 +49,8 @@ WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, Q
     const auto sectionPage = [&](SectionId id, const QString& pageName) {
         auto* page = new SectionPage(sheet.section(id), pageName);
         m_grids[static_cast<std::size_t>(id)] = page->grid();
-        connect(page->grid(), &EntryGrid::cellSelected, this, &WizardPages::cellSelected);
+        connect(page->grid(), &EntryGrid::cellSelected, this,
+                [this, id](int row, int column) { emit cellSelected(id, row, column); });
         connect(
             page->grid()->sectionModel(), &SectionModel::cellEdited, this,
             [this, id](int row, int column, const QString& before, const QString& after,
@@ -138,6 +139,7 @@ void WizardPages::revealSummaryLine(WizardPage page) {
 
 void WizardPages::showTotals(const RecalcResult& result) {
     m_summary->showTotals(summaryLabels(result.totals, m_regional));
+    m_summary->showNotCounted(result.notCounted);
     m_summary->chart()->setSlices(PieSlices::summarySlices(result.dissection));
 }
 

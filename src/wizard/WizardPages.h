@@ -56,8 +56,8 @@ public:
 signals:
     // Another page is current, chosen by the user or reached by Next.
     void pageChanged();
-    // The user has made a cell of a grid current.
-    void cellSelected();
+    // The user has made a cell of a grid current; row 0 is entry row 1.
+    void cellSelected(SectionId section, int row, int column);
     // The user changed a cell's text, typed or chosen; row 0 is entry row 1.
     void cellEdited(SectionId section, int row, int column, const QString& before,
                     const QString& after, bool chosen);

@@ -39,7 +39,7 @@ void closeWindow(QWidget* window) {
 
 EveryWindow::EveryWindow()
     : services{.messages = messages,
-               .shellOpen = [](const QUrl&) {},
+               .shellOpen = [](const QUrl&) { return true; },
                .clock = clock,
                .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
                .dataDir = DataDirectory(dir.path()),

@@ -82,7 +82,7 @@ TEST_F(TabOrder, EveryWindowTakesTheFocusRoundInItsOrder) {
     // leaves it from its last cell. A date box takes day, month and year.
     const QMap<QString, QString> expected{
         {"splash", "(nothing)"},
-        {"welcome", "pbmedia1 pbnext weblabel"},
+        {"welcome", "pbnext weblabel pbmedia1"},
         {"wizard basic details",
          "edlast edfirst cbfrequency edperpay pbadditional rgtypePersonal pbmortgage pbnext "
          "incomechart rbcomparison qt_tabwidget_tabbar"},
@@ -91,7 +91,7 @@ TEST_F(TabOrder, EveryWindowTakesTheFocusRoundInItsOrder) {
                            "pbprevious pbfinish pbmortgage pbprint"},
         {"wizard next step", "pbnext pbmoreinfo incomechart rbcomparison qt_tabwidget_tabbar "
                              "pbmedia2 pbmedia3 pbprevious pbmortgage"},
-        {"importance of timing", "Memo2 pbnext weblabel"},
+        {"importance of timing", "pbnext weblabel Memo2"},
         {"closing", "pbnext weblabel1 weblabel2"},
         {"calculator", "edamount edinterestrate udrate edloanperiod cbloanperiod cbfrequency "
                        "edpayment pbpayment rgmovementincreasing firstdate firstdate firstdate "

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     PrintedMessages messages(!args.contains(QStringLiteral("--answer=no")));
     const Clock clock;
     Services services{.messages = messages,
-                      .shellOpen = [](const QUrl&) {},
+                      .shellOpen = [](const QUrl&) { return true; },
                       .clock = clock,
                       .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
                       .dataDir = DataDirectory(folder),

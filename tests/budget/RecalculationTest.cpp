@@ -153,10 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"12OO", "", "5", "1000", "'12OO' is not a valid floating point value"},
         ErrorCase{" ", "", "5", "1000", "' ' is not a valid floating point value"},
         ErrorCase{"1200", "1.2.3", "5", "1000", "'1.2.3' is not a valid floating point value"},
-        ErrorCase{"1200", "", "", "1000", "'' is not a valid integer value"},
-        ErrorCase{"1200", "", "five", "1000", "'five' is not a valid integer value"},
+        ErrorCase{"1200", "", "", "1000", "The Long Term entry 'Car' has no Life Span (Yrs)"},
+        ErrorCase{"1200", "", "five", "1000",
+                  "The Long Term entry 'Car' has a Life Span (Yrs) of 'five', which is not a "
+                  "whole number of years"},
         ErrorCase{"1200", "", "0", "1000",
-                  "Division by zero: the Long Term entry of '1000' has a Life Span (Yrs) of '0'"},
+                  "The Long Term entry 'Car' has a Life Span (Yrs) of '0': an amount cannot be "
+                  "spread over 0 years"},
         ErrorCase{"1200", "", "1", "1e30", "The yearly amount of '1e30' is too large to be held"},
         ErrorCase{"1e300", "", "1", "1", "The yearly amount of '1e300' is too large to be held"}));
 
@@ -211,6 +214,44 @@ TEST_F(Recalculation, SummaryLabelsUsePrecisionSeven) {
     labels = summaryLabels(totals, RegionalSettings::fromName(QStringLiteral("de_DE")));
     EXPECT_TRUE(labels.savings.startsWith(QStringLiteral("52.000,00")))
         << labels.savings.toStdString();
+}
+
+// An entry that has an amount but a How Often its section does not count
+// adds nothing; the Summary says how many there are.
+TEST_F(Recalculation, CountsTheEntriesTheirHowOftenLeavesOut) {
+    add(SectionId::Income, "Job", "100", "monthly");   // another letter case
+    add(SectionId::Expense, "Food", "10", "");         // none at all
+    add(SectionId::Expense, "Food", "", "Fortnight");  // no amount: not an entry
+    add(SectionId::Expense, "Food", "10", "Weekly");   // counted
+    add(SectionId::LongTerm, "Car", "1000", "5");      // a life span, not a How Often
+    add(SectionId::Savings, "Trip", "50", "Annually"); // not a pay frequency
+    const RecalcResult r = run();
+    EXPECT_EQ(r.status, RecalcStatus::Complete);
+    EXPECT_EQ(r.notCounted, 3);
+    EXPECT_EQ(raw(r.totals.regularExpenses), 5200000);
+}
+
+// The Long Term row being filled in has its Amount Required typed but not
+// yet its Life Span: it waits instead of stopping every total, and only
+// that row does.
+TEST_F(Recalculation, ARowInProgressWaitsForItsLifeSpan) {
+    add(SectionId::Expense, "Food", "10", "Weekly");
+    add(SectionId::LongTerm, "Car", "1000", "5");
+    add(SectionId::LongTerm, "Boat", "600", "");
+    add(SectionId::Savings, "Trip", "10", "Weekly");
+    const RecalcResult waiting =
+        recalculate(sheet, details, regional, RowInProgress{SectionId::LongTerm, 1});
+    EXPECT_EQ(waiting.status, RecalcStatus::Complete);
+    EXPECT_EQ(raw(waiting.totals.longTerm), 2000000);
+    EXPECT_EQ(raw(waiting.totals.savings), 5200000);
+
+    for (const RowInProgress other :
+         {RowInProgress{SectionId::LongTerm, 0}, RowInProgress{SectionId::Expense, 1}}) {
+        const RecalcResult left = recalculate(sheet, details, regional, other);
+        EXPECT_EQ(left.status, RecalcStatus::Error);
+        EXPECT_EQ(left.message,
+                  QStringLiteral("The Long Term entry 'Boat' has no Life Span (Yrs)"));
+    }
 }
 
 } // namespace

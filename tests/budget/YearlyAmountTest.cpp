@@ -72,12 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "'$12' is not a valid floating point value"},
         EntryCase{"en_AU", In, " ", "Weekly", Bad, 0, "' ' is not a valid floating point value"},
         EntryCase{"en_AU", LT, "abc", "", Bad, 0, "'abc' is not a valid floating point value"},
-        EntryCase{"en_AU", LT, "1000", "", Err, 0, "'' is not a valid integer value"},
-        EntryCase{"en_AU", LT, "1000", "2.5", Err, 0, "'2.5' is not a valid integer value"},
+        // The message names the entry and its field, so it can be found.
+        EntryCase{"en_AU", LT, "1000", "", Err, 0,
+                  "The Long Term entry 'Desc' has no Life Span (Yrs)"},
+        EntryCase{"en_AU", LT, "1000", "2.5", Err, 0,
+                  "The Long Term entry 'Desc' has a Life Span (Yrs) of '2.5', which is not a "
+                  "whole number of years"},
         EntryCase{"en_AU", LT, "1000", "0", Err, 0,
-                  "Division by zero: the Long Term entry of '1000' has a Life Span (Yrs) of '0'"},
+                  "The Long Term entry 'Desc' has a Life Span (Yrs) of '0': an amount cannot be "
+                  "spread over 0 years"},
         EntryCase{"en_AU", LT, "1000", "$0", Err, 0,
-                  "Division by zero: the Long Term entry of '1000' has a Life Span (Yrs) of '$0'"},
+                  "The Long Term entry 'Desc' has a Life Span (Yrs) of '$0': an amount cannot be "
+                  "spread over 0 years"},
         EntryCase{"en_AU", Ex, "1e30", "Weekly", Err, 0,
                   "The yearly amount of '1e30' is too large to be held"},
         EntryCase{"en_AU", Ex, "1e39", "Weekly", Err, 0,

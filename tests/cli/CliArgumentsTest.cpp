@@ -60,6 +60,9 @@ const std::vector<Topic>& topics() {
         {"features", words(kLoan) + words(kFeatures)},
         {"schedule", words(kLoan) + words(kFeatures) + words("--format")},
         {"afford", words("--dir --buffer --includes-loan") + words(kLoan)},
+        {"lender", words("--amount --rate --period --frequency --settlement --first-date "
+                         "--day-count --charge --rounding --method --interest-only --rate-change "
+                         "--offset --offset-deposit --extra --lump --format --locale")},
         {"report budget", words("--dir --pdf --no-chart --locale")},
         {"report amortisation",
          words(kLoan) + words(kFeatures) + words("--pdf --every-row --no-chart")},
@@ -99,7 +102,7 @@ TEST(CliHelp, TheToolAndTheReportCommandListWhatTheyOffer) {
     ASSERT_EQ(tool.exitCode, 0);
     EXPECT_TRUE(tool.out.startsWith("Usage: dawnpath-cli [options] COMMAND")) << tool.out.data();
     for (const char* command :
-         {"totals", "loan", "features", "schedule", "afford", "report", "help"}) {
+         {"totals", "loan", "features", "schedule", "afford", "lender", "report", "help"}) {
         EXPECT_TRUE(tool.out.contains("\n  " + QByteArray(command) + " ")) << command;
     }
     EXPECT_EQ(listedOptions(tool.out),
@@ -158,6 +161,10 @@ TEST(CliArguments, UnusableArgumentsAreRefusedWithTheReasonAndExitTwo) {
         {"totals --offset 1", "totals: Unknown option 'offset'."},
         {"afford --includes-loan=yes", "afford: Unexpected value after '--includes-loan'."},
         {"afford --offset 1", "afford: Unknown option 'offset'."},
+        {"lender --frequency yearly", "lender: --frequency must be weekly, fortnightly or monthly"},
+        {"lender --frequency weekly --rounding up",
+         "lender: --rounding must be cent-up, dollar-up or nearest-cent"},
+        {"lender --lump", "lender: Missing value after '--lump'."},
         {"report", "report: name the report: budget or amortisation"},
         {"report summary", "report: unknown report 'summary'"},
         {"report budget --colour", "report: Unknown option 'colour'."},
@@ -201,7 +208,7 @@ TEST(CliArguments, LoanOptionsLeftOutTakeTheirDefaults) {
 }
 
 TEST(CliArguments, AnswersThatCannotBeWrittenAreAFailure) {
-    for (const char* args : {"--help", "--version", "help loan", "report --help"}) {
+    for (const char* args : {"--help", "--version", "help loan", "help lender", "report --help"}) {
         const CliRun run = runCli(words(args), QStringLiteral("/dev/full"));
         EXPECT_EQ(run.exitCode, 1) << args;
         EXPECT_TRUE(run.err.contains("No space left on device")) << args << ": " << run.err.data();

@@ -56,9 +56,13 @@ TEST(Completion, CompletesCommandsOptionsAndChoices) {
         const char* typed; // the last word is the one being typed
         const char* offered;
     } cases[] = {
-        {"", "totals loan features schedule afford report help --help --version"},
+        {"", "totals loan features schedule afford lender report help --help --version"},
         {"s", "schedule"},
-        {"help ", "totals loan features schedule afford report help"},
+        {"help ", "totals loan features schedule afford lender report help"},
+        {"l", "loan lender"},
+        {"lender --day-count ", "365 actual"},
+        {"lender --method ", "split-monthly annualised true"},
+        {"lender --offset", "--offset --offset-deposit"},
         {"help report ", "budget amortisation"},
         {"report ", "budget amortisation --help"},
         {"report amortisation --e", "--extra --every-row"},

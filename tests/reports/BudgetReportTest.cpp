@@ -291,11 +291,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{SectionId::LongTerm,
                 {"Car", "", "1000", "three"},
                 "1000",
-                "'three' is not a valid integer value"},
-        BadText{SectionId::LongTerm,
-                {"Car", "", "1000", "0"},
-                "1000",
-                "Division by zero: the Long Term entry of '1000' has a Life Span (Yrs) of '0'"}));
+                "The Long Term entry 'Car' has a Life Span (Yrs) of 'three', which is not a whole "
+                "number of years"},
+        BadText{
+            SectionId::LongTerm,
+            {"Car", "", "1000", "0"},
+            "1000",
+            "The Long Term entry 'Car' has a Life Span (Yrs) of '0': an amount cannot be spread "
+            "over 0 years"}));
 
 TEST_F(BudgetReportTest, ASurplusTooLargeToHoldAbandonsTheRunRatherThanWrapRound) {
     // Each figure fits; income less (negative) expenses does not.

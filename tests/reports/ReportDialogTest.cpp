@@ -125,7 +125,7 @@ protected:
     RecordingMessages messages;
     FixedClock clock;
     Services services{.messages = messages,
-                      .shellOpen = [](const QUrl&) {},
+                      .shellOpen = [](const QUrl&) { return true; },
                       .clock = clock,
                       .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
                       .dataDir = DataDirectory(data.path()),

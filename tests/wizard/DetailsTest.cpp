@@ -103,29 +103,59 @@ TEST_F(DetailsTest, PartnerOkSetsTheNameLineAndRecalculates) {
     EXPECT_EQ(wizard->nameLine(), QStringLiteral("For: Ann"));
 }
 
-TEST_F(DetailsTest, PartnerCancelKeepsTheTypedValuesButNotTheNameLine) {
+// Cancel kept what was typed: the wages rose and the file saved a pay the
+// user had abandoned. Cancel puts back what the dialog opened with, and is
+// no step of the history.
+TEST_F(DetailsTest, PartnerCancelPutsBackWhatTheDialogOpenedWith) {
     type(QStringLiteral("edfirst"), QStringLiteral("Ann"));
     leave(QStringLiteral("edfirst"));
     partnerDialog(
         [](QWidget* dialog) {
             typeIn(dialog, QStringLiteral("edfirst"), QStringLiteral("Bob"));
-            typeIn(dialog, QStringLiteral("edperpay"), QStringLiteral("300"));
+            typeIn(dialog, QStringLiteral("edperpay"), QStringLiteral("3800"));
+            pick(dialog->findChild<QComboBox*>(QStringLiteral("cbfrequency")),
+                 QStringLiteral("Monthly"));
         },
-        QStringLiteral("pbcancel"));
-    EXPECT_EQ(wizard->nameLine(), QStringLiteral("For: Ann"));
-    EXPECT_TRUE(messages.shown().isEmpty());
-    // The values stay for every reader, and the dialog shows them again.
-    EXPECT_EQ(wizard->details().partnerFirstName, QStringLiteral("Bob"));
-    EXPECT_EQ(wizard->details().partnerPayPerPeriod, QStringLiteral("300"));
+        QStringLiteral("pbok"));
+    const BudgetDetails accepted = wizard->details();
+    const QString wages = child<QLabel>(QStringLiteral("lbtotalwages"))->text();
+
     partnerDialog(
         [](QWidget* dialog) {
-            EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("edfirst"))->text(),
-                      QStringLiteral("Bob"));
+            typeIn(dialog, QStringLiteral("edfirst"), QStringLiteral("Robert"));
+            typeIn(dialog, QStringLiteral("edperpay"), QStringLiteral("5000"));
+            pick(dialog->findChild<QComboBox*>(QStringLiteral("cbfrequency")),
+                 QStringLiteral("Weekly"));
         },
         QStringLiteral("pbcancel"));
-    // The next setting of the name line includes the partner.
-    leave(QStringLiteral("edlast"));
+    EXPECT_EQ(wizard->details(), accepted);
+    EXPECT_TRUE(messages.shown().isEmpty());
+    leave(QStringLiteral("edperpay")); // a recalculation: the wages stay
+    EXPECT_EQ(child<QLabel>(QStringLiteral("lbtotalwages"))->text(), wages);
     EXPECT_EQ(wizard->nameLine(), QStringLiteral("For: Ann and Bob"));
+    // The dialog shows again what it held, the picked frequency beside the pay too.
+    partnerDialog(
+        [](QWidget* dialog) {
+            EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("edfirst"))->text(), "Bob");
+            EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("edperpay"))->text(), "3800");
+            EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lbfrequency"))->text(), "Monthly");
+        },
+        QStringLiteral("pbcancel"));
+    // The file holds what was accepted.
+    wizard->close();
+    EXPECT_TRUE(dir.read(QStringLiteral("FCDPbudget.dpd")).contains(",Bob,Monthly,3800"));
+}
+
+TEST_F(DetailsTest, PartnerCancelIsNoStepOfTheHistory) {
+    partnerDialog([](QWidget* dialog) { typeIn(dialog, QStringLiteral("edfirst"), "Bob"); },
+                  QStringLiteral("pbok"));
+    partnerDialog([](QWidget* dialog) { typeIn(dialog, QStringLiteral("edfirst"), "Robert"); },
+                  QStringLiteral("pbcancel"));
+    // The one step to take back is OK's.
+    QApplication::setActiveWindow(&window());
+    child<QWidget>(QStringLiteral("edlast"))->setFocus();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(wizard->details().partnerFirstName, QString());
 }
 
 TEST_F(DetailsTest, PartnerDialogIsLeftOnlyByItsButtons) {

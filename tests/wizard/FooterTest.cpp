@@ -38,3 +38,12 @@ TEST_F(WizardTest, TabTakesTheFooterButtonsFromLeftToRight) {
     EXPECT_EQ(walk("pbnext", Qt::Key_Backtab, Qt::ShiftModifier),
               "pbnext pbprint pbmortgage pbfinish pbprevious");
 }
+
+// The window is of fixed size: a maximise box would do nothing.
+TEST_F(WizardTest, TheWindowOffersMinimiseAndCloseButNoMaximise) {
+    startNewBudget();
+    const Qt::WindowFlags flags = window().windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+}

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,8 +32,13 @@ protected:
     RecordingMessages messages;
     FixedClock clock;
     QList<QUrl> opened;
+    bool opens = true; // whether the desktop has a program for what it is handed
     Services services{.messages = messages,
-                      .shellOpen = [this](const QUrl& url) { opened.append(url); },
+                      .shellOpen =
+                          [this](const QUrl& url) {
+                              opened.append(url);
+                              return opens;
+                          },
                       .clock = clock,
                       .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
                       .dataDir = DataDirectory(dir.path()),
@@ -100,6 +106,74 @@ TEST_F(InformationWindowsTest, InformationWindowsIgnoreEscapeAndClose) {
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(window->result(), QDialog::Accepted);
     }
+}
+
+// The windows opened on no button that Return would press: Return did
+// nothing. Each opens on its main button, and Return presses it.
+TEST_F(InformationWindowsTest, EachOpensOnItsMainButtonWhichReturnPresses) {
+    dir.write(QStringLiteral("media/intro.mp4"), "video");
+    Tloadingform welcome(services);
+    welcome.setEntries(QStringLiteral("https://www.example.com/welcome"), QStringLiteral("Watch"),
+                       QStringLiteral("media/intro.mp4"));
+    Tfrmcaution caution(services, QStringLiteral("https://www.example.com/timing"));
+    Tfrmfinal closing(services, QString(), QString());
+    const std::pair<QDialog*, const char*> cases[] = {
+        {&welcome, "Your Financial Journey Starts Here --->"},
+        {&caution, "OK"},
+        {&closing, "Finish"}};
+    for (const auto& [window, caption] : cases) {
+        SCOPED_TRACE(caption);
+        window->show();
+        QApplication::setActiveWindow(window);
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->text(), caption);
+        QTest::keyClick(focused, Qt::Key_Return);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->result(), QDialog::Accepted);
+    }
+    // Return on the media button opens its media, not the window's main action.
+    welcome.show();
+    QApplication::setActiveWindow(&welcome);
+    QTest::keyClick(&welcome, Qt::Key_Tab);
+    QTest::keyClick(&welcome, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "pbmedia1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(welcome.isVisible());
+    EXPECT_TRUE(opened.value(0).toLocalFile().endsWith("media/intro.mp4"));
+}
+
+// Handed an entry that no program on the desktop opens, the windows did
+// nothing visible.
+TEST_F(InformationWindowsTest, AnEntryNothingCanOpenIsSaidToBeSo) {
+    opens = false;
+    dir.write(QStringLiteral("media/intro.mp4"), "video");
+    Tloadingform welcome(services);
+    welcome.setEntries(QStringLiteral("https://www.example.com/welcome"), QStringLiteral("Watch"),
+                       QStringLiteral("media/intro.mp4"));
+    welcome.show();
+    click(&welcome, QStringLiteral("weblabel"));
+    click(&welcome, QStringLiteral("pbmedia1"));
+    ASSERT_EQ(messages.shown().size(), 2);
+    for (const RecordingMessages::Shown& box : messages.shown()) {
+        EXPECT_EQ(box.kind, MessageKind::Error);
+        EXPECT_TRUE(box.text.contains("no program on this computer")) << box.text.toStdString();
+    }
+    EXPECT_TRUE(messages.shown().first().text.contains("https://www.example.com/welcome"));
+    EXPECT_TRUE(messages.shown().last().text.contains("media/intro.mp4"));
+}
+
+// Made smaller, the timing window cut its first paragraph with nothing to
+// scroll it by; it keeps the size at which everything shows.
+TEST_F(InformationWindowsTest, TheTimingWindowIsNeverSmallerThanItsText) {
+    Tfrmcaution caution(services, QString());
+    caution.show();
+    caution.resize(200, 150);
+    QLabel* intro = caution.findChild<QLabel*>(QStringLiteral("Memo1"));
+    ASSERT_NE(intro, nullptr);
+    EXPECT_GE(intro->height(), intro->heightForWidth(intro->width()));
+    EXPECT_GE(caution.width(), 482);
 }
 
 TEST_F(InformationWindowsTest, StripButtonsShowAClearFrameWhenTabReachesThem) {

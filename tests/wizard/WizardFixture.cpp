@@ -26,7 +26,11 @@ QByteArray crlf(const char* text) {
 
 WizardTest::WizardTest()
     : services{.messages = messages,
-               .shellOpen = [this](const QUrl& url) { opened.append(url); },
+               .shellOpen =
+                   [this](const QUrl& url) {
+                       opened.append(url);
+                       return true;
+                   },
                .clock = clock,
                .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
                .dataDir = DataDirectory(dir.path()),

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     YesToAll messages;
     const Clock clock;
     Services services{.messages = messages,
-                      .shellOpen = [](const QUrl&) {},
+                      .shellOpen = [](const QUrl&) { return true; },
                       .clock = clock,
                       .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
                       .dataDir = DataDirectory(QString::fromLocal8Bit(argv[1])),

@@ -2,12 +2,15 @@
 
 #include "budget/BudgetSheet.h"
 #include "budget/Frequency.h"
+#include "support/Contrast.h"
 #include "support/Wheel.h"
 #include "ui/HouseStyle.h"
 #include "wizard/grids/CellPicker.h"
 #include "wizard/grids/GridLook.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QBrush>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -158,19 +162,78 @@ TEST_F(EntryGridTest, PickersLieOnTheCurrentCellAcrossTheWholeColumn) {
     EXPECT_FALSE(frequency->isVisible());
 }
 
-TEST_F(EntryGridTest, PickersSelectTheFirstMatchWithoutRegardToCaseOrShowAnEmptyBox) {
+// A picker over a cell whose text is no item, or an item in another letter
+// case, showed an item or an empty box: "weekly" looked like "Weekly" while it
+// counted for nothing. It shows the text as it stands, and a How Often the
+// totals leave out is marked, with the reason.
+TEST_F(EntryGridTest, PickersShowTheCellsTextAsItStands) {
     open(SectionId::Expense);
     CellPicker* category = picker("expensecategory");
     CellPicker* frequency = picker("expensefrequency");
 
     click(0, 0); // "food"
-    EXPECT_EQ(category->currentText(), "Food");
-    EXPECT_EQ(text(0, 0), "food"); // the cell keeps its own letter case
-    click(0, 3);                   // "weekly"
-    EXPECT_EQ(frequency->currentText(), "Weekly");
-    click(1, 0); // "Fod"
     EXPECT_EQ(category->currentIndex(), -1);
-    EXPECT_EQ(category->currentText(), "");
+    EXPECT_EQ(category->placeholderText(), "food");
+    EXPECT_TRUE(category->toolTip().isEmpty());
+    click(0, 3); // "weekly" on a row with an amount
+    EXPECT_EQ(frequency->currentIndex(), -1);
+    EXPECT_EQ(frequency->placeholderText(), "weekly");
+    EXPECT_EQ(frequency->toolTip(), "Not counted: 'weekly' is not one of the How Often choices");
+    EXPECT_EQ(frequency->accessibleDescription(), frequency->toolTip());
+    EXPECT_EQ(text(0, 3), "weekly"); // read from a file: kept as it is
+    click(2, 3);                     // "Monthly"
+    EXPECT_EQ(frequency->currentText(), "Monthly");
+    EXPECT_TRUE(frequency->toolTip().isEmpty());
+    click(1, 3); // "Annually" on a row without an amount: nothing to count
+    EXPECT_EQ(frequency->currentText(), "Annually");
+    EXPECT_TRUE(frequency->toolTip().isEmpty());
+}
+
+// The cell itself says so too, for those who never open the picker.
+TEST_F(EntryGridTest, AHowOftenThatCountsForNothingIsMarkedInItsCell) {
+    open(SectionId::Expense);
+    const auto marked = [this](int row) {
+        return cell(row, 3).data(Qt::BackgroundRole).value<QBrush>().color() ==
+               HouseStyle::shortfall;
+    };
+    EXPECT_TRUE(marked(0)); // "weekly", 120
+    EXPECT_EQ(cell(0, 3).data(Qt::AccessibleDescriptionRole).toString(),
+              "Not counted: 'weekly' is not one of the How Often choices");
+    EXPECT_FALSE(marked(1)); // no amount
+    click(1, 2);
+    type("35");
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(marked(1)); // "Annually" counts
+    click(0, 3);
+    type("Weekly");
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(marked(0));
+}
+
+// Typed in another letter case, a choice was stored as typed and counted for
+// nothing: "monthly" took 28,800 off the Regular Expenses without a word.
+TEST_F(EntryGridTest, ATypedChoiceIsKeptAsTheChoiceSpellsIt) {
+    open(SectionId::Expense);
+    const struct {
+        int column;
+        const char* typed;
+        const char* kept;
+    } cases[] = {{3, "monthly", "Monthly"},
+                 {3, "THIS TIME ONLY", "This Time Only"},
+                 {3, "monthy", "monthy"},
+                 {0, "FOOD", "Food"},
+                 {1, "weekly", "weekly"}, // a description is free text
+                 {2, "12", "12"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        click(2, c.column);
+        type(QString::fromLatin1(c.typed));
+        press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sheet.section(SectionId::Expense).cell(2, c.column), c.kept);
+    }
 }
 
 TEST_F(EntryGridTest, ChoosingWritesTheItemIntoTheCell) {
@@ -208,10 +271,10 @@ TEST_F(EntryGridTest, LeavingAPickerWithoutChoosingChangesNothing) {
 TEST_F(EntryGridTest, APickerWritesOnlyIntoItsOwnCellAndOnlyWhenChosen) {
     open(SectionId::Expense);
     CellPicker* frequency = picker("expensefrequency");
-    click(0, 3); // "weekly"
+    click(0, 3); // "weekly", shown as it stands: Down takes the first item
     frequency->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(frequency, Qt::Key_Down);
-    ASSERT_EQ(text(0, 3), "Fortnightly");
+    ASSERT_EQ(text(0, 3), "Weekly");
     QStringList expected = cells();
 
     // Tab from the picker moves one cell on, as from the grid, and the
@@ -250,34 +313,126 @@ TEST_F(EntryGridTest, TheWheelScrollsTheGridAndNeverChangesAPicker) {
     EXPECT_EQ(cells(), before);
 }
 
-// Tab from a cell being typed opens the next cell for typing; on a picker
-// column that editor lay hidden under the picker and took the keys unseen.
-TEST_F(EntryGridTest, TypingOnAPickerColumnShowsTheEditorOverThePicker) {
+// Tab from a cell being typed opened the next cell for typing, also on a
+// picker column, where a click then gave a text caret instead of the list.
+// Tab shows the picker there; typing still opens the cell, over the picker.
+TEST_F(EntryGridTest, TabOntoAPickerColumnShowsThePickerAndTypingStillOpensTheCell) {
     open(SectionId::Expense);
     CellPicker* frequency = picker("expensefrequency");
     const QPoint centre = grid->visualRect(cell(2, 3)).center();
-    const auto typeAndCheck = [&](const char* typed) {
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(frequency->isVisible());
-        EXPECT_EQ(grid->viewport()->childAt(centre), editor);
-        editor->selectAll();
-        type(typed);
-        press(Qt::Key_Return);
-        QCoreApplication::processEvents(); // Return commits once the key is handled
-        EXPECT_EQ(text(2, 3), typed);
-    };
-    click(2, 3);
-    type("q");
-    typeAndCheck("q");
-    // The picker shows what its cell now holds.
-    EXPECT_EQ(frequency->currentIndex(), -1);
-
     click(2, 2);
     type("5");
     press(Qt::Key_Tab);
-    typeAndCheck("weekly");
+    EXPECT_EQ(text(2, 2), "5");
+    ASSERT_EQ(grid->currentIndex(), cell(2, 3));
+    ASSERT_TRUE(frequency->isVisible());
+    EXPECT_EQ(grid->viewport()->childAt(centre), frequency);
+    EXPECT_TRUE(grid->hasFocus());
+
+    type("weekly");
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(grid->viewport()->childAt(centre), editor);
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents(); // Return commits once the key is handled
+    EXPECT_EQ(text(2, 3), "Weekly");
     EXPECT_EQ(frequency->currentText(), "Weekly");
+
+    // Shift+Tab from a typed cell back onto a picker column: the same.
+    click(3, 1);
+    type("x");
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(grid->currentIndex(), cell(3, 0));
+    EXPECT_TRUE(picker("expensecategory")->isVisible());
+    EXPECT_TRUE(grid->hasFocus());
+}
+
+// A key typed right after a click on the current cell found the cell not yet
+// open (Qt waits out the double-click time) and went to the grid's
+// type-to-search: "1e9" made the next Amount starting with "1" current and
+// wrote "e9" over it.
+TEST_F(EntryGridTest, KeysTypedRightAfterAClickGoIntoTheClickedCell) {
+    open(SectionId::Expense);
+    sheet.section(SectionId::Expense).setCell(4, Column::Amount, QStringLiteral("180"));
+    click(3, 2);
+    click(3, 2); // the current cell again: opens it at once
+    type("1e9");
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(3, 2), "1e9");
+    EXPECT_EQ(text(4, 2), "180");
+
+    // Nor does a key that reaches the grid itself ever move the current cell.
+    grid->setCurrentIndex(cell(1, 2));
+    grid->setFocus();
+    QTest::keyClicks(grid, "1");
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+}
+
+// The pickers' lists open from the keyboard as any drop-down list does; the
+// arrows move in the list, Return takes the choice, Escape leaves the cell
+// as it was, and the keys move between cells again afterwards.
+TEST_F(EntryGridTest, APickersListOpensFromTheKeyboard) {
+    open(SectionId::Income);
+    CellPicker* frequency = picker("incomefrequency");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } openers[] = {{Qt::Key_F4, {}}, {Qt::Key_Space, {}}, {Qt::Key_Down, Qt::AltModifier}};
+    for (const auto& opener : openers) {
+        SCOPED_TRACE(opener.key);
+        sheet.section(SectionId::Income).setCell(2, Column::HowOften, QStringLiteral("Monthly"));
+        grid->reload();
+        click(2, 2);
+        press(Qt::Key_Tab); // onto "Monthly"
+        ASSERT_EQ(grid->currentIndex(), cell(2, 3));
+        press(opener.key, opener.modifiers);
+        ASSERT_TRUE(frequency->view()->isVisible());
+        QTest::keyClick(frequency->view(), Qt::Key_Down);
+        QTest::keyClick(frequency->view(), Qt::Key_Down);
+        QTest::keyClick(frequency->view(), Qt::Key_Return);
+        // The window system gives the window back its keys once the list is gone.
+        QApplication::setActiveWindow(page.get());
+        EXPECT_FALSE(frequency->view()->isVisible());
+        EXPECT_EQ(text(2, 3), "3 Monthly");
+        EXPECT_TRUE(grid->hasFocus());
+        press(Qt::Key_Down);
+        EXPECT_EQ(grid->currentIndex(), cell(3, 3));
+    }
+
+    click(2, 3);
+    press(Qt::Key_F4);
+    ASSERT_TRUE(frequency->view()->isVisible());
+    QTest::keyClick(frequency->view(), Qt::Key_Down);
+    QTest::keyClick(frequency->view(), Qt::Key_Escape);
+    QApplication::setActiveWindow(page.get());
+    EXPECT_EQ(text(2, 3), "3 Monthly");
+    // Space on a typed column still types.
+    click(2, 1);
+    press(Qt::Key_Space);
+    EXPECT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+}
+
+// The current cell was invisible in the Amount column, and faint elsewhere.
+TEST_F(EntryGridTest, TheCurrentCellIsFramedInEveryColumn) {
+    open(SectionId::Expense);
+    for (int column = 0; column < 4; ++column) {
+        SCOPED_TRACE(column);
+        click(2, column); // a picker column shows its picker over the cell
+        ASSERT_TRUE(grid->hasFocus());
+        QRect frame = grid->visualRect(cell(2, column));
+        for (CellPicker* shown : {picker("expensecategory"), picker("expensefrequency")}) {
+            if (shown->isVisible()) {
+                frame = shown->geometry();
+            }
+        }
+        const QImage image = grid->viewport()->grab().toImage();
+        const int y = frame.center().y();
+        const QColor edge = image.pixelColor(frame.left() + 1, y);
+        const QColor within = image.pixelColor(frame.left() + 4, y);
+        EXPECT_GE(contrastRatio(edge, within), 3.0)
+            << edge.name().toStdString() << " beside " << within.name().toStdString();
+    }
 }
 
 struct KeptWidth {
@@ -288,16 +443,27 @@ struct KeptWidth {
 
 class KeptWidthTest : public EntryGridTest, public ::testing::WithParamInterface<KeptWidth> {};
 
-// A longer text was shown while typing, saved whole, and came back cut at the next start.
-TEST_P(KeptWidthTest, AnEditorTakesNoMoreThanTheFileKeeps) {
+// A longer text was shown while typing, saved whole, and came back cut at the
+// next start. The editor takes no more, and says why instead of stopping
+// silently; it stays inside its cell however long its text.
+TEST_P(KeptWidthTest, AnEditorTakesNoMoreThanTheFileKeepsAndSaysSo) {
     const KeptWidth& c = GetParam();
     open(c.id);
     click(3, c.column);
     press(Qt::Key_F2);
-    QTest::keyClicks(QApplication::focusWidget(), QString(73, QLatin1Char('7')));
+    QWidget* editor = QApplication::focusWidget();
+    QTest::keyClicks(editor, QString(c.width, QLatin1Char('7')));
+    EXPECT_FALSE(QToolTip::isVisible());
+    QTest::keyClicks(editor, QStringLiteral("77"));
+    EXPECT_TRUE(QToolTip::isVisible());
+    const QString header = grid->model()->headerData(c.column, Qt::Horizontal).toString();
+    EXPECT_EQ(QToolTip::text(),
+              QStringLiteral("%1 keeps %2 characters at most").arg(header).arg(c.width));
+    EXPECT_TRUE(grid->visualRect(cell(3, c.column)).contains(editor->geometry()));
     press(Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(text(3, c.column), QString(c.width, QLatin1Char('7')));
+    QToolTip::hideText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, KeptWidthTest,

@@ -238,3 +238,85 @@ TEST_F(WindowTest, PickersOfferTheCatalogueAndStayAcrossPageChanges) {
 }
 
 } // namespace
+
+// The Summary showed the totals of the last cell selection: an amount typed
+// and then the Summary tab clicked was missing until another cell was chosen.
+TEST_F(WindowTest, TheSummaryShowsWhatWasTypedTheMomentItIsShown) {
+    startWithBasicDetails();
+    nextTimes(3); // the Summary tab is shown from now on
+    child<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    EntryGrid* expenses = grid("gridexpenses");
+    click(expenses, 1, 2); // Rent, Monthly
+    for (const char key : {'1', '0', '0', '0'}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    ASSERT_EQ(label("lbtotalregulars"), "$0.00");
+    child<QTabWidget>("PageControl1")->setCurrentIndex(3); // the Summary tab
+    EXPECT_EQ(currentPage()->objectName(), "TabSheet4");
+    EXPECT_EQ(expenses->model()->index(1, 2).data().toString(), "1000");
+    EXPECT_EQ(label("lbtotalregulars"), "$12,000.00");
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    // Next onto the Summary says an invalid amount once, not twice.
+    child<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    typeInto(expenses, 0, 2, "1,5");
+    pressNext();
+    EXPECT_EQ(currentPage()->objectName(), "TabSheet4");
+    EXPECT_EQ(shownCount("One or more Expense entries have invalid amounts"), 1);
+}
+
+// Typing an Amount Required and Tab to its Life Span gave "'' is not a valid
+// integer value" at once and at every selection, naming neither row nor field.
+TEST_F(WindowTest, ALongTermRowIsToldOfOnlyOnceItIsLeftAndByName) {
+    startWithBasicDetails();
+    nextTimes(4); // Long Term: Car, Housing, 5 years
+    EntryGrid* longTerm = grid("gridlongterm");
+    click(longTerm, 0, 3);
+    press(Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(longTerm->model()->index(0, 3).data().toString(), "");
+    click(longTerm, 0, 2);
+    for (const char key : {'6', '0', '0', '0'}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    press(Qt::Key_Tab); // on to its Life Span: the row is still being filled in
+    EXPECT_EQ(longTerm->currentIndex().column(), 3);
+    EXPECT_TRUE(messages.shown().isEmpty());
+    pressNext(); // the row is left
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().last().kind, MessageKind::Error);
+    EXPECT_EQ(messages.shown().last().text, "The Long Term entry 'Car' has no Life Span (Yrs)");
+    EXPECT_EQ(currentPage()->objectName(), "TabSheet5");
+
+    typeInto(longTerm, 0, 3, "4");
+    pressNext();
+    EXPECT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(label("lbtotallongterm"), "$1,500.00");
+}
+
+TEST_F(WindowTest, TheSummarySaysHowManyEntriesAreNotCounted) {
+    startWithBasicDetails();
+    nextTimes(2);
+    EntryGrid* expenses = grid("gridexpenses");
+    QLabel* notCounted = child<QLabel>("lbnotcounted");
+    typeInto(expenses, 0, 2, "150");
+    typeInto(expenses, 0, 3, "Fortnight"); // no choice, kept as typed
+    typeInto(expenses, 1, 2, "900");
+    click(expenses, 1, 1);
+    EXPECT_EQ(label("lbtotalregulars"), "$10,800.00");
+    EXPECT_FALSE(notCounted->isHidden());
+    EXPECT_EQ(notCounted->text(), "1 entry is not counted");
+    EXPECT_FALSE(notCounted->toolTip().isEmpty());
+
+    click(expenses, 0, 3);
+    QTest::keyClicks(QApplication::focusWidget(), "fortnightly"); // another letter case
+    press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(expenses->model()->index(0, 3).data().toString(), "Fortnightly");
+    click(expenses, 1, 1);
+    EXPECT_EQ(label("lbtotalregulars"), "$14,700.00");
+    EXPECT_TRUE(notCounted->isHidden());
+}

@@ -219,14 +219,6 @@ std::vector<StepCase> UndoTest::stepCases() {
                     t.wizard->nameLine();
          },
          "lbtotalwages", "TabSheet1", -1, -1, "pbadditional"},
-        {"PartnerDetailsCancelled", false, nothing,
-         [](UndoTest& t) {
-             // What Cancel leaves in the fields counts at the next recalculation.
-             t.partnerDialog(QStringLiteral("pbcancel"));
-             t.leave(QStringLiteral("edperpay"));
-         },
-         [](UndoTest& t) { return t.partnerText("edfirst") + '|' + t.partnerText("edperpay"); },
-         "lbtotalwages", "TabSheet1", -1, -1, "pbadditional"},
         {"FirstNextRows", false, nothing, [](UndoTest& t) { t.pressNext(); },
          [](UndoTest& t) {
              QStringList texts;

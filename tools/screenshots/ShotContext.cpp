@@ -53,7 +53,11 @@ void seedData(const QString& to) {
 ShotContext::ShotContext(const QDir& out) : m_out(out), m_messages(new AnsweringMessages) {
     seedData(m_data.path());
     m_services.reset(new Services{.messages = *m_messages,
-                                  .shellOpen = [this](const QUrl& url) { m_opened.append(url); },
+                                  .shellOpen =
+                                      [this](const QUrl& url) {
+                                          m_opened.append(url);
+                                          return true;
+                                      },
                                   .clock = m_clock,
                                   .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
                                   .dataDir = DataDirectory(m_data.path()),

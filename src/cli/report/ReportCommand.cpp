@@ -212,7 +212,7 @@ int report(const QStringList& args) {
     StderrMessages messages;
     const Clock clock;
     Services services{.messages = messages,
-                      .shellOpen = [](const QUrl&) {},
+                      .shellOpen = [](const QUrl&) { return false; },
                       .clock = clock,
                       .regional = RegionalSettings::system(),
                       .dataDir = DataDirectory(),

@@ -3,6 +3,7 @@
 #include "ui/HouseStyle.h"
 #include "ui/WheelGuard.h"
 
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
 #include <QStyledItemDelegate>
@@ -46,6 +47,8 @@ CellPicker::CellPicker(const QString& name, const QStringList& items, QWidget* p
     QPalette colours = palette();
     colours.setColor(QPalette::ButtonText, Qt::black);
     colours.setColor(QPalette::Text, Qt::black);
+    // A text that is no item is shown as it stands, as plainly as an item.
+    colours.setColor(QPalette::PlaceholderText, Qt::black);
     setPalette(colours);
     setItemDelegate(new PickerItemDelegate(this));
     auto* style = new PickerStyle;
@@ -62,6 +65,37 @@ CellPicker::CellPicker(const QString& name, const QStringList& items, QWidget* p
 }
 
 void CellPicker::selectMatching(const QString& text) {
-    // MatchFixedString without MatchCaseSensitive: whole text, any letter case.
-    setCurrentIndex(findText(text, Qt::MatchFixedString));
+    const int exact = findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    setPlaceholderText(exact < 0 ? text : QString());
+    setCurrentIndex(exact);
+    setNotCounted(QString());
+}
+
+void CellPicker::setNotCounted(const QString& reason) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Button,
+                     reason.isEmpty() ? QPalette().color(QPalette::Button) : HouseStyle::shortfall);
+    setPalette(colours);
+    setToolTip(reason);
+    setAccessibleDescription(reason);
+}
+
+void CellPicker::setCurrentCellMark(bool marked) {
+    if (m_marked != marked) {
+        m_marked = marked;
+        update();
+    }
+}
+
+void CellPicker::hidePopup() {
+    QComboBox::hidePopup();
+    emit listClosed();
+}
+
+void CellPicker::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    if (m_marked) {
+        QPainter painter(this);
+        HouseStyle::paintFocusFrame(painter, rect());
+    }
 }

@@ -8,7 +8,9 @@
 #include "wizard/grids/GridLook.h"
 #include "wizard/grids/SectionModel.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionRange>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -16,6 +18,22 @@ namespace {
 
 QStringList frequencyItems(const SectionInfo& info) {
     return info.frequencies == Frequency::List::Pay ? Frequency::payNames() : Frequency::allNames();
+}
+
+// The keys that open a picker's list, as they open any drop-down list.
+bool opensList(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() &
+        (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
+    switch (event.key()) {
+    case Qt::Key_F4:
+    case Qt::Key_Space:
+        return modifiers == Qt::NoModifier;
+    case Qt::Key_Down:
+        return modifiers == Qt::AltModifier;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -49,8 +67,11 @@ EntryGrid::EntryGrid(BudgetSection& section, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // A press on the current cell opens it for typing at once (below), not
+    // after the double-click interval: keys typed meanwhile would find no
+    // editor and be lost.
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
     setTabKeyNavigation(true);
     letTabLeaveAtTheEnds(this);
 
@@ -66,6 +87,20 @@ EntryGrid::EntryGrid(BudgetSection& section, QWidget* parent)
     m_categoryPicker->setAccessibleName(info.headers[Column::Category]);
     if (m_frequencyPicker) {
         m_frequencyPicker->setAccessibleName(info.headers[Column::HowOften]);
+        m_model->setChoices(Column::HowOften, frequencyItems(info));
+    }
+    for (CellPicker* picker : {m_categoryPicker, m_frequencyPicker}) {
+        if (picker) {
+            connect(picker, &CellPicker::listClosed, this, [this, picker] {
+                // After a list opened by the keys, the keys move between cells
+                // again. The grid becomes the window's focus now, before the
+                // list has let the window have the keys back.
+                if (m_listFromKeys == picker) {
+                    m_listFromKeys = nullptr;
+                    setFocus(Qt::OtherFocusReason);
+                }
+            });
+        }
     }
     connect(m_categoryPicker, &CellPicker::chosen, this,
             [this] { writeIntoOwnCell(m_categoryPicker, m_categoryCell); });
@@ -78,10 +113,10 @@ EntryGrid::EntryGrid(BudgetSection& section, QWidget* parent)
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 const QItemSelectionRange changed(topLeft, bottomRight);
                 if (changed.contains(m_categoryCell)) {
-                    m_categoryPicker->selectMatching(m_categoryCell.data().toString());
+                    showCellIn(m_categoryPicker, m_categoryCell);
                 }
                 if (m_frequencyPicker && changed.contains(m_frequencyCell)) {
-                    m_frequencyPicker->selectMatching(m_frequencyCell.data().toString());
+                    showCellIn(m_frequencyPicker, m_frequencyCell);
                 }
             });
 }
@@ -90,6 +125,7 @@ void EntryGrid::setCategories(const QStringList& names) {
     m_categoryPicker->clear();
     m_categoryPicker->addItems(names);
     m_categoryPicker->setCurrentIndex(-1);
+    m_model->setChoices(Column::Category, names);
 }
 
 void EntryGrid::reload() {
@@ -102,7 +138,8 @@ QLineEdit* EntryGrid::openEditor() const {
         return nullptr;
     }
     for (auto* editor : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
-        if (editor->isVisible()) {
+        // Visible to the grid: a page being left has hidden the grid, not its editor.
+        if (!editor->isHidden()) {
             return editor;
         }
     }
@@ -128,12 +165,29 @@ void EntryGrid::makeCurrent(int row, int column) {
 }
 
 void EntryGrid::mousePressEvent(QMouseEvent* event) {
-    QTableView::mousePressEvent(event);
-    // A press on the cell that is already current counts as well.
     const QModelIndex pressed = indexAt(event->position().toPoint());
+    const bool wasCurrent = pressed.isValid() && pressed == currentIndex();
+    QTableView::mousePressEvent(event);
+    // A press on the cell that is already current counts as well, and opens
+    // a typed cell for typing.
     if (pressed.isValid() && pressed == currentIndex()) {
         selectCell(pressed);
+        if (wasCurrent && event->button() == Qt::LeftButton && !isPickerColumn(pressed.column())) {
+            edit(pressed);
+        }
     }
+}
+
+void EntryGrid::keyboardSearch(const QString& /*search*/) {}
+
+void EntryGrid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    markPickers();
+}
+
+void EntryGrid::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    markPickers();
 }
 
 void EntryGrid::mouseMoveEvent(QMouseEvent* event) {
@@ -145,6 +199,26 @@ void EntryGrid::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void EntryGrid::keyPressEvent(QKeyEvent* event) {
+    if (CellPicker* picker = pickerOfCurrentCell(); picker && opensList(*event)) {
+        openList(picker);
+        event->accept();
+        return;
+    }
+    const bool typed =
+        !event->text().isEmpty() && event->text().at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed && currentIndex().isValid()) {
+        // An editor that lost the focus to a message box takes the key back.
+        if (QLineEdit* editor = openEditor()) {
+            editor->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(editor, event);
+            return;
+        }
+        if (edit(currentIndex(), AnyKeyPressed, event)) {
+            event->accept();
+            return;
+        }
+    }
     const QModelIndex before = currentIndex();
     QTableView::keyPressEvent(event);
     if (currentIndex().isValid() && currentIndex() != before) {
@@ -153,8 +227,21 @@ void EntryGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void EntryGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    // Tab and Shift+Tab inside a cell being typed move on from here.
+    // Tab and Shift+Tab inside a cell being typed move on from here. A picker
+    // column is not opened for typing: its picker is shown there, ready for
+    // a click or the list keys, and typing still opens the cell.
     const QModelIndex before = currentIndex();
+    if (hint == QAbstractItemDelegate::EditNextItem ||
+        hint == QAbstractItemDelegate::EditPreviousItem) {
+        const QModelIndex next = moveCursor(
+            hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+        if (next.isValid() && isPickerColumn(next.column())) {
+            QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+            setCurrentIndex(next);
+            selectCell(next);
+            return;
+        }
+    }
     QTableView::closeEditor(editor, hint);
     if (currentIndex().isValid() && currentIndex() != before) {
         selectCell(currentIndex());
@@ -180,7 +267,46 @@ void EntryGrid::selectCell(const QModelIndex& index) {
         place(m_frequencyPicker, index);
         m_frequencyCell = index;
     }
+    markPickers();
     emit cellSelected(index.row(), index.column());
+}
+
+void EntryGrid::showCellIn(CellPicker* picker, const QModelIndex& cell) {
+    picker->selectMatching(cell.data(Qt::DisplayRole).toString());
+    picker->setNotCounted(cell.data(Qt::ToolTipRole).toString());
+}
+
+bool EntryGrid::isPickerColumn(int column) const {
+    return column == Column::Category || (column == Column::HowOften && m_frequencyPicker);
+}
+
+CellPicker* EntryGrid::pickerOfCurrentCell() const {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) {
+        return nullptr;
+    }
+    if (m_categoryCell == current && !m_categoryPicker->isHidden()) {
+        return m_categoryPicker;
+    }
+    if (m_frequencyPicker && m_frequencyCell == current && !m_frequencyPicker->isHidden()) {
+        return m_frequencyPicker;
+    }
+    return nullptr;
+}
+
+void EntryGrid::openList(CellPicker* picker) {
+    m_listFromKeys = picker;
+    picker->setFocus(Qt::OtherFocusReason);
+    picker->showPopup();
+}
+
+void EntryGrid::markPickers() {
+    const bool focused = hasFocus();
+    for (CellPicker* picker : {m_categoryPicker, m_frequencyPicker}) {
+        if (picker) {
+            picker->setCurrentCellMark(focused && picker == pickerOfCurrentCell());
+        }
+    }
 }
 
 void EntryGrid::place(CellPicker* picker, const QModelIndex& index) {
@@ -189,7 +315,7 @@ void EntryGrid::place(CellPicker* picker, const QModelIndex& index) {
     const QRect cell = visualRect(index);
     picker->setGeometry(cell.x(), cell.y(), columnWidth(index.column()),
                         picker->sizeHint().height());
-    picker->selectMatching(index.data(Qt::DisplayRole).toString());
+    showCellIn(picker, index);
     picker->show();
     picker->raise();
     // Tab from a cell being typed opens the next one for typing as well; that
@@ -210,6 +336,7 @@ void EntryGrid::hidePickers() {
             setFocus(Qt::OtherFocusReason);
         }
         picker->hide();
+        picker->setCurrentCellMark(false);
     }
     m_categoryCell = QPersistentModelIndex();
     m_frequencyCell = QPersistentModelIndex();

@@ -37,6 +37,11 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Typing always edits the current cell; a key never jumps to a row whose
+    // text starts with it.
+    void keyboardSearch(const QString& search) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -45,6 +50,16 @@ protected:
 
 private:
     QLineEdit* openEditor() const;
+    bool isPickerColumn(int column) const;
+    // The picker shows the cell's text as it stands, marked when it counts for nothing.
+    static void showCellIn(CellPicker* picker, const QModelIndex& cell);
+    // The picker laid over the current cell, if any.
+    CellPicker* pickerOfCurrentCell() const;
+    // Opens a picker's list from the keyboard; the grid takes the focus back
+    // when the list closes.
+    void openList(CellPicker* picker);
+    // The current cell's focus frame, drawn by the picker where one covers it.
+    void markPickers();
     void selectCell(const QModelIndex& index);
     void place(CellPicker* picker, const QModelIndex& index);
     void hidePickers();
@@ -56,4 +71,5 @@ private:
     CellPicker* m_frequencyPicker = nullptr;
     QPersistentModelIndex m_categoryCell;
     QPersistentModelIndex m_frequencyCell;
+    CellPicker* m_listFromKeys = nullptr;
 };

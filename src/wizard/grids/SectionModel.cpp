@@ -1,6 +1,10 @@
 #include "wizard/grids/SectionModel.h"
 
 #include "budget/BudgetSheet.h"
+#include "budget/YearlyAmount.h"
+#include "ui/HouseStyle.h"
+
+#include <QBrush>
 
 SectionModel::SectionModel(BudgetSection& section, QObject* parent)
     : QAbstractTableModel(parent), m_section(section) {}
@@ -18,12 +22,34 @@ int SectionModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : 4;
 }
 
+void SectionModel::setChoices(int column, const QStringList& names) {
+    (column == Column::Category ? m_categoryChoices : m_frequencyChoices) = names;
+}
+
 QVariant SectionModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) ||
-        (role != Qt::DisplayRole && role != Qt::EditRole)) {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
-    return m_section.cell(index.row(), index.column());
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        return m_section.cell(index.row(), index.column());
+    }
+    if (index.column() != Column::HowOften) {
+        return {};
+    }
+    const Row& row = m_section.row(index.row());
+    switch (role) {
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        const QString reason = YearlyAmount::notCountedReason(m_section.id(), row);
+        return reason.isEmpty() ? QVariant() : QVariant(reason);
+    }
+    case Qt::BackgroundRole:
+        return YearlyAmount::notCounted(m_section.id(), row)
+                   ? QVariant(QBrush(HouseStyle::shortfall))
+                   : QVariant();
+    default:
+        return {};
+    }
 }
 
 QVariant SectionModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -44,7 +70,22 @@ bool SectionModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::EditRole) {
         return false;
     }
-    return edit(index, value.toString(), false);
+    return edit(index, asChoice(index.column(), value.toString()), false);
+}
+
+QString SectionModel::asChoice(int column, const QString& text) const {
+    const QStringList* choices = column == Column::Category   ? &m_categoryChoices
+                                 : column == Column::HowOften ? &m_frequencyChoices
+                                                              : nullptr;
+    if (choices == nullptr) {
+        return text;
+    }
+    for (const QString& choice : *choices) {
+        if (choice.compare(text, Qt::CaseInsensitive) == 0) {
+            return choice;
+        }
+    }
+    return text;
 }
 
 void SectionModel::choose(const QModelIndex& index, const QString& text) {
@@ -68,5 +109,10 @@ void SectionModel::putText(int row, int column, const QString& text) {
         return;
     }
     m_section.setCell(row, column, text);
-    emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
+    if (column == Column::Amount || column == Column::HowOften) {
+        // The amount and the How Often together decide whether the row counts.
+        emit dataChanged(index(row, Column::Amount), index(row, Column::HowOften));
+    } else {
+        emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
+    }
 }

@@ -5,7 +5,11 @@
 class BudgetSection;
 
 // One section of the budget sheet as a table: the entry rows as rows, the
-// header texts as the horizontal header. Cells are text exactly as typed.
+// header texts as the horizontal header. Cells are text exactly as typed,
+// except that a typed text equal to one of its column's choices in another
+// letter case is kept as the choice spells it: "monthly" would count for
+// nothing while looking like "Monthly". A How Often that counts for nothing
+// is marked, with the reason as tooltip and for screen readers.
 class SectionModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -15,6 +19,8 @@ public:
 
     // Call after the section's rows were laid out afresh.
     void reload();
+    // The names a column's picker offers.
+    void setChoices(int column, const QStringList& names);
     // A text chosen in the cell's picker: setData, told as a choice.
     void choose(const QModelIndex& index, const QString& text);
     // Puts a text back into a cell; unlike setData, no edit is told.
@@ -34,6 +40,9 @@ signals:
 
 private:
     bool edit(const QModelIndex& index, const QString& text, bool chosen);
+    QString asChoice(int column, const QString& text) const;
 
     BudgetSection& m_section;
+    QStringList m_categoryChoices;
+    QStringList m_frequencyChoices;
 };

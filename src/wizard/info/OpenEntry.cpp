@@ -2,9 +2,23 @@
 
 #include "common/Services.h"
 
-void openWebEntry(const Services& services, const QString& entry) {
-    if (const auto url = ShellTarget::web(entry); url && services.shellOpen) {
-        services.shellOpen(*url);
+namespace {
+
+void open(const Services& services, const QUrl& url, const QString& shown, QWidget* parent) {
+    if (services.shellOpen && !services.shellOpen(url)) {
+        services.messages.error(
+            QStringLiteral("\"%1\" could not be opened: no program on this computer is set up to "
+                           "open it.")
+                .arg(shown),
+            parent);
+    }
+}
+
+} // namespace
+
+void openWebEntry(const Services& services, const QString& entry, QWidget* parent) {
+    if (const auto url = ShellTarget::web(entry)) {
+        open(services, *url, url->toDisplayString(), parent);
     }
 }
 
@@ -13,9 +27,7 @@ void openMediaEntry(const Services& services, const QString& entry, QWidget* par
     const QString shown = entry.trimmed();
     switch (media.verdict) {
     case ShellTarget::Media::Verdict::Open:
-        if (services.shellOpen) {
-            services.shellOpen(media.url);
-        }
+        open(services, media.url, shown, parent);
         break;
     case ShellTarget::Media::Verdict::Empty:
         break;

@@ -97,20 +97,27 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
     auto* stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(8, 4, 8, 4);
     stripRow->addStretch();
-    QPushButton* ok = makeStripButton(strip, QStringLiteral("pbnext"), QStringLiteral("OK"));
+    StripButtonLook look;
+    look.returnPresses = true;
+    QPushButton* ok = makeStripButton(strip, QStringLiteral("pbnext"), QStringLiteral("OK"), look);
     ok->setToolTip(QStringLiteral("To Next Step"));
     ok->setFixedSize(100, 20);
     connect(ok, &QPushButton::clicked, this, &Tfrmcaution::pbnextClick);
-    // The window opens in the text to read; the link comes after "OK".
+    // The window opens on "OK", which Return presses; the link and the text
+    // to scroll come after it.
     setTabOrder(ok, weblabel);
-    more->setFocus(Qt::ActiveWindowFocusReason);
+    setTabOrder(weblabel, more);
+    ok->setFocus(Qt::ActiveWindowFocusReason);
     markKeyboardFocus(more);
     stripRow->addWidget(ok);
     outer->addWidget(strip);
+    // Made smaller than this, the first paragraph would be cut with nothing
+    // to scroll it by.
+    setMinimumSize(482, 480);
 }
 
 void Tfrmcaution::weblabelClick() {
-    openWebEntry(m_services, m_web2);
+    openWebEntry(m_services, m_web2, this);
 }
 
 void Tfrmcaution::pbnextClick() {

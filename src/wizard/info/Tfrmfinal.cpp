@@ -52,8 +52,10 @@ Tfrmfinal::Tfrmfinal(Services& services, const QString& web3, const QString& web
     connect(clickHere, &LinkLabel::clicked, this, &Tfrmfinal::weblabel2Click);
 
     QWidget* strip = WindowParts::buttonStrip(this, QRect(0, 425, 581, 28));
+    StripButtonLook look;
+    look.returnPresses = true;
     QPushButton* finish =
-        makeStripButton(strip, QStringLiteral("pbnext"), QStringLiteral("Finish"));
+        makeStripButton(strip, QStringLiteral("pbnext"), QStringLiteral("Finish"), look);
     finish->setGeometry(581 - 8 - 180, 4, 180, 20);
     connect(finish, &QPushButton::clicked, this, &Tfrmfinal::pbnextClick);
     // The window opens on "Finish"; the links come after it.
@@ -63,11 +65,11 @@ Tfrmfinal::Tfrmfinal(Services& services, const QString& web3, const QString& web
 }
 
 void Tfrmfinal::weblabel1Click() {
-    openWebEntry(m_services, m_web3);
+    openWebEntry(m_services, m_web3, this);
 }
 
 void Tfrmfinal::weblabel2Click() {
-    openWebEntry(m_services, m_web4);
+    openWebEntry(m_services, m_web4, this);
 }
 
 void Tfrmfinal::pbnextClick() {

@@ -34,11 +34,14 @@ Tloadingform::Tloadingform(Services& services, QWidget* parent)
     connect(m_weblabel, &LinkLabel::clicked, this, &Tloadingform::weblabelClick);
 
     QWidget* strip = WindowParts::buttonStrip(this, QRect(0, 425, 611, 28));
-    m_media1Button = makeStripButton(strip, QStringLiteral("pbmedia1"), QString());
+    StripButtonLook look;
+    look.returnPresses = true;
+    m_media1Button = makeStripButton(strip, QStringLiteral("pbmedia1"), QString(), look);
     m_media1Button->setGeometry(8, 4, 254, 20);
     connect(m_media1Button, &QPushButton::clicked, this, &Tloadingform::pbmedia1Click);
-    QPushButton* next = makeStripButton(strip, QStringLiteral("pbnext"),
-                                        QStringLiteral("Your Financial Journey Starts Here --->"));
+    QPushButton* next =
+        makeStripButton(strip, QStringLiteral("pbnext"),
+                        QStringLiteral("Your Financial Journey Starts Here --->"), look);
     next->setGeometry(611 - 8 - 254, 4, 254, 20);
     connect(next, &QPushButton::clicked, this, &Tloadingform::pbnextClick);
     // The link after the buttons.
@@ -62,14 +65,12 @@ void Tloadingform::FormShow() {
     } else {
         m_media1Button->hide();
     }
-    // The window opens on its first button, not on the link above them.
-    QWidget* first = m_media1Button->isHidden() ? findChild<QWidget*>(QStringLiteral("pbnext"))
-                                                : static_cast<QWidget*>(m_media1Button);
-    first->setFocus(Qt::ActiveWindowFocusReason);
+    // The window opens on its main button, which Return presses.
+    findChild<QWidget*>(QStringLiteral("pbnext"))->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Tloadingform::weblabelClick() {
-    openWebEntry(m_services, m_web1);
+    openWebEntry(m_services, m_web1, this);
 }
 
 void Tloadingform::pbmedia1Click() {

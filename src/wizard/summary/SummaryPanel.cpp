@@ -43,7 +43,8 @@ SummaryPanel::SummaryPanel(const RegionalSettings& regional, QWidget* parent)
       m_longTerm(value(QStringLiteral("lbtotallongterm"), maroon, this)),
       m_savingsCaption(caption(QStringLiteral("Savings per Year:"), this)),
       m_savings(value(QStringLiteral("lbtotalsavings"), maroon, this)),
-      m_expenses(value(QStringLiteral("lbtotalexpenses"), maroon, this)) {
+      m_expenses(value(QStringLiteral("lbtotalexpenses"), maroon, this)),
+      m_notCounted(caption(QString(), this)) {
     HouseStyle::setBackground(this, HouseStyle::pagePanel);
 
     m_longTermCaption->setObjectName(QStringLiteral("lblongterm"));
@@ -70,6 +71,12 @@ SummaryPanel::SummaryPanel(const RegionalSettings& regional, QWidget* parent)
     line(m_longTermCaption, m_longTerm, 1, 3);
     line(m_savingsCaption, m_savings, 2, 3);
     line(caption(QStringLiteral("Total Expenses per Year:"), this), m_expenses, 3, 3);
+    m_notCounted->setObjectName(QStringLiteral("lbnotcounted"));
+    m_notCounted->setAutoFillBackground(true);
+    HouseStyle::setBackground(m_notCounted, HouseStyle::shortfall);
+    m_notCounted->setContentsMargins(4, 0, 4, 0);
+    m_notCounted->hide();
+    totals->addWidget(m_notCounted, 3, 0, 1, 2, Qt::AlignLeft);
     totals->setColumnStretch(2, 1);
 
     auto* page = new QVBoxLayout(this);
@@ -96,6 +103,19 @@ void SummaryPanel::showTotals(const SummaryLabels& labels) {
     m_longTerm->setText(labels.longTerm);
     m_savings->setText(labels.savings);
     m_expenses->setText(labels.expenses);
+}
+
+void SummaryPanel::showNotCounted(int entries) {
+    m_notCounted->setVisible(entries > 0);
+    if (entries == 0) {
+        return;
+    }
+    m_notCounted->setText(entries == 1 ? QStringLiteral("1 entry is not counted")
+                                       : QStringLiteral("%1 entries are not counted").arg(entries));
+    const QString why = QStringLiteral("Their How Often is not one of the choices; the grids mark "
+                                       "them. Choose one to count them.");
+    m_notCounted->setToolTip(why);
+    m_notCounted->setAccessibleDescription(why);
 }
 
 void SummaryPanel::showLongTermLine() {

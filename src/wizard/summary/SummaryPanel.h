@@ -9,6 +9,8 @@ struct SummaryLabels;
 
 // The Summary page: the expense summary chart above the seven yearly totals.
 // The long-term and savings lines stay hidden until their pages are visited.
+// A line under the income says how many entries count for nothing because
+// of their How Often, while there are any.
 class SummaryPanel : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +21,7 @@ public:
     void showTotals(const SummaryLabels& labels);
     void showLongTermLine();
     void showSavingsLine();
+    void showNotCounted(int entries);
 
 private:
     PieChartView* m_chart;
@@ -31,4 +34,5 @@ private:
     QLabel* m_savingsCaption;
     QLabel* m_savings;
     QLabel* m_expenses;
+    QLabel* m_notCounted;
 };
