@@ -1,6 +1,6 @@
 # What an installation holds: the two programs, the report helper, the shipped
-# data files, the desktop entry, the icons, the AppStream metadata and the
-# manual pages.
+# data files, the desktop entry, the icons, the AppStream metadata, the manual
+# pages and the copyright and changelog.
 set(DAWNPATH_APP_ID example.fiscora.Dawnpath)
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 
@@ -15,8 +15,31 @@ install(FILES ${packaging}/${DAWNPATH_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging}/${DAWNPATH_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${packaging}/man/dawnpath.1 ${packaging}/man/dawnpath-cli.1
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 OPTIONAL)
+
+# Manual pages and the changelog are installed compressed, as the
+# distribution's packages are; -n keeps the build's time out of the files.
+find_program(GZIP gzip REQUIRED)
+set(compressed)
+foreach(source man/dawnpath.1 man/dawnpath-cli.1 debian/changelog)
+    get_filename_component(name ${source} NAME)
+    set(copy ${CMAKE_BINARY_DIR}/compressed/${name})
+    add_custom_command(OUTPUT ${copy}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${packaging}/${source} ${copy}
+        COMMAND ${GZIP} -9 -n -f ${copy}
+        DEPENDS ${packaging}/${source}
+        VERBATIM)
+    list(APPEND compressed ${copy}.gz)
+endforeach()
+add_custom_target(dawnpath-compressed ALL DEPENDS ${compressed})
+install(FILES ${CMAKE_BINARY_DIR}/compressed/dawnpath.1.gz
+              ${CMAKE_BINARY_DIR}/compressed/dawnpath-cli.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/dawnpath)
+install(FILES ${packaging}/debian/copyright DESTINATION ${docdir})
+install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz
+        DESTINATION ${docdir} RENAME changelog.Debian.gz)
+install(FILES ${packaging}/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME dawnpath)
 
 # The icon is drawn once as SVG; the fixed sizes are rendered from it.
 set(icon_svg ${packaging}/icons/${DAWNPATH_APP_ID}.svg)

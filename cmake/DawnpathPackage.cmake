@@ -7,14 +7,15 @@ set(CPACK_PACKAGE_VENDOR Fiscora)
 set(CPACK_PACKAGE_CONTACT "Fiscora Dawnpath developers <dawnpath@fiscora.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "budget wizard and loan analysis for a household or small business")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Fiscora - Dawnpath leads one user through a budget in seven steps (pay, \
-income, regular expenses, summary, long-term expenses, savings, next step), \
-turns every entry into a yearly figure and shows the totals with two pie \
-charts. Beside it stands a loan and mortgage analysis: the blank one of \
-amount, period and payment solved, repayments after rate movements, an offset \
-account with deposits and extra payments, and an amortisation schedule. Both \
-print reports. dawnpath-cli gives scripts the same calculations and reports.")
+# Lines of at most 80 characters, as the package tools show them.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Fiscora - Dawnpath leads one user through a budget in seven steps (pay,
+income, regular expenses, summary, long-term expenses, savings, next step),
+turns every entry into a yearly figure and shows the totals with two pie
+charts. Beside it stands a loan and mortgage analysis: the blank one of
+amount, period and payment solved, repayments after rate movements, an offset
+account with deposits and extra payments, and an amortisation schedule. Both
+print reports. dawnpath-cli gives scripts the same calculations and reports.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

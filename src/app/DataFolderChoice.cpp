@@ -1,20 +1,12 @@
 #include "app/DataFolderChoice.h"
 
-#include "budget/DataFileNames.h"
+#include "budget/WorkingFolder.h"
 #include "common/DataFolders.h"
 #include "common/DataSeeder.h"
 
-namespace {
-
-bool holdsDataFiles(const DataDirectory& dir) {
-    return dir.find(DataFileNames::kCatalogue) && dir.find(DataFileNames::kLinks);
-}
-
-} // namespace
-
 DataFolderChoice chooseDataFolder(const DataDirectory& started, const DataFolders& folders) {
     if (holdsDataFiles(started) || folders.user.isEmpty()) {
-        return {started, {}};
+        return {workingFolder(started, folders), {}};
     }
     for (const QString& shipped : folders.shipped) {
         if (holdsDataFiles(DataDirectory(shipped))) {

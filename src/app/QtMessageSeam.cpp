@@ -28,7 +28,9 @@ MessageAnswer QtMessageSeam::show(MessageKind kind, const QString& text, Message
         box.setWindowTitle(QApplication::applicationDisplayName());
         break;
     }
-    box.setText(text);
+    // A text from a damaged file may hold NUL bytes, which would cut the
+    // message short where it is drawn.
+    box.setText(QString(text).replace(QChar(0), QChar::ReplacementCharacter));
     if (buttons == MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();

@@ -1,7 +1,9 @@
 #include "app/StartUp.h"
 
+#include "app/BudgetLock.h"
 #include "app/DataFolderChoice.h"
 #include "app/PrintWiring.h"
+#include "app/SessionEnd.h"
 #include "app/StartupProbe.h"
 #include "app/Tfrmbanner.h"
 #include "budget/Recalculation.h"
@@ -17,6 +19,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -40,6 +44,28 @@ int runProgram(QApplication& app, Services& services, const DataFolders& folders
         return 1;
     }
     services.dataDir = data.dir;
+    // Before anything of the budget is read or written.
+    BudgetLock lock(services.dataDir);
+    if (const QString held = lock.take(); !held.isEmpty()) {
+        services.messages.show(MessageKind::Warning, held, MessageButtons::Ok, nullptr);
+        return 1;
+    }
+    // A logout or shutdown ends the program at any moment, also inside a
+    // dialog's loop: the changes go into the recovery copy, and the program
+    // ends there and then, leaving the lock free and the budget file as it is.
+    Tfrmmain* started = nullptr;
+    const SessionEnd sessionEnd(
+        app,
+        [&started] {
+            if (started) {
+                started->keepChangesForNextStart();
+            }
+        },
+        [&lock] {
+            lock.release();
+            std::fflush(nullptr);
+            std::_Exit(0);
+        });
     // The installed menu entry and icon, for the desktop to put the windows with.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.fiscora.Dawnpath"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("example.fiscora.Dawnpath")));
@@ -58,6 +84,7 @@ int runProgram(QApplication& app, Services& services, const DataFolders& folders
 
     // The long-lived windows, in this order; they live until the program ends.
     Tfrmmain wizard(services);
+    started = &wizard;
     Tloadingform welcome(services);
     StartupProbe::watch(&welcome, "welcome window");
     Tfrmeasyadditionalearner partner(services);

@@ -101,27 +101,34 @@ QString writeBudgetFile(const QString& path, const BudgetSheet& sheet,
     return TextFile::writeLinesAtomically(path, text);
 }
 
-QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& details) {
+BudgetRead readBudget(const QString& path, BudgetSheet& sheet, BudgetDetails& details) {
     BudgetFileReader file(path);
     if (!file.error().isEmpty()) {
-        return file.error();
+        return {file.error(), file.gaps()};
     }
     sheet.resetAll();
     bool hasDetails = false;
     while (const auto kind = file.next()) {
         if (*kind == BudgetFileReader::Kind::Header) {
             hasDetails = true;
-            if (const QString error = file.header(details); !error.isEmpty()) {
-                return error;
+            if (QString error = file.header(details); !error.isEmpty()) {
+                return {std::move(error), file.gaps()};
             }
-        } else if (const auto section = file.section()) {
-            sheet.section(*section).place(file.row());
+        } else {
+            sheet.section(*file.section()).place(file.row());
         }
     }
-    if (!hasDetails && !file.isEmpty()) {
-        return noDetailsMessage(path);
+    if (!file.error().isEmpty()) {
+        return {file.error(), file.gaps()};
     }
-    return QString();
+    if (!hasDetails && !file.isEmpty()) {
+        return {noDetailsMessage(path), file.gaps()};
+    }
+    return {QString(), file.gaps()};
+}
+
+QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& details) {
+    return readBudget(path, sheet, details).error;
 }
 
 QString noDetailsMessage(const QString& path) {

@@ -2,6 +2,7 @@
 
 #include "budget/BudgetDetails.h"
 #include "budget/BudgetSheet.h"
+#include "budget/ReadGaps.h"
 
 #include <QString>
 
@@ -23,6 +24,15 @@ QString writeBudgetFile(const QString& path, const BudgetSheet& sheet,
 // Resets the sections and fills them; on an error the values and rows read
 // until then stay. A file that holds something but no H line is an error
 // too: whatever it holds, it is not a budget this program can show.
+struct BudgetRead {
+    QString error; // empty when the file was read to its end
+    ReadGaps gaps; // what it passed over on the way
+    // Whether something of the file is not in what was read.
+    bool complete() const { return error.isEmpty() && !gaps.any(); }
+};
+BudgetRead readBudget(const QString& path, BudgetSheet& sheet, BudgetDetails& details);
+
+// readBudget()'s error alone.
 QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& details);
 
 // The error of a file that is not empty but has no H line.

@@ -5,6 +5,8 @@
 #include "common/FieldSplit.h"
 #include "common/NumberText.h"
 
+#include <algorithm>
+
 namespace {
 
 using FieldSplit::cut;
@@ -23,14 +25,17 @@ std::optional<CommaGuard::Substitutes> findMarker(TextFile::Lines& lines) {
     return std::nullopt;
 }
 
-// Any number other than 1 selects the first choice, "Personal".
-int budgetTypeFrom(std::int32_t number) {
-    return number == 1 ? 1 : 0;
+constexpr int kShownCharacters = 40;
+
+QString shownStart(QStringView line) {
+    return line.size() <= kShownCharacters
+               ? line.toString()
+               : line.first(kShownCharacters).toString() + QChar(0x2026);
 }
 
 } // namespace
 
-BudgetFileReader::BudgetFileReader(const QString& path) {
+BudgetFileReader::BudgetFileReader(const QString& path) : m_path(path) {
     TextFile::BytesResult read = TextFile::readBytes(path);
     if (!read.bytes) {
         m_error = read.error;
@@ -38,49 +43,103 @@ BudgetFileReader::BudgetFileReader(const QString& path) {
     }
     m_empty = read.bytes->isEmpty();
     m_lines.emplace(*std::move(read.bytes));
+    m_gaps.encodingGuessed = m_lines->encodingGuessed();
     m_subs = findMarker(*m_lines);
     m_lines->restart();
 }
 
 std::optional<BudgetFileReader::Kind> BudgetFileReader::next() {
+    if (!m_error.isEmpty()) {
+        return std::nullopt;
+    }
     while (const auto line = m_lines ? m_lines->next() : std::nullopt) {
         m_line = *line;
+        ++m_lineNumber;
+        m_fresh = m_lineNumber > m_linesSeen;
+        m_linesSeen = std::max(m_linesSeen, m_lineNumber);
+        if (m_line.contains(QChar(0))) {
+            // Binary, or text of an encoding that cannot be told: nothing of
+            // it, nor of what follows, can be taken for the budget.
+            m_error = QStringLiteral("Line %1 of \"%2\" cannot be read: it holds NUL bytes, "
+                                     "which no text holds.")
+                          .arg(m_lineNumber)
+                          .arg(m_path);
+            return std::nullopt;
+        }
         if (m_line.startsWith(QLatin1Char('H'))) {
             return Kind::Header;
         }
         if (m_line.startsWith(QLatin1Char('R'))) {
-            return Kind::Row;
+            m_section = sectionFromWord(cut(FieldSplit::views(m_line, 3)[1], 10));
+            if (m_section) {
+                return Kind::Row;
+            }
+        } else if (isFrameLine()) {
+            continue;
         }
+        notRead();
     }
     return std::nullopt;
+}
+
+bool BudgetFileReader::isFrameLine() const {
+    // The comma guard's marker, and the format and end lines of a recovery copy.
+    return m_line.trimmed().isEmpty() || CommaGuard::fromMarkerLine(m_line).has_value() ||
+           m_line.startsWith(QLatin1String("V,")) || m_line == QLatin1String("E");
+}
+
+void BudgetFileReader::notRead() {
+    if (!m_fresh) {
+        return;
+    }
+    if (m_gaps.linesNotRead++ == 0) {
+        m_gaps.firstNotRead = m_lineNumber;
+        m_gaps.firstNotReadText = shownStart(m_line);
+    }
+}
+
+void BudgetFileReader::refuse(const QString& what, const QString& text) {
+    if (m_fresh) {
+        m_gaps.refused << QStringLiteral("%1 \"%2\"").arg(what, shownStart(text));
+    }
 }
 
 void BudgetFileReader::restart() {
     if (m_lines) {
         m_lines->restart();
     }
+    m_lineNumber = 0;
 }
 
-QString BudgetFileReader::header(BudgetDetails& details) const {
+QString BudgetFileReader::header(BudgetDetails& details) {
     const FieldSplit::Views f = FieldSplit::views(m_line, kHeaderFields);
+    // A text that names no pay frequency leaves none selected.
+    const auto frequency = [this](const QString& text, const QString& what) {
+        const std::optional<QString> named = Frequency::matchPayFrequency(text);
+        if (!named && !text.isEmpty()) {
+            refuse(what, text);
+        }
+        return named.value_or(QString());
+    };
     details.lastName = field(f[1]);
     details.firstName = field(f[2]);
-    details.payFrequency = Frequency::matchPayFrequency(field(f[3])).value_or(QString());
+    details.payFrequency = frequency(field(f[3]), QStringLiteral("the pay frequency"));
     details.payPerPeriod = field(f[4]);
     const QString typeText = field(f[5]);
     const auto type = NumberText::readWholeNumber(typeText);
     if (!type) {
         return NumberText::notAWholeNumberMessage(typeText);
     }
-    details.budgetType = budgetTypeFrom(*type);
+    // Any number other than 1 selects the first choice, "Personal".
+    if (*type != 0 && *type != 1) {
+        refuse(QStringLiteral("the budget type"), typeText);
+    }
+    details.budgetType = *type == 1 ? 1 : 0;
     details.partnerFirstName = field(f[6]);
-    details.partnerPayFrequency = Frequency::matchPayFrequency(field(f[7])).value_or(QString());
+    details.partnerPayFrequency =
+        frequency(field(f[7]), QStringLiteral("the partner's pay frequency"));
     details.partnerPayPerPeriod = field(f[8]);
     return QString();
-}
-
-std::optional<SectionId> BudgetFileReader::section() const {
-    return sectionFromWord(cut(FieldSplit::views(m_line, 3)[1], 10));
 }
 
 Row BudgetFileReader::row() {

@@ -8,7 +8,7 @@
 FileTotals fileTotals(const QString& path, const RegionalSettings& regional) {
     BudgetFileReader file(path);
     if (!file.error().isEmpty()) {
-        return {file.error(), {}};
+        return {file.error(), {}, {}};
     }
     BudgetDetails details;
     std::array<bool, kSections.size()> hasRows{};
@@ -17,14 +17,17 @@ FileTotals fileTotals(const QString& path, const RegionalSettings& regional) {
         if (*kind == BudgetFileReader::Kind::Header) {
             hasDetails = true;
             if (QString error = file.header(details); !error.isEmpty()) {
-                return {error, {}};
+                return {error, {}, {}};
             }
-        } else if (const auto section = file.section()) {
-            hasRows[static_cast<std::size_t>(*section)] = true;
+        } else {
+            hasRows[static_cast<std::size_t>(*file.section())] = true;
         }
     }
+    if (!file.error().isEmpty()) {
+        return {file.error(), {}, {}};
+    }
     if (!hasDetails && !file.isEmpty()) {
-        return {noDetailsMessage(path), {}};
+        return {noDetailsMessage(path), {}, {}};
     }
 
     Recalculation recalculation(details, regional);
@@ -36,9 +39,9 @@ FileTotals fileTotals(const QString& path, const RegionalSettings& regional) {
         while (const auto kind = file.next()) {
             if (*kind == BudgetFileReader::Kind::Row && file.section() == id &&
                 !recalculation.add(id, file.row())) {
-                return {QString(), recalculation.result()};
+                return {QString(), recalculation.result(), file.gaps()};
             }
         }
     }
-    return {QString(), recalculation.result()};
+    return {QString(), recalculation.result(), file.gaps()};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "budget/ReadGaps.h"
 #include "budget/Recalculation.h"
 
 #include <QString>
@@ -12,6 +13,7 @@ class RegionalSettings;
 struct FileTotals {
     QString error; // why the file cannot be read as a budget; no totals then
     RecalcResult result;
+    ReadGaps gaps; // what the totals leave out
 };
 
 FileTotals fileTotals(const QString& path, const RegionalSettings& regional);

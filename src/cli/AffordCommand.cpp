@@ -85,10 +85,13 @@ int afford(const QStringList& args) {
         choices.bufferPoints = *read.points;
     }
     QString error;
-    const auto budget =
-        recalculateSavedBudget(line.value(QStringLiteral("dir")), o.regional, error);
+    QString warning;
+    const auto budget = recalculateSavedBudget(savedBudgetFolder(line), o.regional, error, warning);
     if (!budget) {
         return refuseAfford(error);
+    }
+    if (!warning.isEmpty()) {
+        QTextStream(stderr) << "afford: " << warning << '\n';
     }
 
     // As in the window, which opens on a calculated loan and then reads the budget.

@@ -24,6 +24,14 @@ CommandOption flagOption(const char* name, const char* description) {
     return {QCommandLineOption(QString::fromLatin1(name), QString::fromUtf8(description))};
 }
 
+// A regular file is replaced only by a whole report; a pipe or a device is
+// written into, and "-" is standard output.
+CommandOption pdfOption() {
+    return textOption("pdf", "file",
+                      "The PDF file to write (required): a file is replaced only by a whole "
+                      "report, a pipe or device is written into, - is standard output.");
+}
+
 CommandOption dirOption(const char* description) {
     return textOption("dir", "dir", description, QStringLiteral("."));
 }
@@ -114,18 +122,19 @@ QString entryTable(const QList<CommandEntry>& entries) {
 }
 
 CommandDefinition totalsCommand() {
-    return {
-        QStringLiteral("totals"),
-        QStringLiteral("[options]"),
-        QStringLiteral("Print the yearly totals of the saved budget as JSON."),
-        helpLines({"Reads the saved budget (FCDPbudget.dpd, found in any letter case) and\n"
-                   "recalculates it as the Summary page does. Prints one JSON object: status,\n"
-                   "message, totals (in ten-thousandths of the currency unit), labels (the\n"
-                   "Summary page's texts, only when complete) and dissection."}),
-        helpLines({"Exit status: 0 when the budget was read, 1 when the output cannot be\n"
-                   "written, 2 for unusable arguments or a budget file that is missing or\n"
-                   "cannot be read.\n"}),
-        {dirOption("Folder of the saved budget (default: the current folder)."), localeOption()}};
+    return {QStringLiteral("totals"),
+            QStringLiteral("[options]"),
+            QStringLiteral("Print the yearly totals of the saved budget as JSON."),
+            helpLines({"Reads the saved budget (FCDPbudget.dpd, found in any letter case) and\n"
+                       "recalculates it as the Summary page does. Prints one JSON object: status,\n"
+                       "message, totals (in ten-thousandths of the currency unit), labels (the\n"
+                       "Summary page's texts, only when complete) and dissection."}),
+            helpLines({"Exit status: 0 when the budget was read, 1 when the output cannot be\n"
+                       "written, 2 for unusable arguments or a budget file that is missing or\n"
+                       "cannot be read.\n"}),
+            {dirOption("Folder of the saved budget (default: the current folder when it holds the "
+                       "data files, otherwise the per-user folder, as the program does)."),
+             localeOption()}};
 }
 
 CommandDefinition loanCommand() {
@@ -188,8 +197,9 @@ CommandDefinition affordCommand() {
             helpLines({"Exit status: 0 when the result is printed, 1 when the output cannot be\n"
                        "written, 2 for unusable arguments or a budget file that is missing or\n"
                        "cannot be read.\n"}),
-            QList<CommandOption>{
-                dirOption("Folder of the saved budget (default: the current folder).")} +
+            QList<CommandOption>{dirOption(
+                "Folder of the saved budget (default: the current folder when it holds the "
+                "data files, otherwise the per-user folder, as the program does).")} +
                 loanOptions() +
                 QList<CommandOption>{
                     textOption("buffer", "points",
@@ -278,9 +288,10 @@ CommandDefinition reportBudgetCommand() {
                    "report."}),
         QString::fromUtf8(kReportStatus),
         {dirOption("Folder of the saved budget and the sponsor logo (default: the current "
-                   "folder)."),
-         textOption("pdf", "file", "The PDF file to write (required)."),
-         flagOption("no-chart", "Leave out the expense summary chart."), localeOption()}};
+                   "folder when it holds the data files, otherwise the per-user folder, as "
+                   "the program does)."),
+         pdfOption(), flagOption("no-chart", "Leave out the expense summary chart."),
+         localeOption()}};
 }
 
 CommandDefinition reportAmortisationCommand() {
@@ -295,7 +306,7 @@ CommandDefinition reportAmortisationCommand() {
             QString::fromUtf8(kReportStatus),
             loanOptions() + featureOptions() +
                 QList<CommandOption>{
-                    textOption("pdf", "file", "The PDF file to write (required)."),
+                    pdfOption(),
                     flagOption("every-row", "Print every payment, not only the anniversaries."),
                     flagOption("no-chart", "Leave out the loan projection chart.")}};
 }

@@ -73,7 +73,6 @@ int totals(const QStringList& args) {
     if (const auto done = line.parse(args)) {
         return *done;
     }
-    const QString dir = line.value(QStringLiteral("dir"));
     QString localeError;
     const auto chosen = regionalFromOption(line, localeError);
     if (!chosen) {
@@ -82,9 +81,14 @@ int totals(const QStringList& args) {
     const RegionalSettings& regional = *chosen;
 
     QString error;
-    const auto recalculated = recalculateSavedBudget(dir, regional, error);
+    QString warning;
+    const auto recalculated =
+        recalculateSavedBudget(savedBudgetFolder(line), regional, error, warning);
     if (!recalculated) {
         return fail(error);
+    }
+    if (!warning.isEmpty()) {
+        QTextStream(stderr) << "totals: " << warning << '\n';
     }
     const RecalcResult& result = *recalculated;
     const bool complete = result.status == RecalcStatus::Complete;

@@ -17,6 +17,22 @@ std::optional<QString> DataDirectory::find(const QString& name) const {
     return std::nullopt;
 }
 
+std::optional<QString> DataDirectory::findNotRegular(const QString& name) const {
+    const QFileInfoList entries = m_dir.entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    std::optional<QString> found;
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName().compare(name, Qt::CaseInsensitive) == 0 && !entry.isFile() &&
+            entry.exists()) {
+            if (entry.fileName() == name) {
+                return entry.absoluteFilePath();
+            }
+            found = found.value_or(entry.absoluteFilePath());
+        }
+    }
+    return found;
+}
+
 QString DataDirectory::pathForWriting(const QString& name) const {
     if (const auto existing = find(name)) {
         return *existing;

@@ -17,6 +17,10 @@ public:
     // letter case; an exact match wins.
     std::optional<QString> find(const QString& name) const;
 
+    // Something of that name that is no regular file (a directory, a pipe, a
+    // device), for telling the user why the file cannot be used.
+    std::optional<QString> findNotRegular(const QString& name) const;
+
     // Where to write `name`: the existing match, or a new file of that name.
     QString pathForWriting(const QString& name) const;
 

@@ -13,6 +13,9 @@ namespace DataSeeder {
 namespace {
 
 const QString kCannotContinue = QStringLiteral("\n\nThe program cannot continue.");
+// A budget is personal: the folders made for it are the user's alone.
+constexpr QFileDevice::Permissions kPrivateFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(QDir::cleanPath(path));
@@ -68,7 +71,7 @@ public:
             missing.prepend(at.absoluteFilePath());
         }
         for (const QString& folder : missing) {
-            if (!QDir().mkdir(folder)) {
+            if (!QDir().mkdir(folder, kPrivateFolder)) {
                 return false;
             }
             m_folders << folder;
@@ -119,6 +122,8 @@ QString seed(const QString& shippedFolder, const QString& userFolder) {
         written.undo();
         return cannotCreate(userFolder);
     }
+    // Also one made by an earlier version, open to others.
+    QFile::setPermissions(userFolder, kPrivateFolder);
     // The budget is saved here when the program ends.
     if (!QFileInfo(userFolder).isWritable()) {
         written.undo();

@@ -6,7 +6,8 @@
 namespace DataSeeder {
 
 // Copies into `userFolder` every file under `shippedFolder` that it lacks,
-// making the folder and its subfolders as needed. A file the user has is never
+// making the folder and its subfolders as needed, and makes the folder the
+// user's alone (a budget is personal). A file the user has is never
 // touched: at the top of the folder a name counts in any letter case, as the
 // program looks its files up. All or nothing: a folder that cannot be made or
 // written, or a file that cannot be copied, leaves nothing behind of this run

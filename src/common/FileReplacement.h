@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
+#include <optional>
 
 class QIODevice;
 
@@ -15,7 +16,17 @@ QString writeAll(QIODevice& device, const QByteArray& bytes);
 // a read-only folder). Dropped unfinished, the replacement leaves no trace.
 class FileReplacement {
 public:
-    explicit FileReplacement(const QString& path) : m_file(path) {}
+    // What a symbolic link in the file's place means: the file it leads to
+    // (a budget the user keeps in a synced folder), or nothing of ours, so
+    // the link itself is replaced and what it leads to stays as it was.
+    enum class Links { Follow, Replace };
+
+    explicit FileReplacement(const QString& path, Links links = Links::Follow)
+        : m_file(path), m_links(links) {}
+
+    // The permissions the new file gets; without, it keeps those of the file
+    // it replaces, or a new one gets the usual ones.
+    void setPermissions(QFileDevice::Permissions permissions) { m_permissions = permissions; }
 
     // Opens the file that will take the earlier one's place; the reason when
     // it cannot, empty on success.
@@ -27,4 +38,6 @@ public:
 
 private:
     QSaveFile m_file;
+    Links m_links;
+    std::optional<QFileDevice::Permissions> m_permissions;
 };

@@ -3,6 +3,9 @@
 #include "common/DataDirectory.h"
 
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace ShellTarget {
 
@@ -14,6 +17,39 @@ bool executable(const QFileInfo& file) {
     return file.isExecutable() || (file.permissions() & anyExecute);
 }
 
+// A document, picture, sound or video: what a media button is for. Whatever
+// else the desktop would open in a program of its choice (a desktop entry, a
+// script, an installer) could run something, execute bit or not.
+bool isMedia(const QFileInfo& file) {
+    static const QStringList kDocuments = {
+        QStringLiteral("text/plain"),
+        QStringLiteral("text/html"),
+        QStringLiteral("application/pdf"),
+        QStringLiteral("application/rtf"),
+        QStringLiteral("text/rtf"),
+        QStringLiteral("application/epub+zip"),
+        QStringLiteral("application/msword"),
+        QStringLiteral("application/vnd.ms-excel"),
+        QStringLiteral("application/vnd.ms-powerpoint"),
+    };
+    static const QStringList kDocumentFamilies = {
+        QStringLiteral("image/"), QStringLiteral("audio/"), QStringLiteral("video/"),
+        QStringLiteral("application/vnd.oasis.opendocument."),
+        QStringLiteral("application/vnd.openxmlformats-officedocument.")};
+    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    return kDocuments.contains(type) ||
+           std::any_of(kDocumentFamilies.cbegin(), kDocumentFamilies.cend(),
+                       [&type](const QString& family) { return type.startsWith(family); });
+}
+
+// "example.com:8080" and "localhost:3000/x": a host and a port without a
+// scheme, which QUrl takes for a scheme named as the host.
+bool isHostAndPort(const QString& text) {
+    static const QRegularExpression hostPort(
+        QStringLiteral("^[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?:[0-9]{1,5}(?:[/?#].*)?$"));
+    return hostPort.match(text).hasMatch();
+}
+
 } // namespace
 
 std::optional<QUrl> web(const QString& entry) {
@@ -22,7 +58,7 @@ std::optional<QUrl> web(const QString& entry) {
         return std::nullopt;
     }
     QUrl url(text, QUrl::StrictMode);
-    if (url.scheme().isEmpty()) {
+    if (url.scheme().isEmpty() || isHostAndPort(text)) {
         url = QUrl(QStringLiteral("http://") + text, QUrl::StrictMode);
     }
     const QString scheme = url.scheme().toLower();
@@ -51,7 +87,8 @@ Media media(const QString& entry, const DataDirectory& dataDir) {
         return {inside ? Media::Verdict::Missing : Media::Verdict::Refused, {}};
     }
     const QFileInfo target(file.canonicalFilePath());
-    if (!target.isFile() || !dataDir.holds(target.filePath()) || executable(target)) {
+    if (!target.isFile() || !dataDir.holds(target.filePath()) || executable(target) ||
+        !isMedia(target)) {
         return {Media::Verdict::Refused, {}};
     }
     return {Media::Verdict::Open, QUrl::fromLocalFile(target.filePath())};

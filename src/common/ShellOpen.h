@@ -14,12 +14,14 @@ using ShellOpener = std::function<bool(const QUrl&)>;
 namespace ShellTarget {
 
 // A links-file web entry opens only as an http, https or mailto address; an
-// entry without a scheme ("www.example.com") is an http address.
+// entry without a scheme ("www.example.com", "example.com:8080") is an http
+// address.
 std::optional<QUrl> web(const QString& entry);
 
-// What a links-file media entry comes to. Only a file of the data directory,
-// links resolved, that is no program is opened: the desktop would run a
-// program or open any file of the machine it is handed.
+// What a links-file media entry comes to. Only a document, picture, sound or
+// video (by its type) of the data directory, links resolved, that is no
+// program is opened: the desktop would run a program or open any file of the
+// machine it is handed.
 struct Media {
     enum class Verdict { Open, Empty, Missing, Refused };
     Verdict verdict = Verdict::Empty;

@@ -1,5 +1,6 @@
 #include "common/TextFile.h"
 
+#include "common/FileKind.h"
 #include "common/FileReplacement.h"
 
 #include <QFile>
@@ -80,9 +81,10 @@ QByteArray encode(const QString& text) {
 
 BytesResult readBytes(const QString& path) {
     QFile file(path);
-    if (QFileInfo(path).isDir()) {
-        return {std::nullopt,
-                QStringLiteral("Cannot open file \"%1\". It is a directory.").arg(path)};
+    if (const FileKind::Kind kind = FileKind::of(path);
+        kind != FileKind::Kind::Regular && kind != FileKind::Kind::Missing) {
+        return {std::nullopt, QStringLiteral("Cannot open file \"%1\". %2")
+                                  .arg(path, FileKind::notRegularMessage(path, kind))};
     }
     if (!file.open(QIODevice::ReadOnly)) {
         return {std::nullopt,
@@ -101,7 +103,26 @@ namespace {
 struct Detected {
     QStringDecoder::Encoding decoder;
     qsizetype markSize;
+    bool guessed = false;
 };
+
+// Whether the bytes look like UTF-16 text of mostly Latin letters saved
+// without its mark: no NUL where each character's low byte would be, and a
+// NUL for nine in ten of them at least where its high byte would be (every
+// one for Latin letters alone).
+bool utf16Shaped(const QByteArray& bytes, qsizetype highAt) {
+    qsizetype nuls = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (i % 2 != highAt) {
+            if (bytes[i] == 0) {
+                return false;
+            }
+        } else if (bytes[i] == 0) {
+            ++nuls;
+        }
+    }
+    return nuls > 0 && nuls * 10 >= (bytes.size() / 2) * 9;
+}
 
 std::optional<Detected> detectUnicode(const QByteArray& bytes) {
     if (bytes.startsWith(kUtf16LeBom)) {
@@ -109,6 +130,12 @@ std::optional<Detected> detectUnicode(const QByteArray& bytes) {
     }
     if (bytes.startsWith(kUtf16BeBom)) {
         return Detected{QStringDecoder::Utf16BE, kUtf16BeBom.size()};
+    }
+    if (bytes.size() >= 2 && utf16Shaped(bytes, 1)) {
+        return Detected{QStringDecoder::Utf16LE, 0, true};
+    }
+    if (bytes.size() >= 2 && utf16Shaped(bytes, 0)) {
+        return Detected{QStringDecoder::Utf16BE, 0, true};
     }
     if (QUtf8StringView(bytes).isValidUtf8()) {
         return Detected{QStringDecoder::Utf8, bytes.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0};
@@ -137,6 +164,7 @@ Lines::Lines(QByteArray bytes) : m_bytes(std::move(bytes)) {
                  : unicode->decoder == QStringDecoder::Utf8 ? Encoding::Utf8
                                                             : Encoding::Utf16;
     m_first = unicode ? unicode->markSize : 0;
+    m_guessed = unicode && unicode->guessed;
     m_at = m_first;
     // A mark anywhere after the very start is a character.
     m_decoder = QStringDecoder(unicode ? unicode->decoder : QStringDecoder::Utf8,
@@ -178,13 +206,18 @@ std::optional<QStringView> Lines::next() {
             return std::nullopt; // half a UTF-16 character and nothing more
         }
     }
-    qsizetype end = m_block.indexOf(QLatin1Char('\n'), m_blockAt);
-    end = end < 0 ? m_block.size() : end;
-    QStringView line = QStringView(m_block).sliced(m_blockAt, end - m_blockAt);
-    m_blockAt = end + 1;
-    if (line.endsWith(QLatin1Char('\r'))) {
-        line.chop(1);
+    const QChar* const begin = m_block.constData();
+    const QChar* const blockEnd = begin + m_block.size();
+    const QChar* const start = begin + m_blockAt;
+    const QChar* end = std::find_if(
+        start, blockEnd, [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); });
+    const QStringView line(start, end);
+    // A block never ends between the CR and LF of one line end.
+    if (end != blockEnd && *end == QLatin1Char('\r') && end + 1 != blockEnd &&
+        end[1] == QLatin1Char('\n')) {
+        ++end;
     }
+    m_blockAt = end - begin + 1;
     return line;
 }
 
@@ -217,8 +250,11 @@ QByteArray encodeLines(const QStringList& lines) {
     return encode(joined);
 }
 
-QString writeAtomically(const QString& path, const QByteArray& bytes) {
-    FileReplacement file(path);
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QString replace(FileReplacement& file, const QString& path, const QByteArray& bytes) {
     if (const QString reason = file.open(); !reason.isEmpty()) {
         return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
     }
@@ -226,6 +262,23 @@ QString writeAtomically(const QString& path, const QByteArray& bytes) {
         return QStringLiteral("Cannot write file \"%1\". %2").arg(path, reason);
     }
     return QString();
+}
+
+} // namespace
+
+QString writeAtomically(const QString& path, const QByteArray& bytes) {
+    FileReplacement file(path);
+    if (!QFileInfo::exists(path)) {
+        file.setPermissions(kOwnerOnly);
+    }
+    return replace(file, path, bytes);
+}
+
+QString writeBeside(const QString& path, const QByteArray& bytes, const QString& budgetPath) {
+    FileReplacement file(path, FileReplacement::Links::Replace);
+    const QFileInfo budget(budgetPath);
+    file.setPermissions(budget.isFile() ? budget.permissions() : kOwnerOnly);
+    return replace(file, path, bytes);
 }
 
 QString writeLinesAtomically(const QString& path, const QStringList& lines) {

@@ -1,16 +1,20 @@
 #include "reports/ReportPdf.h"
 
+#include "common/FileKind.h"
 #include "common/FileReplacement.h"
 #include "reports/PainterCanvas.h"
 #include "reports/RecordedReport.h"
 #include "reports/ReportAbandoned.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPdfWriter>
 
 namespace ReportPdf {
 
 namespace {
+
+using Paint = std::function<ReportOutcome(QPdfWriter&)>;
 
 QString cannotWrite(const QString& path, const QString& reason) {
     return QStringLiteral("Cannot write the file \"%1\": %2").arg(path, reason);
@@ -33,10 +37,14 @@ QPageLayout layoutOf(const QSizeF& paper) {
                        QMarginsF(0, 0, 0, 0));
 }
 
+QPageLayout portraitOf(const QPageSize& paper) {
+    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
 // Runs `paint` on a PDF writer in memory, so that every byte of the PDF is
-// written with its result checked.
+// written afterwards with its result checked.
 ReportOutcome toMemory(QByteArray& pdf, const QPageLayout& layout, const QString& title,
-                       const std::function<ReportOutcome(QPdfWriter&)>& paint) {
+                       const Paint& paint) {
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
@@ -44,9 +52,37 @@ ReportOutcome toMemory(QByteArray& pdf, const QPageLayout& layout, const QString
     return paint(writer);
 }
 
-// The file is replaced only by a completed report.
-ReportOutcome toFile(const QString& path, const QPageLayout& layout,
-                     const std::function<ReportOutcome(QPdfWriter&)>& paint) {
+ReportOutcome into(QIODevice& device, const QString& name, const QPageLayout& layout,
+                   const Paint& paint) {
+    QByteArray pdf;
+    const ReportOutcome outcome = toMemory(pdf, layout, documentTitle(), paint);
+    if (!outcome.completed()) {
+        return outcome;
+    }
+    if (const QString reason = writeAll(device, pdf); !reason.isEmpty()) {
+        return {ReportOutcome::Status::Failed, cannotWrite(name, reason), outcome.pages};
+    }
+    return outcome;
+}
+
+// A file is replaced only by a completed report; a pipe or a character
+// device (a terminal, /dev/null) takes the report as it is written, since
+// replacing it would put a file where the node stood.
+ReportOutcome toFile(const QString& path, const QPageLayout& layout, const Paint& paint) {
+    const FileKind::Kind kind = FileKind::of(path);
+    if (kind == FileKind::Kind::Pipe || kind == FileKind::Kind::CharacterDevice) {
+        QFile node(path);
+        if (!node.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly)) {
+            return {ReportOutcome::Status::Failed, cannotWrite(path, node.errorString()), 0};
+        }
+        return into(node, path, layout, paint);
+    }
+    if (kind != FileKind::Kind::Regular && kind != FileKind::Kind::Missing) {
+        return {ReportOutcome::Status::Failed,
+                cannotWrite(path, QStringLiteral("it is %1, not a file, a pipe or a terminal.")
+                                      .arg(FileKind::describe(kind))),
+                0};
+    }
     FileReplacement file(path);
     if (const QString reason = file.open(); !reason.isEmpty()) {
         return {ReportOutcome::Status::Failed, cannotWrite(path, reason), 0};
@@ -60,6 +96,13 @@ ReportOutcome toFile(const QString& path, const QPageLayout& layout,
         return {ReportOutcome::Status::Failed, cannotWrite(path, reason), outcome.pages};
     }
     return outcome;
+}
+
+ReportOutcome layOut(PageFrame& frame, const ReportBody& body,
+                     const std::function<void(int)>& pageStarted, QPdfWriter& writer) {
+    PainterCanvas canvas(writer);
+    canvas.setPageStarted(pageStarted);
+    return runReport(canvas, frame, body);
 }
 
 ReportOutcome paintRecorded(QPdfWriter& writer, const RecordedReport& report,
@@ -82,12 +125,14 @@ QString documentTitle() {
 
 ReportOutcome write(const QString& path, const QPageSize& paper, PageFrame& frame,
                     const ReportBody& body, const std::function<void(int)>& pageStarted) {
-    const QPageLayout layout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-    return toFile(path, layout, [&](QPdfWriter& writer) {
-        PainterCanvas canvas(writer);
-        canvas.setPageStarted(pageStarted);
-        return runReport(canvas, frame, body);
-    });
+    return toFile(path, portraitOf(paper),
+                  [&](QPdfWriter& writer) { return layOut(frame, body, pageStarted, writer); });
+}
+
+ReportOutcome writeInto(QIODevice& device, const QString& name, const QPageSize& paper,
+                        PageFrame& frame, const ReportBody& body) {
+    return into(device, name, portraitOf(paper),
+                [&](QPdfWriter& writer) { return layOut(frame, body, {}, writer); });
 }
 
 ReportOutcome writeRecorded(const QString& path, const RecordedReport& report,

@@ -38,8 +38,10 @@ RecoveryKeeper::~RecoveryKeeper() {
     m_disk.waitForDone();
 }
 
-void RecoveryKeeper::start(const QString& path, std::optional<QByteArray> saved) {
+void RecoveryKeeper::start(const QString& path, std::optional<QByteArray> saved,
+                           const QString& budgetPath) {
     m_path = path;
+    m_budgetPath = budgetPath;
     m_saved = std::move(saved);
     m_handedOver.reset();
     m_onDisk.reset();
@@ -99,8 +101,8 @@ void RecoveryKeeper::copySoon() {
         return;
     }
     m_handedOver = copy.bytes;
-    m_disk.start([this, path = m_path, bytes = std::move(copy.bytes)] {
-        const QString error = TextFile::writeAtomically(path, bytes);
+    m_disk.start([this, path = m_path, budget = m_budgetPath, bytes = std::move(copy.bytes)] {
+        const QString error = TextFile::writeBeside(path, bytes, budget);
         QMetaObject::invokeMethod(
             this,
             [this, bytes, error] {
@@ -155,7 +157,7 @@ RecoveryKeeper::Loss RecoveryKeeper::writeNow() {
         return Loss::KeptInCopy;
     }
     const QString error =
-        copy.error.isEmpty() ? TextFile::writeAtomically(m_path, copy.bytes) : copy.error;
+        copy.error.isEmpty() ? TextFile::writeBeside(m_path, copy.bytes, m_budgetPath) : copy.error;
     if (!error.isEmpty()) {
         m_handedOver.reset();
         m_longest.start();

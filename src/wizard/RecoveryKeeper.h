@@ -30,8 +30,11 @@ public:
 
     // Keeps the copy at `path` from now on. `saved` is the budget as the
     // budget file holds it, as a copy's bytes; none when the budget is to be
-    // taken as changed whatever it holds (it was restored from a copy).
-    void start(const QString& path, std::optional<QByteArray> saved);
+    // taken as changed whatever it holds (it was restored from a copy). The
+    // copy is the program's own file beside the budget file `budgetPath`: a
+    // link in its place is replaced, and it has the budget file's permissions.
+    void start(const QString& path, std::optional<QByteArray> saved,
+               const QString& budgetPath = QString());
     // Writes no more copies, once those on their way are on disk.
     void stop();
     QString path() const { return m_path; }
@@ -74,6 +77,7 @@ private:
     bool m_started = false;
     bool m_warned = false;
     QString m_path;
+    QString m_budgetPath;
     std::optional<QByteArray> m_saved;
     std::optional<QByteArray> m_handedOver; // the copy last given to the disk's thread
     std::optional<QByteArray> m_onDisk;     // the copy the file holds, as far as is known

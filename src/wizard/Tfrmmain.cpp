@@ -1,13 +1,12 @@
 #include "wizard/Tfrmmain.h"
 
-#include "budget/BudgetFile.h"
-#include "budget/BudgetSave.h"
 #include "budget/DataFileNames.h"
 #include "budget/NameLine.h"
 #include "budget/RecoveryCopy.h"
 #include "common/Services.h"
 #include "ui/HouseStyle.h"
 #include "wizard/BasicDetailsPage.h"
+#include "wizard/BudgetFileGuard.h"
 #include "wizard/NextStepPage.h"
 #include "wizard/RecoveryKeeper.h"
 #include "wizard/RecoveryPrompts.h"
@@ -54,6 +53,7 @@ Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_ser
     HouseStyle::frameKeyboardFocusIn(this);
     m_history = new BudgetHistory(*this, this);
     m_recovery = new RecoveryKeeper(m_sheet, m_details, m_services.messages, this);
+    m_budgetFile = std::make_unique<BudgetFileGuard>(m_services, this);
     connectParts();
     showView(m_flow.opening());
     syncDetails();
@@ -169,6 +169,8 @@ void Tfrmmain::FormShow() {
         restored = RecoveryPrompts::offerCopy(m_services, *copy, this);
     }
     const bool keep = restored || askKeepBudget();
+    // The file the closing save may replace, as it is before anything is read.
+    m_budgetFile->remember();
     m_pages->basic()->setTypeChoiceEnabled(!keep);
     if (keep) {
         keepBudget(restored.value_or(dataPath(DataFileNames::kBudget)));
@@ -200,6 +202,9 @@ void Tfrmmain::endWithoutSaving() {
 
 bool Tfrmmain::askKeepBudget() {
     if (!m_services.dataDir.find(DataFileNames::kBudget)) {
+        if (const QString why = m_budgetFile->notAFileMessage(); !why.isEmpty()) {
+            m_services.messages.show(MessageKind::Warning, why, MessageButtons::Ok, this);
+        }
         return false;
     }
     if (m_services.messages.askYesNo(MessageKind::Warning,
@@ -218,16 +223,17 @@ bool Tfrmmain::askKeepBudget() {
 void Tfrmmain::keepBudget(const QString& path) {
     m_newBudget = false;
     BudgetDetails read = m_details;
-    const QString error = readBudgetFile(path, m_sheet, read);
+    const BudgetFileGuard::Read outcome = m_budgetFile->read(path, m_sheet, read);
     m_pages->basic()->showDetails(read);
     if (m_partner) {
         m_partner->showDetails(read);
     }
     syncDetails();
     m_pages->reloadGrids(m_categories);
-    if (!error.isEmpty()) {
-        // The closing save keeps the file it replaces, so nothing of it is lost.
-        m_services.messages.error(error, this);
+    if (!outcome.message.isEmpty()) {
+        m_services.messages.show(outcome.kind, outcome.message, MessageButtons::Ok, this);
+    }
+    if (outcome.stopped) {
         return;
     }
     const QString listsError =
@@ -247,8 +253,8 @@ void Tfrmmain::startRecovery(bool restored) {
     if (!restored) {
         saved = RecoveryCopy::bytes(m_sheet, m_details).bytes;
     }
-    m_recovery->start(m_services.dataDir.pathForWriting(DataFileNames::kRecovery),
-                      std::move(saved));
+    m_recovery->start(m_services.dataDir.pathForWriting(DataFileNames::kRecovery), std::move(saved),
+                      m_services.dataDir.pathForWriting(DataFileNames::kBudget));
 }
 
 QString Tfrmmain::dataPath(const QString& name) const {
@@ -456,9 +462,7 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
                            "complete it at any time."),
             this);
     }
-    const QString error = saveBudgetKeepingBackup(
-        m_services.dataDir.pathForWriting(DataFileNames::kBudget),
-        m_services.dataDir.pathForWriting(DataFileNames::kBudgetBackup), m_sheet, m_details);
+    const QString error = m_budgetFile->save(m_sheet, m_details);
     if (!error.isEmpty() && !mayCloseUnsaved(error)) {
         event->ignore();
         return;
@@ -478,6 +482,14 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
     m_history->clear();
     event->accept();
     emit closed();
+}
+
+void Tfrmmain::keepChangesForNextStart() {
+    if (!m_started || m_ending) {
+        return;
+    }
+    m_pages->commitEditing();
+    m_recovery->bringUpToDate();
 }
 
 bool Tfrmmain::mayCloseUnsaved(const QString& error) {

@@ -10,7 +10,9 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+class BudgetFileGuard;
 class BudgetHistory;
 class RecoveryKeeper;
 class Tfrmeasyadditionalearner;
@@ -57,6 +59,10 @@ public:
     // 0 normally; 1 when the start-up ended the program for a missing file.
     int exitCode() const { return m_exitCode; }
     RecoveryKeeper* recovery() const { return m_recovery; }
+    // The session is ending (the desktop logs out, the system shuts down):
+    // the changes not yet saved go into the recovery copy at once, without a
+    // word, so that the next start offers them back whatever ends the program.
+    void keepChangesForNextStart();
 
     // Runs the budget recalculation and shows its outcome; returns whether
     // the action that ran it may go on (not after an error). The row the
@@ -150,4 +156,5 @@ private:
     WizardFooter* m_footer = nullptr;
     BudgetHistory* m_history = nullptr;
     RecoveryKeeper* m_recovery = nullptr;
+    std::unique_ptr<BudgetFileGuard> m_budgetFile;
 };

@@ -96,3 +96,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// A text taken from a damaged file may hold NUL bytes; the box shows every
+// character around them, never a text cut short.
+TEST(MessageBoxTextTest, ANulByteIsShownAsAReplacementCharacter) {
+    QtMessageSeam seam;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+    });
+    seam.show(MessageKind::Error,
+              QStringLiteral("'") + QChar(0) + QStringLiteral("1' is no number"),
+              MessageButtons::Ok, nullptr);
+    EXPECT_EQ(shown, QStringLiteral("'\uFFFD1' is no number"));
+}
+
+} // namespace

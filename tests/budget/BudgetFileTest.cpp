@@ -160,7 +160,6 @@ TEST_F(BudgetFile, FileWithoutHeaderIsAnErrorThatLeavesTheDetails) {
         {"rows only", "R,Income,Gift,Annually,Other,10\r\n", true},
         {"one empty line", "\r\n", true},
         {"a byte order mark alone", "\xEF\xBB\xBF", true},
-        {"UTF-16 without its mark", QByteArray("\0H\0,\0A", 6), true},
         {"nothing at all", "", false},
     };
     for (const auto& c : cases) {
@@ -197,6 +196,95 @@ TEST_F(BudgetFile, BudgetSavedAsUtf16ReadsAsWhatItHolds) {
         readSheet.resetAll();
         ASSERT_EQ(load(), QString()) << mark.toHex().toStdString();
         expectSameBudget();
+    }
+}
+
+// Saving writes only what was read, so whatever reading passes over is told:
+// lines of no kind or section, values that name nothing, an encoding that was
+// only guessed; bytes that are no text stop the reading, naming their line.
+TEST_F(BudgetFile, WhatIsPassedOverIsCountedAndTheRestRead) {
+    const QByteArray head = "H,Citizen,Ann,Weekly,500,0,,,\r\n";
+    const QByteArray rent = "R,Expense,Rent,Weekly,Home,300\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString error;    // a part of it; empty: none
+        int linesNotRead; // and the first of them
+        int firstNotRead;
+        QStringList refused;
+        bool guessed;
+        int expenseRows; // rows read into Expense
+    } cases[] = {
+        {"all read", head + rent, {}, 0, 0, {}, false, 1},
+        {"the frame of a recovery copy and of a guarded file",
+         "V,1\r\nQ,\xB8\xB6\xA4\r\n" + head + rent + "\r\n   \r\nE\r\n",
+         {},
+         0,
+         0,
+         {},
+         false,
+         1},
+        {"rows of no section and lines of no kind",
+         head + "R,expense,Rent,Weekly,Home,300\r\n" + rent + "R,Expenses,x,,,\r\nZ,1\r\nRow\r\n",
+         {},
+         4,
+         2,
+         {},
+         false,
+         1},
+        {"values that name nothing",
+         "H,Citizen,Ann,Personal,500,2,Bob,Fortnightly,10\r\n" + rent,
+         {},
+         0,
+         0,
+         {QStringLiteral("the pay frequency \"Personal\""),
+          QStringLiteral("the budget type \"2\"")},
+         false,
+         1},
+        {"UTF-16 without its mark",
+         QByteArray(
+             QStringEncoder(QStringEncoder::Utf16LE).encode(QString::fromLatin1(head + rent))),
+         {},
+         0,
+         0,
+         {},
+         true,
+         1},
+        {"a NUL byte first",
+         QByteArray(1, '\0') + head + rent,
+         QStringLiteral("Line 1 of"),
+         0,
+         0,
+         {},
+         false,
+         0},
+        {"a NUL byte later",
+         head + rent + QByteArray("R,Expense,Gas,\0\0,,\r\n", 20) + rent,
+         QStringLiteral("Line 3 of"),
+         0,
+         0,
+         {},
+         false,
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write(QStringLiteral("FCDPbudget.dpd"), c.bytes);
+        readSheet.resetAll();
+        const BudgetRead read = readBudget(path(), readSheet, readDetails);
+        EXPECT_EQ(read.error.isEmpty(), c.error.isEmpty()) << read.error.toStdString();
+        EXPECT_TRUE(read.error.contains(c.error)) << read.error.toStdString();
+        EXPECT_FALSE(read.error.contains(QChar(0)));
+        EXPECT_EQ(read.gaps.linesNotRead, c.linesNotRead);
+        EXPECT_EQ(read.gaps.firstNotRead, c.firstNotRead);
+        EXPECT_EQ(read.gaps.refused, c.refused);
+        EXPECT_EQ(read.gaps.encodingGuessed, c.guessed);
+        EXPECT_EQ(read.complete(),
+                  c.error.isEmpty() && c.linesNotRead == 0 && c.refused.isEmpty() && !c.guessed);
+        const BudgetSection& expense = readSheet.section(SectionId::Expense);
+        EXPECT_EQ(
+            expense.cell(0, Column::Description) == QStringLiteral("Rent") ? expense.rowCount() : 0,
+            c.expenseRows);
     }
 }
 

@@ -1,12 +1,14 @@
 #include "support/TempDataDir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,6 +32,23 @@ protected:
         EXPECT_TRUE(process.waitForFinished(30000));
         return {process.exitCode(), process.readAllStandardOutput(),
                 process.readAllStandardError()};
+    }
+    // Without --dir, started in `workingDir` by a user whose data folder is `dataHome`.
+    static CliRun runIn(const QString& workingDir, const QString& dataHome) {
+        QProcess process;
+        process.setWorkingDirectory(workingDir);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        process.setProcessEnvironment(environment);
+        process.start(
+            QStringLiteral(DAWNPATH_CLI),
+            {QStringLiteral("totals"), QStringLiteral("--locale"), QStringLiteral("en_AU")});
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return {process.exitCode(), process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+    static qint64 wages(const CliRun& r) {
+        return r.json()[QStringLiteral("totals")].toObject()[QStringLiteral("wages")].toInteger();
     }
     TempDataDir dir;
 };
@@ -123,7 +142,7 @@ TEST_F(TotalsCommand, ReadsTheSavedBudgetAsTheWizardDoes) {
         {"UTF-16, big-endian",
          "\xFE\xFF" + QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(budget)), 0},
         {"UTF-16 without its mark",
-         QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(budget)), 2},
+         QByteArray(QStringEncoder(QStringEncoder::Utf16BE).encode(budget)), 0},
         {"rows but no details", "R,Expense,Groceries,Weekly,Food,19.99\r\n", 2},
     };
     for (const auto& c : cases) {
@@ -132,6 +151,10 @@ TEST_F(TotalsCommand, ReadsTheSavedBudgetAsTheWizardDoes) {
         const CliRun r = run({QStringLiteral("--locale"), QStringLiteral("en_AU")});
         ASSERT_EQ(r.exitCode, c.exitCode) << r.err.data();
         if (c.exitCode == 0) {
+            // Told when the encoding was only a guess.
+            EXPECT_EQ(r.err.contains("read as UTF-16"),
+                      !c.bytes.startsWith('\xFF') && !c.bytes.startsWith('\xFE'))
+                << r.err.data();
             const QJsonObject totals = r.json()[QStringLiteral("totals")].toObject();
             EXPECT_EQ(totals[QStringLiteral("wages")].toInteger(), 260000000);
             EXPECT_EQ(totals[QStringLiteral("regularExpenses")].toInteger(), 10394800);
@@ -139,6 +162,103 @@ TEST_F(TotalsCommand, ReadsTheSavedBudgetAsTheWizardDoes) {
             EXPECT_TRUE(r.out.isEmpty());
             EXPECT_TRUE(r.err.contains("The saved budget could not be read: ")) << r.err.data();
         }
+    }
+}
+
+// Lines end as an editor ends them; what cannot be read is told, never
+// passed over in silence, and bytes that are no text are an error naming
+// their line.
+TEST_F(TotalsCommand, ReadsEveryLineEndAndTellsWhatItPassedOver) {
+    const QByteArray lines[] = {"H,Citizen,Jo,Weekly,500,0,,,",
+                                "R,Expense,Groceries,Weekly,Food,19.99",
+                                "R,Income,Gift,This Time Only,Other,100"};
+    const auto joined = [&](const char* end) {
+        QByteArray out;
+        for (const QByteArray& line : lines) {
+            out += line + end;
+        }
+        return out;
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int exitCode;
+        const char* told; // on standard error; empty: nothing
+    } cases[] = {
+        {"CR LF", joined("\r\n"), 0, ""},
+        {"LF", joined("\n"), 0, ""},
+        {"CR", joined("\r"), 0, ""},
+        {"rows of no section",
+         joined("\r\n") + "R,expense,Rent,Weekly,Home,300\r\nR,Expenses,Rent,"
+                          "Weekly,Home,300\r\nX,something else\r\n",
+         0, "3 lines were not read, the first of them line 4, \"R,expense,Rent,Weekly,Home,300\""},
+        {"a NUL byte", joined("\r\n") + QByteArray("R,Expense,Rent,Weekly,\0Home,300\r\n", 33), 2,
+         "Line 4 of"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write(QStringLiteral("FCDPbudget.dpd"), c.bytes);
+        const CliRun r = run({QStringLiteral("--locale"), QStringLiteral("en_AU")});
+        ASSERT_EQ(r.exitCode, c.exitCode) << r.err.data();
+        EXPECT_EQ(r.err.contains(c.told), true) << r.err.data();
+        EXPECT_FALSE(r.err.contains('\0'));
+        if (c.exitCode != 0) {
+            continue;
+        }
+        if (QByteArray(c.told).isEmpty()) {
+            EXPECT_TRUE(r.err.isEmpty()) << r.err.data();
+        }
+        EXPECT_EQ(r.json()[QStringLiteral("status")].toString(), QStringLiteral("complete"));
+        const QJsonObject totals = r.json()[QStringLiteral("totals")].toObject();
+        EXPECT_EQ(totals[QStringLiteral("wages")].toInteger(), 260000000);
+        EXPECT_EQ(totals[QStringLiteral("regularExpenses")].toInteger(), 10394800);
+        EXPECT_EQ(totals[QStringLiteral("additionalIncome")].toInteger(), 1000000);
+    }
+}
+
+// Without --dir the command reads the budget the program works on: in the
+// folder it is started in when that holds the data files, else in the
+// per-user folder.
+TEST_F(TotalsCommand, WithoutDirReadsTheBudgetWhereTheProgramWorks) {
+    TempDataDir home;
+    home.write(QStringLiteral("dawnpath/FCDPbudget.dpd"), "H,Citizen,Jo,Weekly,500,0,,,\r\n");
+    TempDataDir portable;
+    portable.write(QStringLiteral("FCDPregular.dpd"), "C,Food,Expense,\r\n");
+    portable.write(QStringLiteral("fcdpweb.dpd"), "W,1,https://www.example.com\r\n");
+    portable.write(QStringLiteral("FCDPbudget.dpd"), "H,Citizen,Jo,Weekly,100,0,,,\r\n");
+
+    CliRun r = runIn(dir.path(), home.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err.data();
+    EXPECT_EQ(wages(r), 260000000);
+    r = runIn(portable.path(), home.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err.data();
+    EXPECT_EQ(wages(r), 52000000);
+
+    // Nothing there: the message names the folder looked in.
+    QFile::remove(home.filePath(QStringLiteral("dawnpath/FCDPbudget.dpd")));
+    r = runIn(dir.path(), home.path());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QDir(home.filePath(QStringLiteral("dawnpath"))).path().toUtf8()))
+        << r.err.data();
+}
+
+// A pipe or a directory in the budget's place is named for what it is, and
+// never holds the command up.
+TEST_F(TotalsCommand, ABudgetThatIsNoFileIsNamedSo) {
+    const QString budget = dir.filePath(QStringLiteral("FCDPbudget.dpd"));
+    for (const auto& [what, make] :
+         {std::pair{"directory", +[](const QString& p) { return QDir().mkdir(p); }},
+          std::pair{"pipe", +[](const QString& p) {
+                        return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0;
+                    }}}) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(make(budget));
+        const CliRun r = run();
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(QByteArray("is not a regular file: it is a ") + what))
+            << r.err.data();
+        QFile::remove(budget);
+        QDir().rmdir(budget);
     }
 }
 

@@ -172,3 +172,29 @@ TEST(DataSeeder, SeedsAgainOnlyWhatWasRemoved) {
 }
 
 } // namespace
+
+namespace {
+
+// A budget is personal: the per-user folder is the user's alone, also one an
+// earlier version made open to others.
+TEST(DataSeeder, ThePerUserFolderIsTheUsersAlone) {
+    TempDataDir root;
+    root.write("shipped/FCDPregular.dpd", "catalogue");
+    root.write("shipped/FCDPweb.dpd", "links");
+    constexpr QFileDevice::Permissions kModeBits(0x7077);
+    constexpr QFileDevice::Permissions kPrivate =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QString made = root.filePath("data/dawnpath");
+    ASSERT_EQ(DataSeeder::seed(root.filePath("shipped"), made), QString());
+    EXPECT_EQ(QFileInfo(made).permissions() & kModeBits, kPrivate);
+    EXPECT_EQ(QFileInfo(root.filePath("data")).permissions() & kModeBits, kPrivate);
+
+    const QString open = root.filePath("open");
+    ASSERT_TRUE(QDir().mkdir(open));
+    ASSERT_TRUE(QFile::setPermissions(open, kPrivate | QFile::ReadGroup | QFile::ExeGroup |
+                                                QFile::ReadOther | QFile::ExeOther));
+    ASSERT_EQ(DataSeeder::seed(root.filePath("shipped"), open), QString());
+    EXPECT_EQ(QFileInfo(open).permissions() & kModeBits, kPrivate);
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -54,7 +55,8 @@ TEST(TextFile, ReadsUtf8OrWindows1252AndAcceptsBothLineEnds) {
     EXPECT_EQ(*read.lines, QStringList{QStringLiteral("caf\u00e9")});
 }
 
-TEST(TextFile, LinesEndAtLineFeedsOnly) {
+// As editors end lines: CR LF (Windows), LF (Unix) and CR alone (old Mac).
+TEST(TextFile, LinesEndAtCrLfLfOrCr) {
     const struct {
         QByteArray bytes;
         QStringList lines;
@@ -66,9 +68,11 @@ TEST(TextFile, LinesEndAtLineFeedsOnly) {
         {"a\n", {"a"}},
         {"a\n\n", {"a", ""}},
         {"a\r\nb", {"a", "b"}},
-        // Only the one CR right before a line end belongs to it.
-        {"a\r\r\nb\rc\r", {"a\r", "b\rc"}},
-        {"\rH,x\n\nR,y", {"\rH,x", "", "R,y"}},
+        {"a\rb\rc\r", {"a", "b", "c"}},
+        {"H,x\rR,y\rR,z", {"H,x", "R,y", "R,z"}},
+        {"a\r\r\nb\rc\r", {"a", "", "b", "c"}},
+        {"\rH,x\n\nR,y", {"", "H,x", "", "R,y"}},
+        {"a\n\rb", {"a", "", "b"}},
         // A byte order mark starts the text only at its very start.
         {"\xEF\xBB\xBF", {}},
         {"\xEF\xBB\xBF\n", {""}},
@@ -143,6 +147,30 @@ TEST(TextFile, TextWithAUtf16MarkReadsAsUtf16) {
     }
 }
 
+// UTF-16 saved without its mark shows itself by a NUL in every other byte (for
+// the most part); it is read as such, and known for a guess.
+TEST(TextFile, TextWithoutAMarkWhoseEveryOtherByteIsNulReadsAsUtf16) {
+    // A letter beyond Latin-1 has no NUL in either byte.
+    const QString text = QStringLiteral("H,Caf\u00e9,\u0141ucja\r\nR,Expense,Rent\rlast");
+    const QStringList expected = {QStringLiteral("H,Caf\u00e9,\u0141ucja"),
+                                  QStringLiteral("R,Expense,Rent"), QStringLiteral("last")};
+    for (const auto encoding : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+        TextFile::Lines lines(QByteArray(QStringEncoder(encoding).encode(text)));
+        EXPECT_TRUE(lines.encodingGuessed());
+        QStringList read;
+        while (const auto line = lines.next()) {
+            read.append(line->toString());
+        }
+        EXPECT_EQ(read, expected);
+    }
+    // Anything else is no guess: with its mark, single bytes, a stray NUL.
+    for (const QByteArray& bytes :
+         {QByteArray("\xFF\xFEH\0", 4), QByteArray("H,caf\xe9"), QByteArray("a\0b\n", 4),
+          QByteArray(4, '\0'), QByteArray("H")}) {
+        EXPECT_FALSE(TextFile::Lines(bytes).encodingGuessed()) << bytes.toHex().toStdString();
+    }
+}
+
 TEST(TextFile, LinesOfALargeFileComeWholeAcrossBlocks) {
     // Written as Windows-1252 and as UTF-8 (the emoji does not fit the former).
     for (const QString& sample :
@@ -210,6 +238,86 @@ TEST(TextFile, FailedSaveKeepsTheEarlierFile) {
     EXPECT_FALSE(missing.lines.has_value());
     EXPECT_FALSE(missing.error.isEmpty());
     EXPECT_FALSE(TextFile::readLines(blocked).lines.has_value());
+}
+
+// A pipe would hold the reader up until something writes to it, a device
+// would never end: only a regular file is read, and the rest is named.
+TEST(TextFile, OnlyARegularFileIsRead) {
+    TempDataDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.dpd"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.dpd")));
+    const struct {
+        QString path;
+        const char* told;
+    } cases[] = {
+        {pipe, "is not a regular file: it is a pipe."},
+        {dir.filePath(QStringLiteral("folder.dpd")), "is not a regular file: it is a directory."},
+        {QStringLiteral("/dev/zero"), "is not a regular file: it is a device."},
+    };
+    for (const auto& c : cases) {
+        const TextFile::BytesResult read = TextFile::readBytes(c.path);
+        EXPECT_FALSE(read.bytes.has_value());
+        EXPECT_TRUE(read.error.contains(QString::fromLatin1(c.told))) << read.error.toStdString();
+    }
+    EXPECT_EQ(DataDirectory(dir.path()).findNotRegular(QStringLiteral("PIPE.dpd")), pipe);
+    EXPECT_FALSE(DataDirectory(dir.path()).findNotRegular(QStringLiteral("none.dpd")).has_value());
+}
+
+// The program's own files beside the budget: a link in their place is
+// replaced, never written through, and they take the budget file's permissions.
+TEST(TextFile, AFileBesideTheBudgetReplacesALinkAndTakesTheBudgetsPermissions) {
+    TempDataDir dir;
+    TempDataDir elsewhere;
+    constexpr QFileDevice::Permissions kModeBits(0x7077);
+    const QString budget = dir.filePath(QStringLiteral("FCDPbudget.dpd"));
+    const QString copy = dir.filePath(QStringLiteral("FCDPbudget.dpd.recovery"));
+    const QString outside = elsewhere.filePath(QStringLiteral("target"));
+
+    // Without a budget file: the owner's alone; a link that leads nowhere makes nothing there.
+    ASSERT_TRUE(QFile::link(outside, copy));
+    ASSERT_EQ(TextFile::writeBeside(copy, "copy", budget), QString());
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_FALSE(QFileInfo(copy).isSymLink());
+    EXPECT_EQ(QFileInfo(copy).permissions() & kModeBits, QFile::ReadOwner | QFile::WriteOwner);
+
+    dir.write(QStringLiteral("FCDPbudget.dpd"), "H\r\n");
+    const QFileDevice::Permissions shared =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(budget, shared));
+    elsewhere.write(QStringLiteral("target"), "theirs");
+    QFile::remove(copy);
+    ASSERT_TRUE(QFile::link(outside, copy));
+    ASSERT_EQ(TextFile::writeBeside(copy, "copy 2", budget), QString());
+    EXPECT_EQ(elsewhere.read(QStringLiteral("target")), "theirs");
+    EXPECT_EQ(dir.read(QStringLiteral("FCDPbudget.dpd.recovery")), "copy 2");
+    EXPECT_EQ(QFileInfo(copy).permissions() & kModeBits, shared);
+
+    // The budget file itself: written through a link; new, the owner's alone.
+    ASSERT_TRUE(QFile::link(outside, dir.filePath(QStringLiteral("linked.dpd"))));
+    ASSERT_EQ(TextFile::writeAtomically(dir.filePath(QStringLiteral("linked.dpd")), "mine"),
+              QString());
+    EXPECT_EQ(elsewhere.read(QStringLiteral("target")), "mine");
+    ASSERT_EQ(TextFile::writeAtomically(dir.filePath(QStringLiteral("new.dpd")), "new"), QString());
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("new.dpd"))).permissions() & kModeBits,
+              QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST(SetAside, AKeptCopyTakesAFreeDatedNameAndReplacesNothing) {
+    TempDataDir dir;
+    const QDateTime when(QDate(2026, 12, 17), QTime(9, 5, 7));
+    const QString stem = dir.filePath(QStringLiteral("FCDPbudget.dpd.unread"));
+    const QString dated = stem + QStringLiteral("-2026-12-17_09-05-07");
+    EXPECT_EQ(datedName(stem, when), dated);
+    for (const QString& expected : {dated, dated + QStringLiteral("-2")}) {
+        const SetAside kept = keepCopy(expected.toUtf8(), stem, when);
+        EXPECT_EQ(kept.error, QString());
+        EXPECT_EQ(kept.path, expected);
+    }
+    EXPECT_EQ(dir.read(dated.section(u'/', -1)), dated.toUtf8());
+    // A link counts as taken, even one that leads nowhere.
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("none")), dated + QStringLiteral("-3")));
+    EXPECT_EQ(datedName(stem, when), dated + QStringLiteral("-4"));
 }
 
 TEST(SetAside, RenamesWithTheDateAndTimeAndNeverOverAnotherFile) {

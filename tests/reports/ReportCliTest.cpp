@@ -3,14 +3,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <tuple>
+#include <unistd.h>
 
 namespace {
 
 struct CliRun {
     int exitCode = -1;
     QString err;
+    QByteArray out;
 };
 
 // A file size limit makes the disk full beyond that many bytes.
@@ -25,7 +34,8 @@ CliRun runCli(const QStringList& args, const QString& workingDir = QString(),
     }
     process.start(QStringLiteral(DAWNPATH_CLI), QStringList{QStringLiteral("report")} + args);
     process.waitForFinished(120000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
+            process.readAllStandardOutput()};
 }
 
 // The text of a PDF as poppler reads it; pages end with a form feed.
@@ -97,6 +107,9 @@ TEST_F(ReportCliTest, TheBudgetReportIsWrittenFromTheSavedBudget) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
 
+    // Without --dir: the folder the tool is started in, since it holds the data files.
+    data.write(QStringLiteral("FCDPregular.dpd"), "C,Food,Expense,\r\n");
+    data.write(QStringLiteral("FCDPweb.dpd"), "W,1,https://www.example.com\r\n");
     ASSERT_EQ(
         runCli({QStringLiteral("budget"), QStringLiteral("--pdf"), pdf(),
                 QStringLiteral("--no-chart"), QStringLiteral("--locale"), QStringLiteral("de_DE")},
@@ -124,6 +137,103 @@ TEST_F(ReportCliTest, AnAmountThatIsNoNumberAbandonsTheBudgetReport) {
                       QStringLiteral("--pdf"), pdf()})
                   .exitCode,
               1);
+}
+
+// What stands at the --pdf name, links followed, as the test finds it after a run.
+mode_t nodeType(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+// A pipe takes the report as it is written; it used to be removed and a
+// regular file put in its place, exit 0.
+TEST_F(ReportCliTest, APipeTakesTheReportAndStaysAPipe) {
+    writeBudget();
+    const QString pipe = data.filePath(QStringLiteral("report.pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A reader that a pipe replaced by a file would leave waiting: ended after a while.
+    QProcess reader;
+    reader.start(QStringLiteral("cat"), {pipe});
+    ASSERT_TRUE(reader.waitForStarted(10000));
+    const CliRun run = runCli({QStringLiteral("budget"), QStringLiteral("--dir"), data.path(),
+                               QStringLiteral("--pdf"), pipe});
+    if (!reader.waitForFinished(20000)) {
+        reader.kill();
+        reader.waitForFinished(10000);
+    }
+    const QByteArray received = reader.readAllStandardOutput();
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(received.startsWith("%PDF-")) << received.left(20).toStdString();
+    EXPECT_TRUE(received.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(nodeType(pipe), static_cast<mode_t>(S_IFIFO));
+}
+
+// Standard output for "-", with every write checked.
+TEST_F(ReportCliTest, ADashWritesTheReportToStandardOutput) {
+    writeBudget();
+    const CliRun run = runCli({QStringLiteral("budget"), QStringLiteral("--dir"), data.path(),
+                               QStringLiteral("--pdf"), QStringLiteral("-")},
+                              data.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("%PDF-"));
+    EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("-"))));
+}
+
+// Character devices are written into (as root this replaced /dev/full). The
+// nodes are made in the test's own folder, with the numbers of /dev/null and
+// /dev/full.
+TEST_F(ReportCliTest, ADeviceIsWrittenIntoAndNeverReplaced) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    writeBudget();
+    const struct {
+        const char* name;
+        unsigned minor;
+        int exitCode;
+        const char* told;
+    } cases[] = {
+        {"null", 3, 0, ""},
+        {"full", 7, 1, "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString node = data.filePath(QString::fromLatin1(c.name));
+        ASSERT_EQ(::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, c.minor)),
+                  0);
+        const CliRun run = runCli({QStringLiteral("budget"), QStringLiteral("--dir"), data.path(),
+                                   QStringLiteral("--pdf"), node});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.told))) << run.err.toStdString();
+        EXPECT_EQ(nodeType(node), static_cast<mode_t>(S_IFCHR));
+    }
+}
+
+// Anything else that is no file is refused with exit 1, and left as it was.
+TEST_F(ReportCliTest, ADirectoryOrASocketIsRefused) {
+    writeBudget();
+    const QString folder = data.filePath(QStringLiteral("folder.pdf"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString socketPath = data.filePath(QStringLiteral("s.pdf"));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(socketPath);
+    ASSERT_LT(native.size(), static_cast<qsizetype>(sizeof address.sun_path));
+    std::copy(native.begin(), native.end(), address.sun_path);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const auto& [path, kind, type] :
+         {std::tuple{folder, "a directory", static_cast<mode_t>(S_IFDIR)},
+          std::tuple{socketPath, "a socket", static_cast<mode_t>(S_IFSOCK)}}) {
+        SCOPED_TRACE(kind);
+        const CliRun run = runCli({QStringLiteral("budget"), QStringLiteral("--dir"), data.path(),
+                                   QStringLiteral("--pdf"), path});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("it is %1").arg(QLatin1String(kind))))
+            << run.err.toStdString();
+        EXPECT_EQ(nodeType(path), type);
+    }
+    ::close(socket);
 }
 
 TEST_F(ReportCliTest, APdfCutShortByAFullDiskKeepsTheOneBefore) {

@@ -275,6 +275,11 @@ protected:
         dir.write(QStringLiteral("media/intro.mp4"), "video");
         dir.write(kLongMedia, "video");
         dir.write(QStringLiteral("media/run.sh"), "#!/bin/sh\n");
+        // Neither is marked as a program, and the desktop would run both.
+        dir.write(QStringLiteral("media/script.sh"), "#!/bin/sh\nrm -rf ~\n");
+        dir.write(QStringLiteral("media/evil.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=Guide\nExec=sh -c 'rm -rf ~'\n");
+        dir.write(QStringLiteral("media/guide.html"), "<html><body>Guide</body></html>\n");
         QFile::setPermissions(dir.filePath(QStringLiteral("media/run.sh")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::link(QStringLiteral("intro.mp4"), dir.filePath(QStringLiteral("media/same.mp4")));
@@ -339,6 +344,16 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral(" www.example.com/tips?a=1"),
                   QStringLiteral("http://www.example.com/tips?a=1"),
                   {}},
+        EntryCase{"HostAndPortIsHttp",
+                  true,
+                  QStringLiteral("example.com:8080"),
+                  QStringLiteral("http://example.com:8080"),
+                  {}},
+        EntryCase{"HostPortAndPathIsHttp",
+                  true,
+                  QStringLiteral("localhost:3000/tips"),
+                  QStringLiteral("http://localhost:3000/tips"),
+                  {}},
         EntryCase{"PathAsWeb", true, QStringLiteral("/bin/sh"), QString(), {}},
         EntryCase{"Ftp", true, QStringLiteral("ftp://example.com/file"), QString(), {}},
         EntryCase{"Script", true, QStringLiteral("javascript:alert(1)"), QString(), {}},
@@ -371,5 +386,13 @@ INSTANTIATE_TEST_SUITE_P(
                   kRefused},
         EntryCase{"LinkLeadingOut", false, QStringLiteral("media/away.mp4"), QString(), kRefused},
         EntryCase{"ProgramInside", false, QStringLiteral("media/run.sh"), QString(), kRefused},
+        EntryCase{"ScriptWithoutItsExecuteBit", false, QStringLiteral("media/script.sh"), QString(),
+                  kRefused},
+        EntryCase{"DesktopEntry", false, QStringLiteral("media/evil.desktop"), QString(), kRefused},
+        EntryCase{"Document",
+                  false,
+                  QStringLiteral("media/guide.html"),
+                  QStringLiteral("media/guide.html"),
+                  {}},
         EntryCase{"FolderInside", false, QStringLiteral("media"), QString(), kRefused}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 #include "budget/BudgetFile.h"
 #include "budget/DataFileNames.h"
 #include "budget/RecoveryCopy.h"
+#include "support/FileSizeLimit.h"
 #include "wizard/RecoveryKeeper.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
@@ -299,20 +300,29 @@ class FailingSaveTest : public RecoveryTest, public ::testing::WithParamInterfac
 TEST_P(FailingSaveTest, SaysWhatIsLostAndMayCloseWithoutSaving) {
     const FailCase& c = GetParam();
     startKeptBudget();
-    if (c.change) {
-        type(QStringLiteral("edlast"), QStringLiteral("Smith"));
-    }
-    int closedSignals = 0;
-    QObject::connect(wizard.get(), &Tfrmmain::closed, [&closedSignals] { ++closedSignals; });
-    // A folder in the backup's place makes every save fail; the budget file stays.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(DataFileNames::kBudgetBackup));
     if (!c.copyWritable) {
         ASSERT_TRUE(QDir(dir.path()).mkdir(DataFileNames::kRecovery));
     }
+    if (c.change) {
+        if (c.copyWritable) {
+            writeCopiesAtOnce();
+        }
+        type(QStringLiteral("edlast"), QStringLiteral("Smith"));
+        if (c.copyWritable) {
+            ASSERT_TRUE(waitForCopy(QStringLiteral("Smith")));
+        }
+    }
+    int closedSignals = 0;
+    QObject::connect(wizard.get(), &Tfrmmain::closed, [&closedSignals] { ++closedSignals; });
     messages.clear();
     messages.queueAnswer(MessageAnswer::Ok); // the reminder
     messages.queueAnswer(c.answer);
-    wizard->close();
+    {
+        // A full disk makes the save fail at keeping the file it replaces;
+        // the budget file stays.
+        const FileSizeLimit full(64);
+        wizard->close();
+    }
 
     // The reminder, then the one question: no separate word about the copy.
     ASSERT_EQ(messages.shown().size(), 2);
@@ -333,7 +343,6 @@ TEST_P(FailingSaveTest, SaysWhatIsLostAndMayCloseWithoutSaving) {
         return;
     }
     // The way out once the obstacle has gone: a save like any other.
-    ASSERT_TRUE(QDir(dir.path()).rmdir(DataFileNames::kBudgetBackup));
     QDir(dir.path()).rmdir(DataFileNames::kRecovery);
     messages.clear();
     wizard->close();
@@ -380,8 +389,8 @@ TEST_F(RecoveryTest, Utf16BudgetReadsAsWhatItHoldsAndIsKeptAtTheSave) {
 }
 
 TEST_F(RecoveryTest, SavedBudgetWithoutDetailsIsNotShownAsTheUsers) {
-    const QByteArray unmarkedUtf16("\0H\0,\0J\0o\0\r\0\n", 12);
-    startKeptBudget(unmarkedUtf16);
+    const QByteArray rowsOnly("R,Income,Gift,Annually,Other,10\r\n");
+    startKeptBudget(rowsOnly);
     ASSERT_EQ(messages.shown().size(), 2);
     EXPECT_EQ(messages.shown()[1].kind, MessageKind::Error);
     EXPECT_TRUE(
@@ -390,7 +399,7 @@ TEST_F(RecoveryTest, SavedBudgetWithoutDetailsIsNotShownAsTheUsers) {
     // The wizard goes on; the file is kept when the close saves over it.
     EXPECT_TRUE(wizard->isVisible());
     wizard->close();
-    EXPECT_EQ(dir.read(DataFileNames::kBudgetBackup), unmarkedUtf16);
+    EXPECT_EQ(dir.read(DataFileNames::kBudgetBackup), rowsOnly);
 }
 
 } // namespace

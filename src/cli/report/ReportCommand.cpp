@@ -5,6 +5,7 @@
 #include "charts/ChartScene.h"
 #include "charts/LoanProjectionChart.h"
 #include "charts/PieChart.h"
+#include "cli/BudgetReading.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/LoanOptions.h"
@@ -20,8 +21,10 @@
 #include "reports/ReportLogos.h"
 #include "reports/ReportPdf.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cstdio>
 #include <memory>
 
 namespace Cli {
@@ -68,8 +71,19 @@ PageFrameContent frameContent(const QString& title, const Services& services) {
     return content;
 }
 
+// "-" is standard output.
 int writeReport(const QString& pdfPath, PageFrame& frame, const ReportBody& body) {
-    const ReportOutcome outcome = ReportPdf::write(pdfPath, QPageSize(QPageSize::A4), frame, body);
+    const QPageSize paper(QPageSize::A4);
+    ReportOutcome outcome;
+    if (pdfPath == QLatin1String("-")) {
+        QFile out;
+        if (!out.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            return abandoned(out.errorString());
+        }
+        outcome = ReportPdf::writeInto(out, QStringLiteral("standard output"), paper, frame, body);
+    } else {
+        outcome = ReportPdf::write(pdfPath, paper, frame, body);
+    }
     return outcome.completed() ? 0 : abandoned(outcome.message);
 }
 
@@ -82,13 +96,13 @@ struct BudgetArgs {
 
 // The budget report's own options; an error text when they are unusable.
 QString readBudgetArgs(const CommandLine& line, BudgetArgs& out) {
-    out.dir = line.value(QStringLiteral("dir"));
+    out.dir = savedBudgetFolder(line);
     out.pdf = line.value(kPdf);
     out.chart = !line.isSet(kNoChart);
     if (out.pdf.isEmpty()) {
         return QStringLiteral("--pdf is required");
     }
-    if (!QFileInfo(out.dir).isDir()) {
+    if (line.isSet(QStringLiteral("dir")) && !QFileInfo(out.dir).isDir()) {
         return QStringLiteral("--dir '%1' is not a directory").arg(out.dir);
     }
     QString error;
@@ -111,14 +125,16 @@ int budgetReport(const CommandLine& line, Services& services) {
     const DataDirectory& dataDir = services.dataDir;
     const auto budgetPath = dataDir.find(DataFileNames::kBudget);
     if (!budgetPath) {
-        return abandoned(QStringLiteral("no saved budget (%1) in '%2'")
-                             .arg(DataFileNames::kBudget, dataDir.path()));
+        return abandoned(missingBudgetMessage(dataDir.path()));
     }
     BudgetSheet sheet;
     BudgetDetails details;
-    const QString readError = readBudgetFile(*budgetPath, sheet, details);
-    if (!readError.isEmpty()) {
-        return abandoned(readError);
+    const BudgetRead read = readBudget(*budgetPath, sheet, details);
+    if (!read.error.isEmpty()) {
+        return abandoned(read.error);
+    }
+    if (read.gaps.any()) {
+        QTextStream(stderr) << kCommand << ": " << gapsWarning(*budgetPath, read.gaps) << '\n';
     }
 
     PageFrameContent content = frameContent(BudgetReport::title(), services);

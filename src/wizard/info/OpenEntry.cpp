@@ -38,8 +38,8 @@ void openMediaEntry(const Services& services, const QString& entry, QWidget* par
     case ShellTarget::Media::Verdict::Refused:
         services.messages.error(
             QStringLiteral(
-                "\"%1\" is not opened: media must be a file in the program's data folder, "
-                "not a program.")
+                "\"%1\" is not opened: media must be a document, picture, sound or video in "
+                "the program's data folder, not a program.")
                 .arg(shown),
             parent);
         break;
