@@ -49,7 +49,7 @@ void CellSelectionWith2000Rows(benchmark::State& state) {
         if (result.status != RecalcStatus::Complete) {
             return;
         }
-        summary->showTotals(summaryLabels(result.totals, regional));
+        summary->showTotals(summaryLabels(result.shown, regional));
         income->setHeading(PieSlices::incomeHeading(PieSlices::IncomeView::Remaining));
         income->setSlices(PieSlices::incomeSlices(result.totals.totalIncome(),
                                                   result.totals.totalExpenses(),

@@ -96,6 +96,14 @@ Recalculation::Recalculation(const BudgetDetails& details, const RegionalSetting
         return;
     }
     m_result.totals.wages = withPartner.money;
+    // Shown, each earner's wages are their own, as the report prints them.
+    Money partner;
+    if (!details.partnerPayFrequency.isEmpty()) {
+        partner =
+            YearlyAmount::pay(details.partnerPayPerPeriod, details.partnerPayFrequency, regional)
+                .money;
+    }
+    m_result.shown.wages = saturatingSum(main.money.shown(), partner.shown());
 }
 
 bool Recalculation::add(SectionId section, const Row& row) {
@@ -122,6 +130,8 @@ bool Recalculation::add(SectionId section, const Row& row) {
         return false;
     }
     total = *sum;
+    Money& shown = sectionTotal(m_result.shown, section);
+    shown = saturatingSum(shown, yearly.money.shown());
     if (YearlyAmount::notCounted(section, row)) {
         ++m_result.notCounted;
     }

@@ -46,6 +46,10 @@ struct RecalcResult {
     YearlyTotals totals;           // as they stood when the recalculation ended
     CategoryDissection dissection; // likewise
     int notCounted = 0;            // entries with an amount whose How Often gives no factor
+    // The same totals made of amounts as they are shown, each to the cent:
+    // the wages of each earner, each entry's yearly amount. What the
+    // Summary and the report show adds up to the cent.
+    YearlyTotals shown;
 };
 
 // The row the user is still filling in: a Long Term row there whose life span
@@ -84,7 +88,8 @@ private:
     QHash<QString, qsizetype> m_bySpelling;
 };
 
-// The seven Summary labels, money display with precision 7.
+// The seven Summary labels, money display with precision 7; pass the
+// result's shown totals, so each total is the sum of the figures above it.
 struct SummaryLabels {
     QString wages;
     QString additional;

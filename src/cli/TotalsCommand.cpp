@@ -97,7 +97,7 @@ int totals(const QStringList& args) {
         {QStringLiteral("message"), complete ? QJsonValue() : QJsonValue(result.message)},
         {QStringLiteral("totals"), totalsJson(result.totals)},
         {QStringLiteral("labels"),
-         complete ? QJsonValue(labelsJson(summaryLabels(result.totals, regional))) : QJsonValue()},
+         complete ? QJsonValue(labelsJson(summaryLabels(result.shown, regional))) : QJsonValue()},
         {QStringLiteral("dissection"), dissectionJson(result.dissection)}};
     return printOut(QStringLiteral("totals"),
                     QJsonDocument(out).toJson(QJsonDocument::Compact) + '\n');

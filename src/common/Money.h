@@ -22,6 +22,20 @@ public:
     // No value on overflow.
     std::optional<Money> plus(Money other) const;
 
+    // The amount as it is shown: to the cent, half away from zero. Totals
+    // made of shown amounts are the sums of what the user sees.
+    constexpr Money shown() const {
+        const std::int64_t rest = m_raw % 100;
+        const std::int64_t cut = m_raw - rest;
+        if (rest >= 50) {
+            return Money(cut + 100);
+        }
+        if (rest <= -50) {
+            return Money(cut - 100);
+        }
+        return Money(cut);
+    }
+
     friend constexpr bool operator==(Money a, Money b) = default;
 
 private:

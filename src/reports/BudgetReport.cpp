@@ -40,11 +40,13 @@ Money difference(Money a, Money b) {
     return Money::fromTenThousandths(result);
 }
 
+// An amount as the report prints it, to the cent: every subtotal and total
+// is then the sum of the amounts printed above it.
 Money checked(const YearlyAmount::Result& result) {
     if (result.status != YearlyAmount::Status::Ok) {
         throw ReportAbandoned{result.error};
     }
-    return result.money;
+    return result.money.shown();
 }
 
 // "JO'S INCOME": only the letters a to z become capitals.

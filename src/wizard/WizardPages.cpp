@@ -79,6 +79,14 @@ WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, Q
         addTab(m_sheets[static_cast<std::size_t>(i)], captions[i]);
     }
     connect(this, &QTabWidget::currentChanged, this, &WizardPages::pageChanged);
+    // A second click within the double-click time (a tab, Ctrl+Z, the tab
+    // again) arrives as a double click, which a tab bar does not take as a
+    // choice: it would be a click that does nothing.
+    connect(this, &QTabWidget::tabBarDoubleClicked, this, [this](int index) {
+        if (index >= 0 && isTabVisible(index) && isTabEnabled(index)) {
+            setCurrentIndex(index);
+        }
+    });
 }
 
 QWidget* WizardPages::summaryChart() const {
@@ -138,7 +146,7 @@ void WizardPages::revealSummaryLine(WizardPage page) {
 }
 
 void WizardPages::showTotals(const RecalcResult& result) {
-    m_summary->showTotals(summaryLabels(result.totals, m_regional));
+    m_summary->showTotals(summaryLabels(result.shown, m_regional));
     m_summary->showNotCounted(result.notCounted);
     m_summary->chart()->setSlices(PieSlices::summarySlices(result.dissection));
 }

@@ -275,4 +275,25 @@ TEST_F(Recalculation, TotalsOfAHundredThousandAndMoreKeepTheirCents) {
     EXPECT_EQ(labels.expenses, QStringLiteral("$122,353.28"));
 }
 
+// 1025.06 held in single precision and times 52 is 53,303.1230, shown as
+// 53,303.12; two of them were shown as totalling 106,606.25, a cent more than
+// the two amounts the report prints above its total.
+TEST_F(Recalculation, ShownTotalsAreTheSumsOfTheAmountsAsShown) {
+    details.payPerPeriod = QStringLiteral("1025.06");
+    details.payFrequency = QStringLiteral("Weekly");
+    details.partnerPayPerPeriod = QStringLiteral("1025.06");
+    details.partnerPayFrequency = QStringLiteral("Weekly");
+    add(SectionId::Expense, "Rent", "1025.06", "Weekly");
+    add(SectionId::Expense, "Rent", "1025.06", "Weekly");
+    const RecalcResult r = run();
+    EXPECT_EQ(raw(r.totals.regularExpenses), 1066062460);
+    EXPECT_EQ(raw(r.shown.regularExpenses), 1066062400);
+    const SummaryLabels labels = summaryLabels(r.shown, regional);
+    EXPECT_EQ(labels.regulars, QStringLiteral("$106,606.24"));
+    EXPECT_EQ(labels.expenses, QStringLiteral("$106,606.24"));
+    // The wages are exact cents either way: a pay of two decimals times 52.
+    EXPECT_EQ(labels.wages, QStringLiteral("$106,606.24"));
+    EXPECT_EQ(labels.income, QStringLiteral("$106,606.24"));
+}
+
 } // namespace

@@ -175,6 +175,23 @@ TEST_F(BudgetReportTest, CategoryRunsEndWithASubtotalAndRowsWithoutAmountsTakeNo
     EXPECT_FALSE(fontOf(QStringLiteral("B")).bold);
 }
 
+// 1025.06 a week is held as 53,303.1230 and printed as 53,303.12: the total of
+// two printed one cent more than the two printed above it.
+TEST_F(BudgetReportTest, EveryTotalIsTheSumOfTheAmountsPrintedAboveIt) {
+    details.payFrequency = QStringLiteral("Weekly");
+    details.payPerPeriod = QStringLiteral("2100");
+    add(SectionId::Expense, "Rent", "flat", "1025.06", "Weekly");
+    add(SectionId::Expense, "Rent", "garage", "1025.06", "Weekly");
+    ASSERT_TRUE(print().completed());
+    const QStringList lines = body();
+    for (const char* line :
+         {"Rent|flat|$53,303.12|$1,025.06", "Rent|garage|$53,303.12|$1,025.06",
+          "Rent|Total|$106,606.24|$2,050.12", "Total Expenses||$106,606.24|$2,050.12",
+          "Budget Surplus||$2,593.76|$49.88"}) {
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+    }
+}
+
 TEST_F(BudgetReportTest, EverySectionInItsOrderWithItsOwnRulesAndThePartnersBlock) {
     details.partnerFirstName = QStringLiteral("Émile");
     details.partnerPayFrequency = QStringLiteral("Weekly");

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -408,4 +409,20 @@ TEST_F(NavigationTest, MoreInformationAndMediaButtonsOnTheLastPage) {
               (QStringList{QStringLiteral("frmcaution"), QStringLiteral("frmcaution")}));
     ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(opened[2], QUrl(QStringLiteral("https://www.example.com/timing")));
+}
+
+// A tab clicked again within the double-click time (the tab, Ctrl+Z, the tab
+// again) came as a double click, which chose nothing.
+TEST_F(NavigationTest, ATabClickedTwiceQuicklyIsChosenAllTheSame) {
+    startNewBudget();
+    fillBasicDetails();
+    pressNext();
+    auto* pages = child<QTabWidget>(QStringLiteral("PageControl1"));
+    ASSERT_EQ(pages->currentIndex(), 1);
+    QTabBar* bar = pages->tabBar();
+    const QPoint at = bar->tabRect(0).center();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, bar->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &twice);
+    EXPECT_EQ(pages->currentIndex(), 0);
 }

@@ -31,10 +31,15 @@ std::int64_t scaled(long double value) {
     return static_cast<std::int64_t>(std::nearbyint(value * 10000.0L));
 }
 
-QString money(std::int64_t tenThousandths) {
-    // To the cent from the value held, half away from zero.
+// Ten-thousandths to the cent, half away from zero, as a figure is shown.
+std::int64_t toCent(std::int64_t tenThousandths) {
     const std::int64_t cents =
         tenThousandths >= 0 ? (tenThousandths + 50) / 100 : -((-tenThousandths + 50) / 100);
+    return cents * 100;
+}
+
+QString money(std::int64_t tenThousandths) {
+    const std::int64_t cents = tenThousandths / 100;
     const QLocale australian(QLocale::English, QLocale::Australia);
     const QString digits =
         australian.toString(static_cast<double>(std::llabs(cents)) / 100.0, 'f', 2);
@@ -218,16 +223,16 @@ std::optional<BudgetModel::Cell> BudgetModel::current(SectionId section) const {
 }
 
 BudgetModel::Figures BudgetModel::figures() const {
+    // Each figure is made of amounts as the user sees them, each to the cent.
     std::int64_t wages = 0;
     if (const auto f = factor(m_details.payFrequency, true);
         f && !m_details.payPerPeriod.isEmpty()) {
-        wages = scaled(m_details.payPerPeriod.toDouble() * static_cast<long double>(*f));
+        wages += toCent(scaled(m_details.payPerPeriod.toDouble() * static_cast<long double>(*f)));
     }
     if (const auto f = factor(m_details.partnerPayFrequency, true);
         f && !m_details.partnerPayPerPeriod.isEmpty()) {
-        wages = static_cast<std::int64_t>(std::nearbyint(
-            static_cast<long double>(wages) +
-            m_details.partnerPayPerPeriod.toDouble() * static_cast<long double>(*f) * 10000.0L));
+        wages +=
+            toCent(scaled(m_details.partnerPayPerPeriod.toDouble() * static_cast<long double>(*f)));
     }
     std::array<std::int64_t, 4> sections{};
     for (const SectionId id : kSections) {
@@ -244,7 +249,7 @@ BudgetModel::Figures BudgetModel::figures() const {
             } else if (const auto f = factor(row[Column::HowOften], id == SectionId::Savings)) {
                 yearly = scaled(amount * *f);
             }
-            sections[static_cast<std::size_t>(id)] += yearly;
+            sections[static_cast<std::size_t>(id)] += toCent(yearly);
         }
     }
     const auto [income, expense, longTerm, savings] = sections;

@@ -136,8 +136,11 @@ protected:
         return list.at(pick(static_cast<int>(list.size())));
     }
 
-    void click(std::function<QPoint()> where) {
-        script.then(pause(), [this, where] { input.move(where()); });
+    // `aim`: the least a person takes to find the place. An item of a list
+    // that has just opened takes the double-click time at least; a list
+    // takes no quicker release as a choice.
+    void click(std::function<QPoint()> where, int aim = 0) {
+        script.then(aim + pause(), [this, where] { input.move(where()); });
         script.then(pause() + 20, [this] { input.button(true); });
         script.then(pause(), [this] { input.button(false); });
     }
@@ -306,24 +309,34 @@ protected:
                 break;
             }
             script.waitFor(listShown, "the list to open");
-            const QString text = model->sheet().section(id).cell(cell.row, cell.column);
-            // A list opens on its item; on the first when the cell holds none.
-            const int from = std::max(0, static_cast<int>(items.indexOf(text)));
-            for (int i = from; i < target; ++i) {
-                key("Down");
-            }
-            for (int i = from; i > target; --i) {
-                key("Up");
-            }
+            // As a person does: the arrows until the wanted item is lit, from
+            // wherever the list opened (where the pointer rests can light one).
+            auto sentFrom = std::make_shared<std::optional<int>>();
+            script.waitFor(
+                [this, picker, target, sentFrom] {
+                    const int at = picker->view()->currentIndex().row();
+                    if (*sentFrom == at) {
+                        return false; // the last key is still on its way
+                    }
+                    if (at == target) {
+                        return true;
+                    }
+                    *sentFrom = at;
+                    input.key(at < target ? "Down" : "Up");
+                    return false;
+                },
+                "the item to be lit");
             key("Return");
         } else {
             click([picker] { return centreOf(picker); });
             script.waitFor(listShown, "the list to open");
-            click([picker, target] {
-                QAbstractItemView* view = picker->view();
-                return view->viewport()->mapToGlobal(
-                    view->visualRect(view->model()->index(target, 0)).center());
-            });
+            click(
+                [picker, target] {
+                    QAbstractItemView* view = picker->view();
+                    return view->viewport()->mapToGlobal(
+                        view->visualRect(view->model()->index(target, 0)).center());
+                },
+                QApplication::doubleClickInterval());
             model->setFocusedGrid(std::nullopt);
         }
         script.waitFor([picker] { return !picker->view()->isVisible(); }, "the list to close");
@@ -359,11 +372,13 @@ protected:
         script.waitFor(
             [box] { return static_cast<QComboBox*>(box("cbfrequency"))->view()->isVisible(); },
             "the frequencies");
-        click([box, frequency] {
-            QAbstractItemView* view = static_cast<QComboBox*>(box("cbfrequency"))->view();
-            return view->viewport()->mapToGlobal(
-                view->visualRect(view->model()->index(frequency, 0)).center());
-        });
+        click(
+            [box, frequency] {
+                QAbstractItemView* view = static_cast<QComboBox*>(box("cbfrequency"))->view();
+                return view->viewport()->mapToGlobal(
+                    view->visualRect(view->model()->index(frequency, 0)).center());
+            },
+            QApplication::doubleClickInterval());
         script.waitFor(
             [box] { return !static_cast<QComboBox*>(box("cbfrequency"))->view()->isVisible(); },
             "the frequencies to close");
