@@ -36,4 +36,8 @@ QString thousandthsText(std::int64_t thousandths) {
     return fixedPoint(thousandths, 1000, 3);
 }
 
+QString hundredThousandthsText(std::int64_t hundredThousandths) {
+    return fixedPoint(hundredThousandths, 100'000, 5);
+}
+
 } // namespace Cli
