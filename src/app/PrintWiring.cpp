@@ -3,6 +3,7 @@
 #include "loan/ScheduleModel.h"
 #include "loanui/Tfrmbudgetloan.h"
 #include "loanui/Tfrmmortgageamortisation.h"
+#include "loanui/Tfrmstatementcheck.h"
 #include "reports/BudgetLoanReport.h"
 #include "reports/ReportHooks.h"
 #include "wizard/Tfrmmain.h"
@@ -41,6 +42,13 @@ void wireBudgetLoanReport(Services& services, const Tfrmmain& wizard, Tfrmbudget
         content.rateTable = loan.rateTable;
         content.uncoveredRows = window.uncoveredRows();
         ReportHooks::openBudgetLoanReport(services, content, wizard.nameLine(), &window);
+    });
+}
+
+void wireStatementCheckReport(Services& services, Tfrmstatementcheck& statementCheck) {
+    statementCheck.setPrintAction([&services](Tfrmstatementcheck& window) {
+        ReportHooks::openStatementCheckReport(services, window.reportContent(),
+                                              ReportChart::fromWidget(window.chartView()), &window);
     });
 }
 

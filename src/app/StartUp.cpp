@@ -10,12 +10,14 @@
 #include "loanui/Tfrmmortgageadditional.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/Tfrmmortgagecalculator.h"
+#include "loanui/Tfrmstatementcheck.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
 #include "wizard/info/Tloadingform.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <memory>
 
 namespace {
 
@@ -70,6 +72,15 @@ int runProgram(QApplication& app, Services& services, const DataFolders& folders
     calculator.setBudgetLoan(
         &budgetLoan, [&wizard, &services] { return budgetForLoan(wizard, services.regional); });
     wizard.setLoanAnalysisOpener([&calculator] { calculator.exec(); });
+    // Made when the calculator first opens it, and kept with what it shows.
+    std::unique_ptr<Tfrmstatementcheck> statementCheck;
+    calculator.setStatementCheckOpener([&statementCheck, &services] {
+        if (!statementCheck) {
+            statementCheck = std::make_unique<Tfrmstatementcheck>(services);
+            PrintWiring::wireStatementCheckReport(services, *statementCheck);
+        }
+        statementCheck->exec();
+    });
     PrintWiring::wireBudgetReport(services, wizard);
     PrintWiring::wireAmortisationReport(services, amortisation);
     PrintWiring::wireBudgetLoanReport(services, wizard, budgetLoan);

@@ -3,6 +3,7 @@
 #include "reports/Tprintamortisationreport.h"
 #include "reports/Tprintbudgetloanreport.h"
 #include "reports/Tprinteasybudgetsummary.h"
+#include "reports/Tprintstatementcheck.h"
 
 namespace ReportHooks {
 
@@ -22,6 +23,12 @@ void openAmortisationReport(Services& services, const QAbstractItemModel& schedu
 void openBudgetLoanReport(Services& services, const BudgetLoanReport::Content& content,
                           const QString& nameLine, QWidget* parent) {
     Tprintbudgetloanreport dialog(services, content, nameLine, parent);
+    dialog.exec();
+}
+
+void openStatementCheckReport(Services& services, const StatementCheckReport::Content& content,
+                              const ReportChart& differenceChart, QWidget* parent) {
+    Tprintstatementcheck dialog(services, content, differenceChart, parent);
     dialog.exec();
 }
 

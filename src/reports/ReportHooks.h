@@ -8,6 +8,9 @@
 namespace BudgetLoanReport {
 struct Content;
 }
+namespace StatementCheckReport {
+struct Content;
+}
 class BudgetSheet;
 class QAbstractItemModel;
 class QWidget;
@@ -30,5 +33,9 @@ void openAmortisationReport(Services& services, const QAbstractItemModel& schedu
 // The Budget and Loan window's "Print"; `nameLine` is the wizard's.
 void openBudgetLoanReport(Services& services, const BudgetLoanReport::Content& content,
                           const QString& nameLine, QWidget* parent);
+
+// The Check My Statement window's "Print".
+void openStatementCheckReport(Services& services, const StatementCheckReport::Content& content,
+                              const ReportChart& differenceChart, QWidget* parent);
 
 } // namespace ReportHooks
