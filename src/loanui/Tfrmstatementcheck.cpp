@@ -452,8 +452,16 @@ bool Tfrmstatementcheck::takeStatement(StatementAccount account, const QString& 
     StatementFile file{path, {}, {}};
     if (statementFormatOf(*read.bytes) == StatementFormat::Csv) {
         const CsvPreview preview = previewCsv(*read.bytes, kPreviewRows);
-        if (!preview.headerRow) {
-            const StatementPreset* preset = currentPreset();
+        const StatementPreset* preset = currentPreset();
+        qsizetype width = 0;
+        for (const QStringList& row : preview.rows) {
+            width = std::max(width, row.size());
+        }
+        if (!preview.headerRow && preset && qsizetype(preset->columns.size()) == width) {
+            // The bank's preset reads it: the second file of a bank is one step.
+            file.columns = preset->columns;
+            file.dateFormat = preset->dateFormat;
+        } else if (!preview.headerRow) {
             const std::vector<CsvColumn> guess =
                 preset && !preset->columns.empty() ? preset->columns : guessColumns(preview);
             Tfrmstatementcolumns step(m_services, QFileInfo(path).fileName(), preview, guess,

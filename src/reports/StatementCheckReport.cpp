@@ -16,9 +16,9 @@ struct ChargeColumn {
 };
 
 constexpr ChargeColumn kChargeColumns[] = {
-    {1.0, 1.9, CellAlign::Left},   {2.9, 1.9, CellAlign::Left},   {4.8, 1.0, CellAlign::Right},
-    {5.8, 2.3, CellAlign::Right},  {8.1, 2.3, CellAlign::Right},  {10.4, 2.1, CellAlign::Right},
-    {12.5, 2.3, CellAlign::Right}, {14.8, 2.3, CellAlign::Right}, {17.1, 2.9, CellAlign::Left}};
+    {1.0, 2.15, CellAlign::Left},   {3.15, 2.15, CellAlign::Left},  {5.3, 1.15, CellAlign::Right},
+    {6.45, 2.25, CellAlign::Right}, {8.7, 2.25, CellAlign::Right},  {10.95, 2.0, CellAlign::Right},
+    {12.95, 2.2, CellAlign::Right}, {15.15, 2.4, CellAlign::Right}, {17.55, 2.45, CellAlign::Left}};
 
 } // namespace
 

@@ -92,7 +92,7 @@ QString note(const ReplayCharge& charge, std::int64_t toleranceCents,
              const RegionalSettings& regional) {
     switch (hintOf(charge, toleranceCents)) {
     case Hint::Partial:
-        return QStringLiteral("Partial: %1 days").arg(charge.days);
+        return QStringLiteral("Partial period");
     case Hint::WithoutOffset:
         return QStringLiteral("Offset left out");
     case Hint::Rate:

@@ -87,7 +87,7 @@ TEST(ReplayTexts, NotesPointAtTheCause) {
     EXPECT_EQ(ReplayTexts::note(c, 5, kAustralia), QString());
     c.partial = true;
     c.days = 17;
-    EXPECT_EQ(ReplayTexts::note(c, 5, kAustralia), QStringLiteral("Partial: 17 days"));
+    EXPECT_EQ(ReplayTexts::note(c, 5, kAustralia), QStringLiteral("Partial period"));
     EXPECT_EQ(ReplayTexts::explanation(c, 5, kAustralia),
               QStringLiteral("Its period began before the first day replayed: worked out over the "
                              "17 days replayed, and never flagged."));
