@@ -68,10 +68,11 @@ QString impliedRate(std::int64_t hundredThousandths, const RegionalSettings& reg
 
 namespace {
 
-enum class Hint { None, Partial, WithoutOffset, Rate };
+enum class Hint { None, Partial, WithoutOffset, Rate, Unexplained };
 
 // What a charge looks like: the offset left out when that is what was
-// charged, else the rate that gives it.
+// charged, else the rate that gives it; a flagged charge without either is
+// still told apart by words, not by its colour alone.
 Hint hintOf(const ReplayCharge& charge, std::int64_t toleranceCents) {
     if (charge.partial) {
         return Hint::Partial;
@@ -83,7 +84,7 @@ Hint hintOf(const ReplayCharge& charge, std::int64_t toleranceCents) {
         magnitude(charge.charged - charge.withoutOffset) <= toleranceCents) {
         return Hint::WithoutOffset;
     }
-    return charge.impliedRate ? Hint::Rate : Hint::None;
+    return charge.impliedRate ? Hint::Rate : Hint::Unexplained;
 }
 
 } // namespace
@@ -97,6 +98,8 @@ QString note(const ReplayCharge& charge, std::int64_t toleranceCents,
         return QStringLiteral("Offset left out");
     case Hint::Rate:
         return QStringLiteral("At %1").arg(impliedRate(*charge.impliedRate, regional));
+    case Hint::Unexplained:
+        return QStringLiteral("Differs");
     case Hint::None:
         break;
     }
@@ -117,6 +120,9 @@ QString explanation(const ReplayCharge& charge, std::int64_t toleranceCents,
         return QStringLiteral("This is the charge at a rate of %1, not at the rate of your "
                               "terms.")
             .arg(impliedRate(*charge.impliedRate, regional));
+    case Hint::Unexplained:
+        return QStringLiteral("This charge is not what your terms give, and neither a rate of "
+                              "its own nor the offset left out explains it.");
     case Hint::None:
         break;
     }

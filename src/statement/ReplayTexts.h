@@ -27,8 +27,8 @@ QString impliedRate(std::int64_t hundredThousandths, const RegionalSettings& reg
 
 // What a charge looks like, in a few words beside its figures: for a flagged
 // one "Offset left out" when the charge is the one without the offset, else
-// the rate that gives it ("At 6.50000%"); "Partial period" for a partial one
-// (its days are the days replayed). Empty otherwise.
+// the rate that gives it ("At 6.50000%"), else "Differs"; "Partial period"
+// for a partial one (its days are the days replayed). Empty otherwise.
 QString note(const ReplayCharge& charge, std::int64_t tolerance, const RegionalSettings& regional);
 
 // The same as a sentence.

@@ -79,9 +79,12 @@ TEST(ReplayTexts, NotesPointAtTheCause) {
     c.withoutOffset = c.computed;
     c.charged = c.computed + 100;
     EXPECT_EQ(ReplayTexts::note(c, 100, kAustralia), QStringLiteral("At 7.97281%"));
+    // A rate that changes within the period gives no rate of its own.
     c.impliedRate.reset();
-    EXPECT_EQ(ReplayTexts::note(c, 5, kAustralia), QString());
-    EXPECT_EQ(ReplayTexts::explanation(c, 5, kAustralia), QString());
+    EXPECT_EQ(ReplayTexts::note(c, 5, kAustralia), QStringLiteral("Differs"));
+    EXPECT_EQ(ReplayTexts::explanation(c, 5, kAustralia),
+              QStringLiteral("This charge is not what your terms give, and neither a rate of its "
+                             "own nor the offset left out explains it."));
     c.flagged = false;
     c.impliedRate = 400'000;
     EXPECT_EQ(ReplayTexts::note(c, 5, kAustralia), QString());
