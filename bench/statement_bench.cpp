@@ -1,9 +1,11 @@
+#include "statement/StatementCheck.h"
 #include "statement/StatementReader.h"
 
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -133,6 +135,66 @@ Exported oneAccount(Format format, int lines) {
     return files;
 }
 
+// Five years of the loan beside an offset account of the rest of `lines`,
+// spread over the same five years.
+Exported loanAndOffset(Format format, int lines) {
+    Exported files;
+    const char* suffix = format == Format::Csv ? ".csv" : format == Format::Qif ? ".qif" : ".ofx";
+    files.loan = files.dir.filePath(QStringLiteral("loan") + QLatin1String(suffix));
+    files.offset = files.dir.filePath(QStringLiteral("offset") + QLatin1String(suffix));
+    const std::vector<Line> loan = loanLines();
+    const int rest = lines - int(loan.size());
+    put(files.loan, written(loan, format));
+    put(files.offset, written(accountLines(rest, std::max(1, rest / 1826 + 1)), format));
+    return files;
+}
+
+// The process's peak resident memory so far, in MiB.
+double peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// What Check My Statement and check-statement do: both files read and
+// replayed against the loan's rate.
+void check(benchmark::State& state, Format format, int lines) {
+    const Exported files = loanAndOffset(format, lines);
+    StatementCheckRequest request;
+    request.loanPath = files.loan;
+    request.offsetPath = files.offset;
+    request.settings.rate = 4000;
+    request.settings.from = QDate(2025, 1, 1);
+    // QIF has no balances.
+    request.settings.openingBalance = 50'000'000;
+    request.settings.offsetOpeningBalance = 5'000'000;
+    std::size_t charges = 0;
+    for (auto _ : state) {
+        const StatementCheck check = checkStatements(request);
+        if (check.status != CheckStatus::Ok) {
+            state.SkipWithError(check.message.toStdString().c_str());
+            return;
+        }
+        charges = check.result.charges.size();
+        benchmark::DoNotOptimize(check.result.charges.data());
+    }
+    state.counters["charges"] = double(charges);
+    state.counters["peakMiB"] = peakMiB();
+}
+
+void CheckCsvLoanAndOffsetFiveYears(benchmark::State& state) {
+    check(state, Format::Csv, 4000);
+}
+void CheckQifLoanAndOffsetFiveYears(benchmark::State& state) {
+    check(state, Format::Qif, 4000);
+}
+void CheckOfxLoanAndOffsetFiveYears(benchmark::State& state) {
+    check(state, Format::Ofx, 4000);
+}
+void CheckCsvLines(benchmark::State& state) {
+    check(state, Format::Csv, int(state.range(0)));
+}
+
 void readBoth(benchmark::State& state, Format format) {
     const Exported files = fiveYears(format);
     StatementOptions offset;
@@ -192,5 +254,10 @@ BENCHMARK(CsvLines)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(QifLines)->Arg(100'000)->Unit(benchmark::kMillisecond);
 // The OFX library's limit; its time grows with the square of the lines.
 BENCHMARK(OfxLines)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(CheckCsvLoanAndOffsetFiveYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckQifLoanAndOffsetFiveYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckOfxLoanAndOffsetFiveYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckCsvLines)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -15,14 +15,18 @@ turns every entry into a yearly figure and shows the totals with two pie
 charts. Beside it stands a loan and mortgage analysis: the blank one of
 amount, period and payment solved, repayments after rate movements, an offset
 account with deposits and extra payments, and an amortisation schedule. Both
-print reports. dawnpath-cli gives scripts the same calculations and reports.]=])
+print reports. Check My Statement replays a loan statement and its offset
+account's, as the bank exports them, and sets each interest charge against
+what the loan's terms give. dawnpath-cli gives scripts the same calculations
+and reports.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.fiscora.example/dawnpath/")
-# The libraries come from dpkg-shlibdeps; the report layout in centimetres
-# relies on the metrics of the Liberation fonts.
+# The libraries (Qt, and libofx for the bank statements) come from
+# dpkg-shlibdeps, which .ci/package-check holds to libofx; the report layout
+# in centimetres relies on the metrics of the Liberation fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_STRIP_FILES ON)

@@ -1,6 +1,7 @@
 #include "FuzzStatement.h"
 
 #include "common/TextFile.h"
+#include "statement/StatementReplay.h"
 
 #include <cstdlib>
 
@@ -45,6 +46,43 @@ void checkStatementRead(const StatementRead& read, StatementAccount account, int
         }
     }
     if (account == StatementAccount::Loan && !interest) {
+        std::abort();
+    }
+}
+
+void checkReplay(const StatementRead& loan, const StatementRead& offset) {
+    if (!loan.statement) {
+        return;
+    }
+    ReplaySettings settings;
+    settings.rate = 6125;
+    settings.rateChanges = {{QDate(2025, 3, 1), 6375}};
+    // Typed when the statement has no balances; from its balances otherwise.
+    settings.openingBalance = loan.statement->lines.front().balance
+                                  ? std::nullopt
+                                  : std::optional<std::int64_t>(500'000'00);
+    const ReplayResult r = replayStatements(
+        *loan.statement, offset.statement ? &*offset.statement : nullptr, settings);
+    if (!r.ok()) {
+        if (r.issue->message.isEmpty() || !r.charges.empty()) {
+            std::abort();
+        }
+        return;
+    }
+    std::int64_t charged = 0;
+    std::int64_t computed = 0;
+    int flagged = 0;
+    for (std::size_t i = 0; i < r.charges.size(); ++i) {
+        const ReplayCharge& c = r.charges[i];
+        if (c.days < 0 || c.days > kMaxReplayDays || c.computed < 0 || c.withoutOffset < 0 ||
+            (c.partial && c.flagged) || (i > 0 && c.date < r.charges[i - 1].date)) {
+            std::abort();
+        }
+        charged += c.charged;
+        computed += c.computed;
+        flagged += c.flagged ? 1 : 0;
+    }
+    if (charged != r.totalCharged || computed != r.totalComputed || flagged != r.flaggedCount) {
         std::abort();
     }
 }

@@ -16,5 +16,11 @@ StatementOptions fuzzOffsetOptions(std::size_t size);
 // one interest line with no interest charge below 0. A refusal must say why.
 void checkStatementRead(const StatementRead& read, StatementAccount account, int fileLines);
 
+// Replays a loan statement that was read, beside the offset account's when
+// that was read too, and aborts unless the answer holds together: charges in
+// date order with days and amounts that can be, totals that add up, nothing
+// partial flagged; or a refusal that says why.
+void checkReplay(const StatementRead& loan, const StatementRead& offset);
+
 // The number of lines of the input, as the readers count them.
 int fuzzLineCount(const std::uint8_t* data, std::size_t size);

@@ -3,6 +3,7 @@
 #include "loan/ScheduleModel.h"
 #include "loanui/Tfrmbudgetloan.h"
 #include "loanui/Tfrmmortgageamortisation.h"
+#include "loanui/Tfrmstatementcheck.h"
 #include "reports/BudgetLoanReport.h"
 #include "reports/ReportHooks.h"
 #include "wizard/Tfrmmain.h"
@@ -44,6 +45,14 @@ void wireBudgetLoanReport(Services& services, ReportMemory& memory, const Tfrmma
         content.rateTable = loan.rateTable;
         content.uncoveredRows = window.uncoveredRows();
         ReportHooks::openBudgetLoanReport(services, memory, content, wizard.nameLine(), &window);
+    });
+}
+
+void wireStatementCheckReport(Services& services, ReportMemory& memory,
+                              Tfrmstatementcheck& statementCheck) {
+    statementCheck.setPrintAction([&services, &memory](Tfrmstatementcheck& window) {
+        ReportHooks::openStatementCheckReport(services, memory, window.reportContent(),
+                                              ReportChart::fromWidget(window.chartView()), &window);
     });
 }
 

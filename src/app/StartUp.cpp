@@ -12,6 +12,7 @@
 #include "loanui/Tfrmmortgageadditional.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/Tfrmmortgagecalculator.h"
+#include "loanui/Tfrmstatementcheck.h"
 #include "reports/ReportMemory.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
@@ -21,6 +22,7 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -100,6 +102,15 @@ int runProgram(QApplication& app, Services& services, const DataFolders& folders
     wizard.setLoanAnalysisOpener([&calculator] { calculator.exec(); });
     // The report set-up's choices, kept from one report to the next while the program runs.
     ReportMemory reportMemory;
+    // Made when the calculator first opens it, and kept with what it shows.
+    std::unique_ptr<Tfrmstatementcheck> statementCheck;
+    calculator.setStatementCheckOpener([&statementCheck, &services, &reportMemory] {
+        if (!statementCheck) {
+            statementCheck = std::make_unique<Tfrmstatementcheck>(services);
+            PrintWiring::wireStatementCheckReport(services, reportMemory, *statementCheck);
+        }
+        statementCheck->exec();
+    });
     PrintWiring::wireBudgetReport(services, reportMemory, wizard);
     PrintWiring::wireAmortisationReport(services, reportMemory, amortisation);
     PrintWiring::wireBudgetLoanReport(services, reportMemory, wizard, budgetLoan);

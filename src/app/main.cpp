@@ -3,6 +3,7 @@
 #include "app/StartUp.h"
 #include "common/Services.h"
 #include "reports/PlatformPrompts.h"
+#include "ui/PlatformFilePrompts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
                       .clock = clock,
                       .regional = RegionalSettings::system(),
                       .dataDir = DataDirectory(),
-                      .reportPrompts = platformReportPrompts()};
+                      .reportPrompts = platformReportPrompts(),
+                      .filePrompts = platformFilePrompts()};
     return runProgram(app, services);
 }

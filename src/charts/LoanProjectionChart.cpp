@@ -1,5 +1,6 @@
 #include "charts/LoanProjectionChart.h"
 
+#include "charts/ChartFonts.h"
 #include "charts/ChartPoints.h"
 #include "charts/ChartWords.h"
 #include "loan/Schedule.h"
@@ -19,13 +20,6 @@ namespace {
 constexpr int kDateTicks = 4;
 
 const QColor kSeriesColours[] = {QColor(255, 0, 0), QColor(0, 0, 160), QColor(0, 128, 0)};
-
-QFont chartFont(int pointSize, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 

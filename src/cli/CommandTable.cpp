@@ -277,6 +277,66 @@ CommandDefinition lenderCommand() {
          localeOption()}};
 }
 
+CommandDefinition checkStatementCommand() {
+    return {
+        QStringLiteral("check-statement"),
+        QStringLiteral("--loan <file> --rate <rate> [options]"),
+        QStringLiteral("Check each interest charge of a loan statement against the terms."),
+        helpLines({"Reads a loan statement as a bank exports it (CSV, OFX or QIF), and the\n"
+                   "offset account's beside it, and replays them day by day as the lender\n"
+                   "works interest out: each day's interest on the closing balance less the\n"
+                   "offset, at the rates given, summed up to each interest line of the\n"
+                   "statement. Each interest line is set against that sum, and flagged when\n"
+                   "they differ by more than the tolerance. --loan and --rate are required.\n"
+                   "Amounts have at most two decimals and rates at most three, written with a\n"
+                   "decimal point; dates are YYYY-MM-DD. The files are only read.\n\n"
+                   "Prints one JSON object: status (ok, invalid, unreadable or error),\n"
+                   "message, charges (date, from, to, days, charged, computed, difference,\n"
+                   "flagged, partial, withoutOffset and impliedRate), flaggedCount,\n"
+                   "totalCharged, totalComputed and firstBalanceMismatch; with --format csv,\n"
+                   "one line per interest line with the fields of a charge."}),
+        helpLines({"Exit status: 0 when the charges are printed, whatever was flagged, 1 when a\n"
+                   "file cannot be read as a statement or the output cannot be written, 2 for\n"
+                   "unusable arguments.\n"}),
+        {textOption("loan", "file", "The loan's statement: CSV, OFX or QIF (required)."),
+         textOption("offset", "file", "The offset account's statement."),
+         textOption("rate", "rate",
+                    "Annual interest rate in per cent from the first day, 0 to 100 (required)."),
+         textOption("rate-change", "change",
+                    "A new rate from a day on, YYYY-MM-DD:RATE; give it once for each change."),
+         choiceOption("day-count", "days",
+                      "Days of a year's interest: 365, or actual (366 in a leap year) "
+                      "(default: 365).",
+                      {QStringLiteral("365"), QStringLiteral("actual")}),
+         choiceOption("interest-dated", "dating",
+                      "An interest line covers up to its own day (period-end) or up to the day "
+                      "before (day-after) (default: period-end).",
+                      {QStringLiteral("period-end"), QStringLiteral("day-after")}),
+         textOption("tolerance", "amount",
+                    "A charge that differs by more than this is flagged (default: 0.05)."),
+         textOption("columns", "list",
+                    "The columns of a CSV file whose header does not name them, in order: date, "
+                    "description, amount, debit, credit, balance or skip, apart by commas."),
+         textOption("date-format", "format",
+                    "The files' dates in Qt's date format, such as dd/MM/yyyy (default: day "
+                    "first unless only month first reads them)."),
+         textOption("interest-pattern", "regex",
+                    "A regular expression that the descriptions of interest lines match, in "
+                    "any case (default: \"interest\", but not \"interest offset\" or "
+                    "\"interest refund\")."),
+         textOption("from", "date",
+                    "The first day replayed, YYYY-MM-DD (default: the OFX start date, else the "
+                    "first line's day); earlier lines are applied before it."),
+         textOption("opening-balance", "amount",
+                    "What is owed before the loan statement's first line (default: from its "
+                    "balances)."),
+         textOption("offset-opening-balance", "amount",
+                    "What the offset account holds before its first line (default: from its "
+                    "balances, else 0); without --offset, what it holds throughout."),
+         choiceOption("format", "format", "Output format: json or csv (default: json).",
+                      {QStringLiteral("json"), QStringLiteral("csv")})}};
+}
+
 CommandDefinition reportBudgetCommand() {
     return {
         QStringLiteral("report budget"),
@@ -319,6 +379,7 @@ std::optional<CommandDefinition> commandDefinition(const QString& name) {
         {"schedule", scheduleCommand},
         {"afford", affordCommand},
         {"lender", lenderCommand},
+        {"check-statement", checkStatementCommand},
         {"report budget", reportBudgetCommand},
         {"report amortisation", reportAmortisationCommand},
     };
@@ -334,7 +395,7 @@ QList<CommandEntry> commandList() {
     QList<CommandEntry> list;
     for (const CommandDefinition& definition :
          {totalsCommand(), loanCommand(), featuresCommand(), scheduleCommand(), affordCommand(),
-          lenderCommand()}) {
+          lenderCommand(), checkStatementCommand()}) {
         list.append({definition.name, definition.summary});
     }
     list.append({QStringLiteral("report"), QStringLiteral("Write a printed report to PDF.")});

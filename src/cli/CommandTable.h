@@ -15,6 +15,7 @@ CommandDefinition featuresCommand();
 CommandDefinition scheduleCommand();
 CommandDefinition affordCommand();
 CommandDefinition lenderCommand();
+CommandDefinition checkStatementCommand();
 CommandDefinition reportBudgetCommand();
 CommandDefinition reportAmortisationCommand();
 

@@ -13,4 +13,5 @@ int schedule(const QStringList& args);
 int report(const QStringList& args);
 int afford(const QStringList& args);
 int lender(const QStringList& args);
+int checkStatement(const QStringList& args);
 } // namespace Cli

@@ -41,4 +41,8 @@ QJsonValue cents(std::int64_t count) {
     return static_cast<double>(count) / 100;
 }
 
+QString hundredThousandthsText(std::int64_t hundredThousandths) {
+    return fixedPoint(hundredThousandths, 100'000, 5);
+}
+
 } // namespace Cli

@@ -19,6 +19,8 @@ QJsonValue figure(float value);
 QString centsText(std::int64_t cents);
 // Thousandths as an exact decimal with three decimals: "6.125".
 QString thousandthsText(std::int64_t thousandths);
+// Hundred-thousandths as an exact decimal with five decimals: "3.99998".
+QString hundredThousandthsText(std::int64_t hundredThousandths);
 
 // A figure counted in whole cents, in currency units (2528.44).
 QJsonValue cents(std::int64_t count);

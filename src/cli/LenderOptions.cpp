@@ -2,102 +2,12 @@
 
 #include "cli/CommandLine.h"
 #include "cli/LocaleOption.h"
+#include "cli/OptionReader.h"
 #include "loan/lender/LenderNumbers.h"
 
 namespace Cli {
 
 namespace {
-
-// Each option's problem as "--option 'value': reason".
-class LenderReader {
-public:
-    LenderReader(const CommandLine& line, const RegionalSettings& regional)
-        : m_line(line), m_regional(regional) {}
-
-    bool failed() const { return !m_error.isEmpty(); }
-    QString error() const { return m_error; }
-
-    // A required option that is missing is refused; an optional one left out keeps `value`.
-    void cents(const char* name, std::int64_t& value, bool required = false) {
-        if (const auto text = textOf(name, required)) {
-            take(name, LenderNumbers::readCents(*text, m_regional), value);
-        }
-    }
-    void rate(const char* name, std::int32_t& value) {
-        if (const auto text = textOf(name, true)) {
-            std::int64_t read = 0;
-            if (take(name, LenderNumbers::readRate(*text, m_regional), read)) {
-                value = std::int32_t(read);
-            }
-        }
-    }
-    void years(const char* name, int& value, bool required) {
-        if (const auto text = textOf(name, required)) {
-            std::int64_t read = 0;
-            if (take(name, LenderNumbers::readYears(*text), read)) {
-                value = int(read);
-            }
-        }
-    }
-    void date(const char* name, QDate& value, bool required) {
-        if (const auto text = textOf(name, required)) {
-            if (const auto read = isoDate(*text)) {
-                value = *read;
-            } else {
-                refuse(name, *text, QStringLiteral("not a date as YYYY-MM-DD"));
-            }
-        }
-    }
-    // Each value of a repeatable option "FIRST:SECOND[:THIRD]", split at the colons.
-    template <typename Read> void eachValue(const char* name, Read read) {
-        for (const QString& text : m_line.values(QLatin1String(name))) {
-            if (failed()) {
-                return;
-            }
-            read(text, text.split(QLatin1Char(':')));
-        }
-    }
-    static std::optional<QDate> isoDate(const QString& text) {
-        const QDate date = QDate::fromString(text, Qt::ISODate);
-        if (!date.isValid() || date.year() < 1 || date.year() > 9999) {
-            return std::nullopt;
-        }
-        return date;
-    }
-    void refuse(const char* name, const QString& text, const QString& reason) {
-        if (!failed()) {
-            m_error = QStringLiteral("--%1 '%2': %3").arg(QLatin1String(name), text, reason);
-        }
-    }
-    const RegionalSettings& regional() const { return m_regional; }
-
-private:
-    std::optional<QString> textOf(const char* name, bool required) {
-        const QString option = QLatin1String(name);
-        if (failed()) {
-            return std::nullopt;
-        }
-        if (!m_line.isSet(option)) {
-            if (required) {
-                m_error = QStringLiteral("--%1 is required").arg(option);
-            }
-            return std::nullopt;
-        }
-        return m_line.value(option);
-    }
-    bool take(const char* name, const LenderNumbers::Read& read, std::int64_t& value) {
-        if (!read.value) {
-            m_error = QStringLiteral("--%1: %2").arg(QLatin1String(name), read.error);
-            return false;
-        }
-        value = *read.value;
-        return true;
-    }
-
-    const CommandLine& m_line;
-    const RegionalSettings& m_regional;
-    QString m_error;
-};
 
 std::optional<LenderFrequency> frequencyNamed(const QString& name) {
     const QStringList names{QStringLiteral("weekly"), QStringLiteral("fortnightly"),
@@ -106,9 +16,9 @@ std::optional<LenderFrequency> frequencyNamed(const QString& name) {
     return index < 0 ? std::nullopt : std::optional(static_cast<LenderFrequency>(index));
 }
 
-void readRateChanges(LenderReader& r, LenderSettings& s) {
+void readRateChanges(OptionReader& r, LenderSettings& s) {
     r.eachValue("rate-change", [&](const QString& text, const QStringList& parts) {
-        const auto date = LenderReader::isoDate(parts.value(0));
+        const auto date = OptionReader::isoDate(parts.value(0));
         if (parts.size() < 2 || parts.size() > 3 || !date) {
             r.refuse("rate-change", text, QStringLiteral("not YYYY-MM-DD:RATE[:reset|keep]"));
             return;
@@ -129,9 +39,9 @@ void readRateChanges(LenderReader& r, LenderSettings& s) {
     });
 }
 
-void readLumpSums(LenderReader& r, LenderSettings& s) {
+void readLumpSums(OptionReader& r, LenderSettings& s) {
     r.eachValue("lump", [&](const QString& text, const QStringList& parts) {
-        const auto date = LenderReader::isoDate(parts.value(0));
+        const auto date = OptionReader::isoDate(parts.value(0));
         if (parts.size() != 2 || !date) {
             r.refuse("lump", text, QStringLiteral("not YYYY-MM-DD:AMOUNT"));
             return;
@@ -145,7 +55,7 @@ void readLumpSums(LenderReader& r, LenderSettings& s) {
     });
 }
 
-void readDeposit(LenderReader& r, LenderSettings& s) {
+void readDeposit(OptionReader& r, LenderSettings& s) {
     r.eachValue("offset-deposit", [&](const QString& text, const QStringList& parts) {
         if (parts.size() != 2) {
             r.refuse("offset-deposit", text, QStringLiteral("not AMOUNT:FREQUENCY"));
@@ -184,7 +94,7 @@ LenderRequestRead readLenderRequest(const CommandLine& line) {
     s.method = static_cast<RepaymentMethod>(line.choice(QStringLiteral("method")));
     request.csv = line.value(QStringLiteral("format")) == QLatin1String("csv");
 
-    LenderReader r(line, *regional);
+    OptionReader r(line, *regional);
     r.cents("amount", s.amount, true);
     r.rate("rate", s.rate);
     r.years("period", s.years, true);

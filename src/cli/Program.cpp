@@ -49,7 +49,8 @@ int runProgram(const QStringList& args) {
         "Fiscora - Dawnpath's budget and loan calculations for scripts: the yearly\n"
         "totals of a saved budget, the loan calculator, the additional loan features,\n"
         "the amortisation schedule, the budget set against a loan, a loan worked out\n"
-        "as lenders do, and the printed reports as PDF."));
+        "as lenders do, a loan statement's interest checked, and the printed reports\n"
+        "as PDF."));
     const QCommandLineOption helpAsked = helpOption();
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
@@ -82,8 +83,14 @@ int runProgram(const QStringList& args) {
         return printText(kProgram, candidates.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     }
     const std::pair<const char*, int (*)(const QStringList&)> commands[] = {
-        {"totals", totals}, {"loan", loan},     {"features", features},    {"schedule", schedule},
-        {"afford", afford}, {"lender", lender}, {"report", forwardReport},
+        {"totals", totals},
+        {"loan", loan},
+        {"features", features},
+        {"schedule", schedule},
+        {"afford", afford},
+        {"lender", lender},
+        {"check-statement", checkStatement},
+        {"report", forwardReport},
     };
     for (const auto& [name, run] : commands) {
         if (command == QLatin1String(name)) {

@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/DataDirectory.h"
+#include "common/FilePrompts.h"
 #include "common/MessageSeam.h"
 #include "common/RegionalSettings.h"
 #include "common/ReportPrompts.h"
@@ -9,7 +10,7 @@
 
 // What the windows need from outside themselves. The program fills it with
 // the real message boxes, desktop, system locale and the platform's report
-// dialogs; tests with recorders.
+// and file dialogs; tests with recorders.
 struct Services {
     MessageSeam& messages;
     ShellOpener shellOpen;
@@ -17,4 +18,5 @@ struct Services {
     RegionalSettings regional;
     DataDirectory dataDir;
     ReportPrompts reportPrompts;
+    FilePrompts filePrompts = FilePrompts::unanswered();
 };

@@ -151,18 +151,24 @@ LoanFooter makeLoanFooter(const QString& exitCaption, QWidget* parent) {
     return footer;
 }
 
-BackPrintFooter makeBackPrintFooter(const FooterButtonText& back, const FooterButtonText& print,
+BackPrintFooter makeTwoButtonFooter(const FooterButtonText& back, const FooterButtonText& on,
                                     QWidget* parent) {
     BackPrintFooter footer{};
     footer.strip = makeFooterStrip(parent);
     footer.back = makeFooterButton(back.objectName, back.caption, back.hint, footer.strip);
-    footer.print = makeFooterButton(print.objectName, print.caption, print.hint, footer.strip);
-    footer.print->setIcon(footer.strip->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    footer.print = makeFooterButton(on.objectName, on.caption, on.hint, footer.strip);
     auto* layout = new QHBoxLayout(footer.strip);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(footer.back);
     layout->addStretch(1);
     layout->addWidget(footer.print);
+    return footer;
+}
+
+BackPrintFooter makeBackPrintFooter(const FooterButtonText& back, const FooterButtonText& print,
+                                    QWidget* parent) {
+    BackPrintFooter footer = makeTwoButtonFooter(back, print, parent);
+    footer.print->setIcon(footer.strip->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     return footer;
 }
 

@@ -78,6 +78,10 @@ struct BackPrintFooter {
 };
 BackPrintFooter makeBackPrintFooter(const FooterButtonText& back, const FooterButtonText& print,
                                     QWidget* parent);
+// The same strip with two plain buttons: the way back (or Cancel) on the
+// left, the way on on the right.
+BackPrintFooter makeTwoButtonFooter(const FooterButtonText& back, const FooterButtonText& on,
+                                    QWidget* parent);
 
 // The "<" arrow beside a solved field, hidden until a calculation chooses it.
 QLabel* makeArrow(const QString& objectName, QWidget* parent);

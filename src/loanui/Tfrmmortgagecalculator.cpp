@@ -310,6 +310,28 @@ QWidget* Tfrmmortgagecalculator::buildFooter() {
     strip->insertWidget(strip->indexOf(m_pbamortise), m_pbbudget);
     QWidget::setTabOrder(m_pbexit, m_pbbudget);
     connect(m_pbbudget, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbbudgetClick);
+    // Beside "Exit", there from the start: a statement is checked against
+    // rates typed in its own window, not against the loan calculated here.
+    // The strip has room for a picture alone; the hint and the name say it.
+    m_pbstatement = LoanStyle::makeFooterButton(
+        QStringLiteral("pbstatement"), QString(),
+        QStringLiteral("Check My Statement: each interest charge of your loan's statement "
+                       "against your loan's terms"),
+        footer.strip);
+    m_pbstatement->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    m_pbstatement->setAccessibleName(QStringLiteral("Check My Statement"));
+    m_pbstatement->setFixedWidth(m_pbstatement->iconSize().width() + 10);
+    // Close beside "Exit", so the buttons on the right keep their widths.
+    auto* left = new QHBoxLayout;
+    left->setSpacing(2);
+    const int exitAt = strip->indexOf(m_pbexit);
+    strip->removeWidget(m_pbexit);
+    left->addWidget(m_pbexit);
+    left->addWidget(m_pbstatement);
+    strip->insertLayout(exitAt, left);
+    QWidget::setTabOrder(m_pbexit, m_pbstatement);
+    QWidget::setTabOrder(m_pbstatement, m_pbbudget);
+    connect(m_pbstatement, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbstatementClick);
     return footer.strip;
 }
 
@@ -483,6 +505,12 @@ void Tfrmmortgagecalculator::pbbudgetClick() {
             : Tfrmbudgetloan::Budget{QStringLiteral("There is no budget to read"), {}, {}};
     m_budgetLoan->setLoan(loan, budget);
     m_budgetLoan->exec();
+}
+
+void Tfrmmortgagecalculator::pbstatementClick() {
+    if (m_openStatementCheck) {
+        m_openStatementCheck();
+    }
 }
 
 void Tfrmmortgagecalculator::showCoverage(const QList<int>& uncoveredRows, bool budgetKnown) {

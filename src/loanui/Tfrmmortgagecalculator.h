@@ -4,6 +4,8 @@
 #include "loanui/Tfrmbudgetloan.h"
 #include "ui/EscapeProofDialog.h"
 
+#include <functional>
+
 class QButtonGroup;
 class DateBox;
 class QComboBox;
@@ -33,6 +35,10 @@ public:
     // The "Budget and Loan" window and where it reads the budget; the start-up
     // hands them over once.
     void setBudgetLoan(Tfrmbudgetloan* window, Tfrmbudgetloan::BudgetSource budget);
+    // Opens "Check My Statement"; the start-up hands it over once.
+    void setStatementCheckOpener(std::function<void()> open) {
+        m_openStatementCheck = std::move(open);
+    }
 
     const LoanTerms& loanTerms() const { return m_terms; }
 
@@ -49,6 +55,7 @@ private slots:
     void pbadditionalClick();
     void pbamortiseClick();
     void pbbudgetClick();
+    void pbstatementClick();
     void pbexitClick();
 
 private:
@@ -76,6 +83,7 @@ private:
     Tfrmmortgageamortisation* m_report = nullptr;
     Tfrmbudgetloan* m_budgetLoan = nullptr;
     Tfrmbudgetloan::BudgetSource m_budgetSource;
+    std::function<void()> m_openStatementCheck;
     // How the last successful calculation showed its period and frequency: the
     // features window describes that loan, whatever the boxes hold since.
     QString m_settledPeriod;
@@ -106,6 +114,7 @@ private:
     QPushButton* m_pbamortise = nullptr;
     QPushButton* m_pbclear = nullptr;
     QPushButton* m_pbbudget = nullptr;
+    QPushButton* m_pbstatement = nullptr;
     QLabel* m_lbmarkcolour = nullptr;
     QLabel* m_lbmarks = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "common/MoneyDisplay.h"
 #include "loan/AffordabilityTexts.h"
 #include "loan/LoanFormats.h"
+#include "reports/BodyLines.h"
 #include "reports/ReportCanvas.h"
 #include "ui/HouseStyle.h"
 
@@ -17,8 +18,6 @@ const QString kArial = QStringLiteral("Arial");
 constexpr double kLeft = 1.0;
 constexpr double kRight = 20.0;
 constexpr double kSwatchWidth = 0.8;
-// A break leaves room for the end of the report on the page.
-constexpr int kLinesForTheEnd = 4;
 
 ColumnSet rateColumns() {
     const RateMovementTable::Row headings = RateMovementTable::headers();
@@ -28,97 +27,29 @@ ColumnSet rateColumns() {
             {15.0, 5.0, CellAlign::Right, headings[3]}};
 }
 
-const ColumnSet& sentenceColumn() {
-    static const ColumnSet column{{kLeft, kRight - kLeft, CellAlign::Left, QString()}};
-    return column;
-}
-
 class Body {
 public:
     Body(ReportCanvas& canvas, const Content& content, const RegionalSettings& regional)
-        : m_canvas(canvas), m_content(content), m_regional(regional) {}
+        : m_lines(canvas, columns()), m_canvas(canvas), m_content(content), m_regional(regional) {}
 
     void print();
 
 private:
-    void title(const QString& text);
-    void figure(const QString& description, const QString& value);
-    void sentence(const QString& text);
+    void figure(const QString& description, const QString& value) {
+        m_lines.cells({description, value});
+    }
     void rateTable();
     void legend();
-    // Down a line, onto a new page when this one is nearly full.
-    void nextLine();
-    void use(const ColumnSet& columns);
 
+    BodyLines m_lines;
     ReportCanvas& m_canvas;
     const Content& m_content;
     const RegionalSettings& m_regional;
-    ColumnSet m_inUse = columns();
-    bool m_inTable = false;
 };
-
-void Body::use(const ColumnSet& columns) {
-    m_inUse = columns;
-    m_canvas.setColumns(columns);
-}
-
-void Body::nextLine() {
-    m_canvas.advance();
-    if (m_canvas.linesLeft() >= kLinesForTheEnd) {
-        return;
-    }
-    m_canvas.newPage();
-    m_canvas.setColumns(m_inUse);
-    if (m_inTable) {
-        m_canvas.setBold(true);
-        m_canvas.printHeadings();
-        m_canvas.setBold(false);
-        m_canvas.advance();
-    }
-}
-
-void Body::title(const QString& text) {
-    m_canvas.setFont(kArial, 12);
-    m_canvas.setBold(true);
-    m_canvas.printCellTitle(text);
-    m_canvas.setFont(kArial, 10);
-    nextLine();
-}
-
-void Body::figure(const QString& description, const QString& value) {
-    m_canvas.printCell(description);
-    m_canvas.printCell(value);
-    nextLine();
-}
-
-// Across the page, wrapped at spaces into as many lines as it needs.
-void Body::sentence(const QString& text) {
-    use(sentenceColumn());
-    const double width = kRight - kLeft - 2 * ReportCanvas::kCellInset;
-    QString line;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && m_canvas.textWidth(longer) > width) {
-            m_canvas.printCell(line);
-            nextLine();
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    m_canvas.printCell(line);
-    nextLine();
-    use(columns());
-}
 
 void Body::rateTable() {
     const RateMovementTable& table = m_content.rateTable;
-    use(rateColumns());
-    m_canvas.setBold(true);
-    m_canvas.printHeadings();
-    m_canvas.setBold(false);
-    m_inTable = true;
-    nextLine();
+    m_lines.beginTable(rateColumns());
     for (int row = 1; row < RateMovementTable::rowCount; ++row) {
         const auto& movement = table.movements[static_cast<size_t>(row)];
         if (!movement) {
@@ -133,11 +64,11 @@ void Body::rateTable() {
             m_canvas.printCell(cell);
         }
         m_canvas.setCellShade(QColor());
-        nextLine();
+        m_lines.nextLine();
     }
-    m_inTable = false;
+    m_lines.endTable();
     if (!table.note.isEmpty()) {
-        sentence(table.note);
+        m_lines.sentence(table.note);
     }
 }
 
@@ -148,34 +79,35 @@ void Body::legend() {
         return;
     }
     if (m_content.uncoveredRows.isEmpty()) {
-        sentence(QStringLiteral("Your budget covers every new payment in the table."));
+        m_lines.sentence(QStringLiteral("Your budget covers every new payment in the table."));
         return;
     }
-    use({{kLeft, kSwatchWidth, CellAlign::Left, QString()},
+    m_lines.use(
+        {{kLeft, kSwatchWidth, CellAlign::Left, QString()},
          {kLeft + kSwatchWidth, kRight - kLeft - kSwatchWidth, CellAlign::Left, QString()}});
     m_canvas.setCellShade(HouseStyle::shortfall);
     m_canvas.printCell(QString());
     m_canvas.setCellShade(QColor());
     m_canvas.printCell(QStringLiteral("Shaded rows: new payments your budget does not cover"));
-    nextLine();
-    use(columns());
+    m_lines.nextLine();
+    m_lines.use(columns());
 }
 
 void Body::print() {
     const Affordability::Figures& f = m_content.figures;
     m_canvas.setFont(kArial, 10);
-    use(columns());
-    nextLine();
+    m_lines.use(columns());
+    m_lines.nextLine();
 
-    title(QStringLiteral("THIS LOAN"));
+    m_lines.title(QStringLiteral("THIS LOAN"));
     figure(QStringLiteral("Loan Amount"), m_content.amount);
     figure(QStringLiteral("Annual Interest Rate"), m_content.rate);
     figure(QStringLiteral("Loan Period"), m_content.period);
     figure(QStringLiteral("Payment Frequency"), m_content.frequency);
     figure(QStringLiteral("Payment Amount (P+I)"), m_content.payment);
-    nextLine();
+    m_lines.nextLine();
 
-    title(QStringLiteral("YOUR BUDGET"));
+    m_lines.title(QStringLiteral("YOUR BUDGET"));
     figure(QStringLiteral("Surplus per Year"),
            Affordability::moneyText(f.surplusPerYear, m_regional));
     figure(QStringLiteral("Surplus per Payment"),
@@ -184,10 +116,10 @@ void Body::print() {
            m_content.includesLoan ? QStringLiteral("Yes") : QStringLiteral("No"));
     figure(QStringLiteral("Available per Payment"),
            Affordability::centsText(f.capacityCents, m_regional));
-    sentence(Affordability::carryText(f, m_regional));
-    nextLine();
+    m_lines.sentence(Affordability::carryText(f, m_regional));
+    m_lines.nextLine();
 
-    title(QStringLiteral("BORROWING POWER"));
+    m_lines.title(QStringLiteral("BORROWING POWER"));
     figure(QStringLiteral("At today's rate, %1")
                .arg(RateTextFormat(m_content.annualRatePercent, m_regional)),
            Affordability::borrowingText(f.borrowingAtRate, m_regional));
@@ -197,13 +129,13 @@ void Body::print() {
     figure(QStringLiteral("At the buffered rate, %1")
                .arg(RateTextFormat(f.bufferedRatePercent, m_regional)),
            Affordability::borrowingText(f.borrowingAtBufferedRate, m_regional));
-    nextLine();
+    m_lines.nextLine();
 
-    title(QStringLiteral("RATE RISES"));
-    sentence(Affordability::toleranceText(f, m_regional));
-    nextLine();
+    m_lines.title(QStringLiteral("RATE RISES"));
+    m_lines.sentence(Affordability::toleranceText(f, m_regional));
+    m_lines.nextLine();
 
-    title(QStringLiteral("LOAN REPAYMENTS AFTER INTEREST RATE MOVEMENTS"));
+    m_lines.title(QStringLiteral("LOAN REPAYMENTS AFTER INTEREST RATE MOVEMENTS"));
     rateTable();
     legend();
 }

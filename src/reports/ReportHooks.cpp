@@ -3,6 +3,7 @@
 #include "reports/Tprintamortisationreport.h"
 #include "reports/Tprintbudgetloanreport.h"
 #include "reports/Tprinteasybudgetsummary.h"
+#include "reports/Tprintstatementcheck.h"
 
 namespace ReportHooks {
 
@@ -26,6 +27,14 @@ void openBudgetLoanReport(Services& services, ReportMemory& memory,
                           const BudgetLoanReport::Content& content, const QString& nameLine,
                           QWidget* parent) {
     Tprintbudgetloanreport dialog(services, content, nameLine, parent);
+    dialog.setMemory(memory);
+    dialog.exec();
+}
+
+void openStatementCheckReport(Services& services, ReportMemory& memory,
+                              const StatementCheckReport::Content& content,
+                              const ReportChart& differenceChart, QWidget* parent) {
+    Tprintstatementcheck dialog(services, content, differenceChart, parent);
     dialog.setMemory(memory);
     dialog.exec();
 }

@@ -8,6 +8,9 @@
 namespace BudgetLoanReport {
 struct Content;
 }
+namespace StatementCheckReport {
+struct Content;
+}
 class BudgetSheet;
 class QAbstractItemModel;
 class QWidget;
@@ -34,5 +37,10 @@ void openAmortisationReport(Services& services, ReportMemory& memory,
 void openBudgetLoanReport(Services& services, ReportMemory& memory,
                           const BudgetLoanReport::Content& content, const QString& nameLine,
                           QWidget* parent);
+
+// The Check My Statement window's "Print".
+void openStatementCheckReport(Services& services, ReportMemory& memory,
+                              const StatementCheckReport::Content& content,
+                              const ReportChart& differenceChart, QWidget* parent);
 
 } // namespace ReportHooks

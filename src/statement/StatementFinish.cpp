@@ -141,6 +141,7 @@ StatementRead finishStatement(FinishRequest request) {
     if (statement.ledgerBalance) {
         *statement.ledgerBalance *= balanceFactor;
     }
+    statement.writtenBalanceSign = balanceFactor;
     return {std::move(statement), {}};
 }
 

@@ -32,6 +32,9 @@ struct Statement {
     std::optional<std::int64_t>
         ledgerBalance; // OFX: the balance it closes with, directed as the lines
     std::optional<QDate> ledgerDate;
+    // +1 or -1: each balance (and the ledger balance) as the file writes it
+    // is this times the balance held here.
+    int writtenBalanceSign = 1;
 };
 
 // Why a file is not read as a statement: the line at fault (0 when it is the

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +36,11 @@ void closeWindow(QWidget* window) {
     window->close();
 }
 
+QString statementFixture(const char* name) {
+    return TempDataDir::sourceDir() + QStringLiteral("/tests/statement/files/") +
+           QLatin1String(name);
+}
+
 } // namespace
 
 EveryWindow::EveryWindow()
@@ -43,9 +49,22 @@ EveryWindow::EveryWindow()
                .clock = clock,
                .regional = RegionalSettings::fromName(QStringLiteral("en_AU")),
                .dataDir = DataDirectory(dir.path()),
-               .reportPrompts = unexpectedPrompts()} {
+               .reportPrompts = unexpectedPrompts(),
+               .filePrompts = {[this](QWidget*, const QString&, const QString&, const QString&) {
+                   QString path;
+                   if (!chosenFiles.empty()) {
+                       path = chosenFiles.front();
+                       chosenFiles.pop_front();
+                   }
+                   return path;
+               }}} {
     dir.copyShipped(DataFileNames::kCatalogue);
     dir.copyShipped(DataFileNames::kLinks);
+    // A CSV statement that names no columns, for the mapping step, then the
+    // loan and offset statements of a year with two charges that differ.
+    dir.write(QStringLiteral("statement.csv"), "15/01/2025,Repayment,4000.00,-496000.00\n");
+    chosenFiles = {dir.filePath(QStringLiteral("statement.csv")), statementFixture("loan-2025.csv"),
+                   statementFixture("offset-2025.csv")};
 }
 
 QStringList
@@ -105,6 +124,27 @@ EveryWindow::visitEveryWindow(const std::function<void(QWidget*, const QString&)
         .expect(QStringLiteral("printbudgetloanreport"),
                 seeAndPress("budget and loan print dialog", "pbcancel"))
         .expect(QStringLiteral("budgetloan"), closeWindow)
+        .expect(QStringLiteral("mortgagecalculator"),
+                step([](QWidget* w) { press(w, "pbstatement"); }))
+        // Check My Statement: the mapping step of a file that names no
+        // columns, then a year checked with two charges flagged.
+        .expect(QStringLiteral("statementcheck"), seeAndPress("statement check", "pbloanfile"))
+        .expect(QStringLiteral("statementcolumns"), seeAndPress("statement columns", "pbcancel"))
+        .expect(QStringLiteral("statementcheck"), step([&](QWidget* w) {
+                    press(w, "pbloanfile");
+                    press(w, "pboffsetfile");
+                    setText(w, "edrate", "6.09");
+                    auto* rates = w->findChild<QTableWidget*>(QStringLiteral("gridrates"));
+                    rates->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1/6/2025")));
+                    rates->setItem(0, 1, new QTableWidgetItem(QStringLiteral("5.84")));
+                    setText(w, "edfrom", "1/1/2025");
+                    press(w, "pbcheck");
+                    see(w, QStringLiteral("statement check flagged"));
+                    press(w, "pbprint");
+                }))
+        .expect(QStringLiteral("printstatementcheck"),
+                seeAndPress("statement check print dialog", "pbcancel"))
+        .expect(QStringLiteral("statementcheck"), closeWindow)
         .expect(QStringLiteral("mortgagecalculator"), closeWindow)
         // The budget report, through its set-up, into the preview.
         .expect(QStringLiteral("printeasybudgetsummary"),

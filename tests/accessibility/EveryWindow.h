@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ protected:
     QStringList visitEveryWindow(const std::function<void(QWidget*, const QString&)>& visit);
 
     TempDataDir dir;
+    // What the file dialogs answer, in turn.
+    std::deque<QString> chosenFiles;
     RecordingMessages messages;
     FixedClock clock;
     Services services;

@@ -95,11 +95,11 @@ TEST_F(TabOrder, EveryWindowTakesTheFocusRoundInItsOrder) {
         {"closing", "pbnext weblabel1 weblabel2"},
         {"calculator", "edamount edinterestrate udrate edloanperiod cbloanperiod cbfrequency "
                        "edpayment pbpayment rgmovementincreasing firstdate firstdate firstdate "
-                       "pbexit pbclear"},
+                       "pbexit pbstatement pbclear"},
         {"calculator calculated",
          "edamount edinterestrate udrate edloanperiod cbloanperiod cbfrequency edpayment "
          "pbpayment pbadditional rgmovementincreasing gridloan firstdate firstdate firstdate "
-         "pbexit pbbudget pbamortise pbclear"},
+         "pbexit pbstatement pbbudget pbamortise pbclear"},
         {"features", "edoffset edoffsetsavings edamount pbpayment pbexit pbclear"},
         {"features recalculated",
          "edoffset edoffsetsavings edamount pbpayment pbexit pbamortise pbclear"},
@@ -108,6 +108,17 @@ TEST_F(TabOrder, EveryWindowTakesTheFocusRoundInItsOrder) {
         {"budget and loan", "cbincludes edbuffer pbexit pbprint"},
         {"budget and loan print dialog", "pbok pbcancel"},
         {"budget print dialog", "pbok pbcancel cbgraph"},
+        {"statement check",
+         "pbloanfile edoffsetfile pboffsetfile cbpreset edrate gridrates cbdaycount cbdating "
+         "edtolerance edfrom edopening edoffsetopening edpattern pbcheck gridcharges "
+         "chartdifference pbexit edloanfile"},
+        {"statement columns",
+         "cbcolumn1 cbcolumn2 cbcolumn3 cbcolumn4 gridpreview eddateformat edpreset pbcancel pbok"},
+        {"statement check flagged",
+         "pbcheck gridcharges chartdifference pbexit pbprint edloanfile pbloanfile edoffsetfile "
+         "pboffsetfile pbnooffset cbpreset edrate gridrates cbdaycount cbdating edtolerance edfrom "
+         "edopening edoffsetopening edpattern"},
+        {"statement check print dialog", "pbok pbcancel cbgraph"},
         {"report set-up", "rbpreview pbbrowse cborientation cbpreviewzoom pbsetupok pbsetupcancel"},
         {"report status", "QPushButton"},
         {"report preview", "preview pbsavepdf pbzoomout pbzoomin pbpagewidth pbwholepage pbclose"},

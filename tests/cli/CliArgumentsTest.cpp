@@ -63,6 +63,10 @@ const std::vector<Topic>& topics() {
         {"lender", words("--amount --rate --period --frequency --settlement --first-date "
                          "--day-count --charge --rounding --method --interest-only --rate-change "
                          "--offset --offset-deposit --extra --lump --format --locale")},
+        {"check-statement",
+         words("--loan --offset --rate --rate-change --day-count --interest-dated --tolerance "
+               "--columns --date-format --interest-pattern --from --opening-balance "
+               "--offset-opening-balance --format")},
         {"report budget", words("--dir --pdf --no-chart --locale")},
         {"report amortisation",
          words(kLoan) + words(kFeatures) + words("--pdf --every-row --no-chart")},
@@ -101,8 +105,8 @@ TEST(CliHelp, TheToolAndTheReportCommandListWhatTheyOffer) {
     const CliRun tool = runCli(words("--help"));
     ASSERT_EQ(tool.exitCode, 0);
     EXPECT_TRUE(tool.out.startsWith("Usage: dawnpath-cli [options] COMMAND")) << tool.out.data();
-    for (const char* command :
-         {"totals", "loan", "features", "schedule", "afford", "lender", "report", "help"}) {
+    for (const char* command : {"totals", "loan", "features", "schedule", "afford", "lender",
+                                "check-statement", "report", "help"}) {
         EXPECT_TRUE(tool.out.contains("\n  " + QByteArray(command) + " ")) << command;
     }
     EXPECT_EQ(listedOptions(tool.out),
@@ -165,6 +169,9 @@ TEST(CliArguments, UnusableArgumentsAreRefusedWithTheReasonAndExitTwo) {
         {"lender --frequency weekly --rounding up",
          "lender: --rounding must be cent-up, dollar-up or nearest-cent"},
         {"lender --lump", "lender: Missing value after '--lump'."},
+        {"check-statement --format xml", "check-statement: --format must be json or csv"},
+        {"check-statement --interest-dated later",
+         "check-statement: --interest-dated must be period-end or day-after"},
         {"report", "report: name the report: budget or amortisation"},
         {"report summary", "report: unknown report 'summary'"},
         {"report budget --colour", "report: Unknown option 'colour'."},

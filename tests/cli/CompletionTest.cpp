@@ -56,9 +56,13 @@ TEST(Completion, CompletesCommandsOptionsAndChoices) {
         const char* typed; // the last word is the one being typed
         const char* offered;
     } cases[] = {
-        {"", "totals loan features schedule afford lender report help --help --version"},
+        {"", "totals loan features schedule afford lender check-statement report help --help "
+             "--version"},
         {"s", "schedule"},
-        {"help ", "totals loan features schedule afford lender report help"},
+        {"help ", "totals loan features schedule afford lender check-statement report help"},
+        {"c", "check-statement"},
+        {"check-statement --interest-dated ", "period-end day-after"},
+        {"check-statement --o", "--offset --opening-balance --offset-opening-balance"},
         {"l", "loan lender"},
         {"lender --day-count ", "365 actual"},
         {"lender --method ", "split-monthly annualised true"},
@@ -95,6 +99,11 @@ TEST(Completion, FoldersAndFilesComeFromTheShell) {
               QStringList{dir.filePath(QStringLiteral("budgets"))});
     QStringList files = complete(
         {QStringLiteral("report"), QStringLiteral("budget"), QStringLiteral("--pdf"), base});
+    files.sort();
+    EXPECT_EQ(files, (QStringList{dir.filePath(QStringLiteral("budget.pdf")),
+                                  dir.filePath(QStringLiteral("budgets"))}));
+    // A statement is any file.
+    files = complete({QStringLiteral("check-statement"), QStringLiteral("--offset"), base});
     files.sort();
     EXPECT_EQ(files, (QStringList{dir.filePath(QStringLiteral("budget.pdf")),
                                   dir.filePath(QStringLiteral("budgets"))}));

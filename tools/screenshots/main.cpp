@@ -6,6 +6,7 @@
 #include "ReportShots.h"
 #include "ShellShots.h"
 #include "ShotContext.h"
+#include "StatementShots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +30,8 @@ const Shot kShots[] = {
     {"print dialogs", ReportShots::printDialogs},
     {"report windows", ReportShots::runWindows},
     {"budget and loan report", ReportShots::budgetLoanPreview},
+    {"statement check", StatementShots::check},
+    {"statement columns", StatementShots::columns},
 };
 
 } // namespace
