@@ -67,11 +67,11 @@ std::optional<QDate> InputReader::date(QLineEdit* box, const QString& what) {
     if (failed() || text.isEmpty()) {
         return std::nullopt;
     }
-    const std::optional<QDate> read = readTypedDate(text, m_regional);
-    if (!read) {
-        refuse(box, QStringLiteral("%1: '%2' is not a date.").arg(what, text));
+    const TypedDateRead read = readTypedDate(text, m_regional);
+    if (!read.date) {
+        refuse(box, QStringLiteral("%1: %2").arg(what, read.problem));
     }
-    return read;
+    return read.date;
 }
 
 void InputReader::readRates(ReplaySettings& s) {
@@ -95,12 +95,13 @@ void InputReader::readRates(ReplaySettings& s) {
             continue;
         }
         const QString where = QStringLiteral("Rate change %1").arg(row + 1);
-        const std::optional<QDate> day = readTypedDate(dateText, m_regional);
+        const TypedDateRead read = readTypedDate(dateText, m_regional);
+        const std::optional<QDate> day = read.date;
         if (!day) {
             refuse(m_boxes.rateChanges,
                    dateText.isEmpty()
                        ? QStringLiteral("%1: enter the date the rate changed.").arg(where)
-                       : QStringLiteral("%1: '%2' is not a date.").arg(where, dateText));
+                       : QStringLiteral("%1: %2").arg(where, read.problem));
             return;
         }
         const LenderNumbers::Read newRate = LenderNumbers::readRate(newRateText, m_regional);

@@ -275,7 +275,7 @@ TEST_F(StatementCheckWindow, WhatCannotBeCheckedIsToldWithTheBoxToMend) {
              type("edrate", QStringLiteral("6"));
              rateChange(0, QStringLiteral("31/2/2025"), QStringLiteral("6.5"));
          },
-         "Rate change 1: '31/2/2025' is not a date.", "gridrates"},
+         "Rate change 1: '31/2/2025' is not a date: February 2025 has 28 days", "gridrates"},
         {"a rate change without its rate",
          [&] { rateChange(0, QStringLiteral("1/3/2025"), QString()); },
          "Rate change 1: enter the new rate.", "gridrates"},
@@ -296,7 +296,7 @@ TEST_F(StatementCheckWindow, WhatCannotBeCheckedIsToldWithTheBoxToMend) {
              type("edtolerance", QStringLiteral("0.05"));
              type("edfrom", QStringLiteral("someday"));
          },
-         "The first day: 'someday' is not a date.", "edfrom"},
+         "The first day: 'someday' is not a date: type it as 31/1/2024 or 31 Jan 2024", "edfrom"},
         {"a statement without balances and no opening balance", [&] { box("edfrom")->clear(); },
          "The loan statement has no balances: give the amount owed before its first line.",
          "edopening"},
