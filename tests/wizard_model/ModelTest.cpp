@@ -214,7 +214,11 @@ protected:
     }
 
     QString clickAndType(SectionId id) {
-        const BudgetModel::Cell cell{id, pick(kRows), pick(4)};
+        BudgetModel::Cell cell{id, pick(kRows), pick(4)};
+        // Often the cell just made current, by an undo say, clicked to be typed again.
+        if (const auto current = model->current(id); current && pick(3) == 0) {
+            cell = *current;
+        }
         // A picker over the current cell opens its list when clicked: a person
         // who means to type there just types.
         const bool overPicker = isPickerColumn(id, cell.column) && model->current(id) == cell;
