@@ -1,9 +1,12 @@
 #include "support/XInput.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 XInput::XInput() : m_display(XOpenDisplay(nullptr)) {
     int event = 0;
@@ -28,6 +31,19 @@ void XInput::press(unsigned keycode, bool down) {
 
 void XInput::flush() {
     XFlush(m_display);
+}
+
+void XInput::deliver() {
+    XSync(m_display, False);
+    // The reply to a request comes after every event the server sent before
+    // it, so once it is back the program's queue holds them all.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* connection = x11->connection();
+        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void XInput::type(QChar character) {

@@ -27,6 +27,10 @@ public:
     void move(QPoint global);
     // The left button, pressed or let go where the pointer is.
     void button(bool down);
+    // Returns once the program has handled everything sent so far: the server
+    // has made its events, the program's connection has read them, and its
+    // event loop has run them. A fixed wait is not enough on a busy machine.
+    void deliver();
 
 private:
     void press(unsigned keycode, bool down);

@@ -236,6 +236,33 @@ protected:
         return QStringLiteral("type '%1' into %2,%3").arg(text).arg(cell.row).arg(cell.column);
     }
 
+    // A typo the program refuses, taken back, and the cell typed again at once:
+    // the keys must land in the cell clicked, not move the grid.
+    QString typoThenRetype(SectionId id) {
+        const BudgetModel::Cell cell{id, pick(kRows - 1), Column::Amount};
+        click([this, cell] { return cellCentre(cell); });
+        model->select(cell);
+        const QString typo = QStringLiteral("1,000.50");
+        typeText(typo);
+        model->type(cell, typo);
+        key("Down");
+        model->select({cell.section, cell.row + 1, cell.column});
+        key("z", {"Control_L"});
+        model->undo();
+        invalidAmountsExpected = true;
+        const QString text = textFor(id, cell.column);
+        click([this, cell] { return cellCentre(cell); });
+        model->select(cell);
+        typeText(text);
+        model->type(cell, text);
+        commit(cell);
+        return QStringLiteral("type '%1' into %2,%3, Down, undo, type '%4' there")
+            .arg(typo)
+            .arg(cell.row)
+            .arg(cell.column)
+            .arg(text);
+    }
+
     QString moveAndType(SectionId id) {
         std::optional<BudgetModel::Cell> at = model->current(id);
         if (model->focusedGrid() != id || !at) {
@@ -418,8 +445,10 @@ protected:
         for (;;) {
             const int kind = pick(20);
             QString done;
-            if (grid && kind < 6) {
+            if (grid && kind < 5) {
                 done = clickAndType(*grid);
+            } else if (grid && kind < 6) {
+                done = typoThenRetype(*grid);
             } else if (grid && kind < 8) {
                 done = moveAndType(*grid);
             } else if (grid && kind < 11) {
@@ -508,6 +537,7 @@ protected:
 
     XInput input;
     Script script;
+    bool invalidAmountsExpected = false;
     std::unique_ptr<BudgetModel> model;
     std::mt19937 random;
 };
@@ -521,23 +551,30 @@ TEST_P(WizardModelTest, TheBudgetIsWhatTheUserMeantAndTheSummaryAddsUp) {
             << "stuck in: " << done.join(" / ").toStdString();
         ASSERT_TRUE(script.failure().isEmpty())
             << script.failure().toStdString() << " in: " << done.join(" / ").toStdString();
-        // What was sent has reached the program and been handled.
+        // What was sent has reached the program and been handled, and what
+        // that started on a timer has run.
+        input.deliver();
         QTest::qWait(80);
         expectTheModel(done.join(QStringLiteral(" / ")));
         if (HasFatalFailure()) {
             return;
         }
         for (const RecordingMessages::Shown& box : messages.shown()) {
+            if (invalidAmountsExpected && box.text.contains(QStringLiteral("invalid amounts"))) {
+                continue;
+            }
             ADD_FAILURE() << "unexpected message: " << box.text.toStdString() << " after "
                           << done.join(" / ").toStdString();
         }
         messages.clear();
+        invalidAmountsExpected = false;
     }
     // The Summary at the end, however the run left it.
     if (model->revealed(WizardPage::Summary) && model->page() != WizardPage::Summary) {
         done << tab(WizardPage::Summary);
         script.start();
         ASSERT_TRUE(QTest::qWaitFor([this] { return script.finished(); }, 30000));
+        input.deliver();
         QTest::qWait(80);
         expectTheModel(done.join(QStringLiteral(" / ")));
     }
