@@ -451,9 +451,9 @@ void Tfrmmain::restoreDetails(const BudgetDetails& details) {
 void Tfrmmain::restoreLayout(const RowLayout& layout) {
     m_sheet = layout.sheet;
     m_categories = layout.categories;
-    m_rowsToLayOut = layout.newBudget;
+    m_rowsToLayOut = layout.rowsToLayOut;
     // The type can be chosen again while its rows are still to be laid out.
-    m_pages->basic()->setTypeChoiceEnabled(layout.newBudget);
+    m_pages->basic()->setTypeChoiceEnabled(layout.rowsToLayOut);
     m_pages->reloadGrids(m_categories);
 }
 
