@@ -1,12 +1,11 @@
 #include "wizard/BasicDetailsPage.h"
 
 #include "budget/BudgetDetails.h"
-#include "budget/Frequency.h"
 #include "ui/Captions.h"
 #include "ui/FocusExit.h"
 #include "ui/HouseStyle.h"
 #include "ui/UndoKeys.h"
-#include "ui/WheelGuard.h"
+#include "wizard/EarnerBoxes.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -20,13 +19,13 @@ namespace {
 
 constexpr int kPromptRight = 372; // prompts end here, boxes start 8 px further
 constexpr int kBoxLeft = 380;
-constexpr int kRowHeight = 21;
+constexpr int kRowHeight = EarnerBoxes::kRowHeight;
 
-QLineEdit* editBox(QWidget* parent, const QString& name, int y, int width) {
+QLineEdit* lastNameBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    box->setObjectName(QStringLiteral("edlast"));
     box->setFont(HouseStyle::sansSerif());
-    box->setGeometry(kBoxLeft, y, width, kRowHeight);
+    box->setGeometry(kBoxLeft, 14, 148, kRowHeight);
     HouseStyle::setTextColour(box, Qt::black);
     return box;
 }
@@ -38,28 +37,15 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     HouseStyle::setBackground(this, HouseStyle::pagePanel);
 
     QLabel* lastPrompt = prompt(QStringLiteral("What is the main income earner's Last Name:"), 14);
-    m_last = editBox(this, QStringLiteral("edlast"), 14, 148);
+    m_last = lastNameBox(this);
     QLabel* firstPrompt =
         prompt(QStringLiteral("What is the main income earner's First Name:"), 48);
-    m_first = editBox(this, QStringLiteral("edfirst"), 48, 148);
-
     QLabel* frequencyPrompt =
         prompt(QStringLiteral("How often does the main income earner get paid:"), 82);
-    m_frequency = new QComboBox(this);
-    m_frequency->setObjectName(QStringLiteral("cbfrequency"));
-    m_frequency->setFont(HouseStyle::sansSerif());
-    m_frequency->addItems(Frequency::payNames());
-    m_frequency->setCurrentIndex(-1);
-    m_frequency->setGeometry(kBoxLeft, 82, 117, kRowHeight);
-    keepWheelForScrolling(m_frequency);
-
     QLabel* payPrompt =
         prompt(QStringLiteral("What is their average take home pay per period:"), 116);
-    m_pay = editBox(this, QStringLiteral("edperpay"), 116, 64);
-    m_frequencyLabel = new QLabel(this);
-    m_frequencyLabel->setObjectName(QStringLiteral("lbfrequency"));
-    m_frequencyLabel->setFont(HouseStyle::sansSerif());
-    m_frequencyLabel->setGeometry(kBoxLeft + 64 + 8, 116, 120, kRowHeight);
+    m_earner = new EarnerBoxes(192, 8, this);
+    m_earner->move(kBoxLeft, 48);
 
     prompt(QStringLiteral("To include a partner's income click here -->"), 150);
     m_partner = new QPushButton(QStringLiteral("Partner's Details"), this);
@@ -94,28 +80,27 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     // The prompts name the boxes for a screen reader; the two choices of
     // type are read with their question.
     Captions::names(lastPrompt, m_last);
-    Captions::names(firstPrompt, m_first);
-    Captions::names(frequencyPrompt, m_frequency);
-    Captions::names(payPrompt, m_pay);
+    Captions::names(firstPrompt, m_earner->firstNameBox());
+    Captions::names(frequencyPrompt, m_earner->frequencyBox());
+    Captions::names(payPrompt, m_earner->payBox());
     m_type->setAccessibleName(m_typePrompt->text());
 
-    setTabOrder(m_last, m_first);
-    setTabOrder(m_first, m_frequency);
-    setTabOrder(m_frequency, m_pay);
-    setTabOrder(m_pay, m_partner);
+    setTabOrder(m_last, m_earner->firstNameBox());
+    setTabOrder(m_earner->payBox(), m_partner);
     setTabOrder(m_partner, m_personal);
 
-    for (QLineEdit* box : {m_last, m_first, m_pay}) {
-        connect(box, &QLineEdit::textChanged, this, &BasicDetailsPage::edited);
+    connect(m_last, &QLineEdit::textChanged, this, &BasicDetailsPage::edited);
+    connect(m_earner, &EarnerBoxes::edited, this, &BasicDetailsPage::edited);
+    connect(m_earner, &EarnerBoxes::frequencyPicked, this, &BasicDetailsPage::frequencyPicked);
+    for (QWidget* box :
+         {static_cast<QWidget*>(m_last), static_cast<QWidget*>(m_earner->firstNameBox()),
+          static_cast<QWidget*>(m_earner->frequencyBox()),
+          static_cast<QWidget*>(m_earner->payBox())}) {
         box->installEventFilter(this);
+    }
+    for (QLineEdit* box : {m_last, m_earner->firstNameBox(), m_earner->payBox()}) {
         shareUndoKeys(box);
     }
-    connect(m_frequency, &QComboBox::currentIndexChanged, this, &BasicDetailsPage::edited);
-    m_frequency->installEventFilter(this);
-    connect(m_frequency, &QComboBox::activated, this, [this] {
-        m_frequencyLabel->setText(m_frequency->currentText());
-        emit frequencyPicked();
-    });
     connect(m_partner, &QPushButton::clicked, this, &BasicDetailsPage::partnerRequested);
 }
 
@@ -129,11 +114,11 @@ QLabel* BasicDetailsPage::prompt(const QString& text, int y) {
 
 bool BasicDetailsPage::eventFilter(QObject* watched, QEvent* event) {
     if (isFocusExit(event)) {
-        if (watched == m_last || watched == m_first) {
+        if (watched == m_last || watched == m_earner->firstNameBox()) {
             emit nameLeft();
-        } else if (watched == m_pay) {
+        } else if (watched == m_earner->payBox()) {
             emit payLeft();
-        } else if (watched == m_frequency) {
+        } else if (watched == m_earner->frequencyBox()) {
             emit frequencyLeft();
         }
     }
@@ -141,37 +126,43 @@ bool BasicDetailsPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BasicDetailsPage::readInto(BudgetDetails& details) const {
+    const EarnerBoxes::Earner earner = m_earner->values();
     details.lastName = m_last->text();
-    details.firstName = m_first->text();
-    details.payFrequency = m_frequency->currentText();
-    details.payPerPeriod = m_pay->text();
+    details.firstName = earner.firstName;
+    details.payFrequency = earner.payFrequency;
+    details.payPerPeriod = earner.payPerPeriod;
     details.budgetType = m_business->isChecked() ? BudgetType::SmallBusiness : BudgetType::Personal;
 }
 
-void BasicDetailsPage::showDetails(const BudgetDetails& details) {
+namespace {
+
+EarnerBoxes::Earner mainEarner(const BudgetDetails& details) {
+    return {details.firstName, details.payFrequency, details.payPerPeriod};
+}
+
+} // namespace
+
+void BasicDetailsPage::showNameAndType(const BudgetDetails& details) {
     m_last->setText(details.lastName);
-    m_first->setText(details.firstName);
-    const auto frequency = Frequency::matchPayFrequency(details.payFrequency);
-    m_frequency->setCurrentIndex(frequency ? m_frequency->findText(*frequency) : -1);
-    m_pay->setText(details.payPerPeriod);
     (details.budgetType == BudgetType::SmallBusiness ? m_business : m_personal)->setChecked(true);
 }
 
+void BasicDetailsPage::showDetails(const BudgetDetails& details) {
+    showNameAndType(details);
+    m_earner->showValues(mainEarner(details));
+}
+
 void BasicDetailsPage::restoreDetails(const BudgetDetails& details) {
-    const QString picked = m_frequency->currentText();
-    showDetails(details);
-    if (m_frequency->currentText() != picked) {
-        m_frequencyLabel->setText(m_frequency->currentText());
-    }
+    showNameAndType(details);
+    m_earner->restoreValues(mainEarner(details));
 }
 
 void BasicDetailsPage::forgetTyping() {
-    for (QLineEdit* box : {m_last, m_first, m_pay}) {
-        // Setting the text is the one way to empty a line edit's own undo.
-        const int cursor = box->cursorPosition();
-        box->setText(box->text());
-        box->setCursorPosition(cursor);
-    }
+    // Setting the text is the one way to empty a line edit's own undo.
+    const int cursor = m_last->cursorPosition();
+    m_last->setText(m_last->text());
+    m_last->setCursorPosition(cursor);
+    m_earner->forgetTyping();
 }
 
 void BasicDetailsPage::focusBox(DetailsBox box) {
@@ -181,13 +172,13 @@ void BasicDetailsPage::focusBox(DetailsBox box) {
     case DetailsBox::None:
         break;
     case DetailsBox::FirstName:
-        target = m_first;
+        target = m_earner->firstNameBox();
         break;
     case DetailsBox::PayFrequency:
-        target = m_frequency;
+        target = m_earner->frequencyBox();
         break;
     case DetailsBox::Pay:
-        target = m_pay;
+        target = m_earner->payBox();
         break;
     case DetailsBox::BudgetType:
         if (m_type->isEnabled()) {
@@ -202,8 +193,7 @@ void BasicDetailsPage::focusBox(DetailsBox box) {
 }
 
 bool BasicDetailsPage::anyFieldEmpty() const {
-    return m_last->text().isEmpty() || m_first->text().isEmpty() ||
-           m_frequency->currentText().isEmpty() || m_pay->text().isEmpty();
+    return m_last->text().isEmpty() || m_earner->anyEmpty();
 }
 
 void BasicDetailsPage::setTypeChoiceEnabled(bool enabled) {

@@ -5,8 +5,7 @@
 #include <QWidget>
 
 struct BudgetDetails;
-class QButtonGroup;
-class QComboBox;
+class EarnerBoxes;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,11 +54,11 @@ protected:
 private:
     QLabel* prompt(const QString& text, int y);
 
+    // The last name, the budget type: what is not the main earner's own.
+    void showNameAndType(const BudgetDetails& details);
+
     QLineEdit* m_last = nullptr;
-    QLineEdit* m_first = nullptr;
-    QComboBox* m_frequency = nullptr;
-    QLineEdit* m_pay = nullptr;
-    QLabel* m_frequencyLabel = nullptr;
+    EarnerBoxes* m_earner = nullptr;
     QPushButton* m_partner = nullptr;
     QLabel* m_typePrompt = nullptr;
     QWidget* m_type = nullptr;

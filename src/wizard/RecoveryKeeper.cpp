@@ -1,6 +1,7 @@
 #include "wizard/RecoveryKeeper.h"
 
 #include "budget/RecoveryCopy.h"
+#include "budget/RecoveryDecision.h"
 #include "common/MessageSeam.h"
 #include "common/TextFile.h"
 
@@ -70,6 +71,10 @@ void RecoveryKeeper::changed() {
     }
 }
 
+RecoveryDecision::State RecoveryKeeper::state() const {
+    return {m_saved, m_onDisk, m_handedOver};
+}
+
 void RecoveryKeeper::copySoon() {
     m_quiet.stop();
     m_longest.stop();
@@ -78,50 +83,53 @@ void RecoveryKeeper::copySoon() {
     }
     RecoveryCopy::Bytes copy = RecoveryCopy::bytes(m_sheet, m_details);
     if (!copy.error.isEmpty()) {
-        stored(m_onDisk, copy.error);
+        failed(copy.error);
         return;
     }
-    if (m_saved && copy.bytes == *m_saved) {
-        // Changed back to what is saved: an older copy would offer changes
-        // the user has taken back.
-        if (!m_handedOver) {
-            return;
-        }
-        m_handedOver.reset();
-        m_disk.start([this, path = m_path] {
-            const QString error = removeCopy(path);
-            QMetaObject::invokeMethod(
-                this,
-                [this, error] { stored(error.isEmpty() ? std::nullopt : m_onDisk, QString()); },
-                Qt::QueuedConnection);
-        });
+    switch (RecoveryDecision::decide(copy.bytes, state())) {
+    case RecoveryDecision::Action::Nothing:
+        return;
+    case RecoveryDecision::Action::Remove:
+        handOver(std::nullopt);
+        return;
+    case RecoveryDecision::Action::Write:
+        handOver(std::move(copy.bytes));
         return;
     }
-    if (m_handedOver && copy.bytes == *m_handedOver) {
-        return;
-    }
-    m_handedOver = copy.bytes;
-    m_disk.start([this, path = m_path, budget = m_budgetPath, bytes = std::move(copy.bytes)] {
-        const QString error = TextFile::writeBeside(path, bytes, budget);
+}
+
+void RecoveryKeeper::handOver(RecoveryDecision::FileContent content) {
+    m_handedOver = content;
+    ++m_onTheirWay;
+    m_disk.start([this, path = m_path, budget = m_budgetPath, content = std::move(content)] {
+        const QString error =
+            content ? TextFile::writeBeside(path, *content, budget) : removeCopy(path);
         QMetaObject::invokeMethod(
-            this,
-            [this, bytes, error] {
-                stored(error.isEmpty() ? std::optional(bytes) : m_onDisk, error);
-            },
-            Qt::QueuedConnection);
+            this, [this, content, error] { stored(content, error); }, Qt::QueuedConnection);
     });
 }
 
-void RecoveryKeeper::stored(const std::optional<QByteArray>& onDisk, const QString& error) {
-    m_onDisk = onDisk;
-    if (error.isEmpty() || !m_started) {
+void RecoveryKeeper::stored(const RecoveryDecision::FileContent& content, const QString& error) {
+    if (--m_onTheirWay == 0) {
+        m_handedOver.reset();
+    }
+    if (error.isEmpty()) {
+        m_onDisk = content;
+    } else if (content) {
+        failed(error);
+    } else if (m_started) {
+        // A copy of changes taken back that stays is removed later; it does
+        // not leave the changes unprotected, so it is not told.
+        m_longest.start();
+    }
+}
+
+void RecoveryKeeper::failed(const QString& error) {
+    if (!m_started) {
         return;
     }
     // Tried again later, also if nothing changes meanwhile.
-    m_handedOver.reset();
-    if (m_started) {
-        m_longest.start();
-    }
+    m_longest.start();
     warnOnce(error);
 }
 
@@ -147,24 +155,27 @@ RecoveryKeeper::Loss RecoveryKeeper::writeNow() {
         return Loss::Changes;
     }
     const RecoveryCopy::Bytes copy = RecoveryCopy::bytes(m_sheet, m_details);
-    if (copy.error.isEmpty() && m_saved && copy.bytes == *m_saved) {
-        if (m_onDisk && removeCopy(m_path).isEmpty()) {
-            m_onDisk.reset();
-        }
-        return Loss::Nothing;
-    }
-    if (copy.error.isEmpty() && m_onDisk && copy.bytes == *m_onDisk) {
-        return Loss::KeptInCopy;
-    }
-    const QString error =
-        copy.error.isEmpty() ? TextFile::writeBeside(m_path, copy.bytes, m_budgetPath) : copy.error;
-    if (!error.isEmpty()) {
-        m_handedOver.reset();
+    if (!copy.error.isEmpty()) {
         m_longest.start();
         return Loss::Changes;
     }
-    m_handedOver = m_onDisk = copy.bytes;
-    return Loss::KeptInCopy;
+    switch (RecoveryDecision::decide(copy.bytes, state())) {
+    case RecoveryDecision::Action::Nothing:
+        break;
+    case RecoveryDecision::Action::Remove:
+        if (removeCopy(m_path).isEmpty()) {
+            m_onDisk.reset();
+        }
+        break;
+    case RecoveryDecision::Action::Write:
+        if (!TextFile::writeBeside(m_path, copy.bytes, m_budgetPath).isEmpty()) {
+            m_longest.start();
+            return Loss::Changes;
+        }
+        m_onDisk = copy.bytes;
+        break;
+    }
+    return m_saved && copy.bytes == *m_saved ? Loss::Nothing : Loss::KeptInCopy;
 }
 
 QString RecoveryKeeper::remove() {

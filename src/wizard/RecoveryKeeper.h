@@ -1,5 +1,7 @@
 #pragma once
 
+#include "budget/RecoveryDecision.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -56,10 +58,15 @@ public slots:
     void changed();
 
 private:
+    RecoveryDecision::State state() const;
     // The timer's work: the copy handed to the disk's thread.
     void copySoon();
+    // Gives the disk's thread a copy to write, or no copy to remove the file.
+    void handOver(RecoveryDecision::FileContent content);
     // What the disk's thread reports back.
-    void stored(const std::optional<QByteArray>& onDisk, const QString& error);
+    void stored(const RecoveryDecision::FileContent& content, const QString& error);
+    // A copy could not be made or written: told once, tried again later.
+    void failed(const QString& error);
     // Waits for the disk's thread and takes in what it reported.
     void settle();
     // bringUpToDate() once the disk's thread is done.
@@ -79,6 +86,7 @@ private:
     QString m_path;
     QString m_budgetPath;
     std::optional<QByteArray> m_saved;
-    std::optional<QByteArray> m_handedOver; // the copy last given to the disk's thread
-    std::optional<QByteArray> m_onDisk;     // the copy the file holds, as far as is known
+    RecoveryDecision::FileContent m_onDisk;
+    std::optional<RecoveryDecision::FileContent> m_handedOver;
+    int m_onTheirWay = 0; // hand-overs the disk's thread has not reported yet
 };

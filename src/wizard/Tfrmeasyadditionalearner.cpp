@@ -1,11 +1,10 @@
 #include "wizard/Tfrmeasyadditionalearner.h"
 
 #include "budget/BudgetDetails.h"
-#include "budget/Frequency.h"
 #include "ui/Captions.h"
 #include "ui/HouseStyle.h"
 #include "ui/StripButton.h"
-#include "ui/WheelGuard.h"
+#include "wizard/EarnerBoxes.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -17,7 +16,7 @@ namespace {
 
 constexpr int kPartnerPromptRight = 296;
 constexpr int kPartnerBoxLeft = 304;
-constexpr int kPartnerRowHeight = 21;
+constexpr int kPartnerRowHeight = EarnerBoxes::kRowHeight;
 
 QPushButton* stripButton(QWidget* strip, const QString& name, const QString& caption, int x) {
     StripButtonLook look;
@@ -45,38 +44,15 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
     HouseStyle::setBackground(panel, HouseStyle::pagePanel);
 
     QLabel* firstPrompt = prompt(panel, QStringLiteral("What is their First Name:"), 14);
-    m_first = new QLineEdit(panel);
-    m_first->setObjectName(QStringLiteral("edfirst"));
-    Captions::names(firstPrompt, m_first);
-    m_first->setGeometry(kPartnerBoxLeft, 14, 148, kPartnerRowHeight);
-
     QLabel* frequencyPrompt = prompt(panel, QStringLiteral("How often do they get paid:"), 48);
-    m_frequency = new QComboBox(panel);
-    m_frequency->setObjectName(QStringLiteral("cbfrequency"));
-    Captions::names(frequencyPrompt, m_frequency);
-    m_frequency->addItems(Frequency::payNames());
-    m_frequency->setCurrentIndex(-1);
-    m_frequency->setGeometry(kPartnerBoxLeft, 48, 117, kPartnerRowHeight);
-    keepWheelForScrolling(m_frequency);
-
     QLabel* payPrompt =
         prompt(panel, QStringLiteral("What is their average take home pay per period:"), 82);
-    m_pay = new QLineEdit(panel);
-    m_pay->setObjectName(QStringLiteral("edperpay"));
-    Captions::names(payPrompt, m_pay);
-    m_pay->setGeometry(kPartnerBoxLeft, 82, 64, kPartnerRowHeight);
-    m_frequencyLabel = new QLabel(panel);
-    m_frequencyLabel->setObjectName(QStringLiteral("lbfrequency"));
-    m_frequencyLabel->setGeometry(kPartnerBoxLeft + 64 + 6, 82, 459 - kPartnerBoxLeft - 64 - 10,
-                                  kPartnerRowHeight);
-
-    for (QWidget* box : {static_cast<QWidget*>(m_first), static_cast<QWidget*>(m_frequency),
-                         static_cast<QWidget*>(m_pay), static_cast<QWidget*>(m_frequencyLabel)}) {
-        box->setFont(HouseStyle::sansSerif());
-        HouseStyle::setTextColour(box, Qt::black);
-    }
-    setTabOrder(m_first, m_frequency);
-    setTabOrder(m_frequency, m_pay);
+    m_boxes = new EarnerBoxes(459 - kPartnerBoxLeft - 4, 6, panel);
+    m_boxes->move(kPartnerBoxLeft, 14);
+    HouseStyle::setTextColour(m_boxes, Qt::black);
+    Captions::names(firstPrompt, m_boxes->firstNameBox());
+    Captions::names(frequencyPrompt, m_boxes->frequencyBox());
+    Captions::names(payPrompt, m_boxes->payBox());
 
     auto* strip = new QWidget(this);
     strip->setGeometry(0, 121, 459, 28);
@@ -85,17 +61,13 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
         stripButton(strip, QStringLiteral("pbcancel"), QStringLiteral("Cancel"), 8);
     QPushButton* ok =
         stripButton(strip, QStringLiteral("pbok"), QStringLiteral("OK"), 459 - 8 - 75);
-    setTabOrder(m_pay, cancel);
+    setTabOrder(m_boxes->payBox(), cancel);
     setTabOrder(cancel, ok);
     connect(cancel, &QPushButton::clicked, this, &Tfrmeasyadditionalearner::pbcancelClick);
     connect(ok, &QPushButton::clicked, this, &Tfrmeasyadditionalearner::pbokClick);
 
-    connect(m_first, &QLineEdit::textChanged, this, &Tfrmeasyadditionalearner::edited);
-    connect(m_pay, &QLineEdit::textChanged, this, &Tfrmeasyadditionalearner::edited);
-    connect(m_frequency, &QComboBox::currentIndexChanged, this, &Tfrmeasyadditionalearner::edited);
-    // cbfrequencyChange: shows the pick beside the pay; the wizard recalculates after OK.
-    connect(m_frequency, &QComboBox::activated, this,
-            [this] { m_frequencyLabel->setText(m_frequency->currentText()); });
+    // A frequency picked shows beside the pay; the wizard recalculates after OK.
+    connect(m_boxes, &EarnerBoxes::edited, this, &Tfrmeasyadditionalearner::edited);
 }
 
 QLabel* Tfrmeasyadditionalearner::prompt(QWidget* panel, const QString& text, int y) {
@@ -107,48 +79,45 @@ QLabel* Tfrmeasyadditionalearner::prompt(QWidget* panel, const QString& text, in
 }
 
 void Tfrmeasyadditionalearner::readInto(BudgetDetails& details) const {
-    details.partnerFirstName = m_first->text();
-    details.partnerPayFrequency = m_frequency->currentText();
-    details.partnerPayPerPeriod = m_pay->text();
+    const EarnerBoxes::Earner partner = m_boxes->values();
+    details.partnerFirstName = partner.firstName;
+    details.partnerPayFrequency = partner.payFrequency;
+    details.partnerPayPerPeriod = partner.payPerPeriod;
 }
 
+namespace {
+
+EarnerBoxes::Earner partnerOf(const BudgetDetails& details) {
+    return {details.partnerFirstName, details.partnerPayFrequency, details.partnerPayPerPeriod};
+}
+
+} // namespace
+
 void Tfrmeasyadditionalearner::showDetails(const BudgetDetails& details) {
-    m_first->setText(details.partnerFirstName);
-    const auto frequency = Frequency::matchPayFrequency(details.partnerPayFrequency);
-    m_frequency->setCurrentIndex(frequency ? m_frequency->findText(*frequency) : -1);
-    m_pay->setText(details.partnerPayPerPeriod);
+    m_boxes->showValues(partnerOf(details));
 }
 
 void Tfrmeasyadditionalearner::restoreDetails(const BudgetDetails& details) {
-    const QString picked = m_frequency->currentText();
-    showDetails(details);
-    if (m_frequency->currentText() != picked) {
-        m_frequencyLabel->setText(m_frequency->currentText());
-    }
+    m_boxes->restoreValues(partnerOf(details));
 }
 
 void Tfrmeasyadditionalearner::forgetTyping() {
-    for (QLineEdit* box : {m_first, m_pay}) {
-        box->setText(box->text());
-    }
+    m_boxes->forgetTyping();
 }
 
 void Tfrmeasyadditionalearner::pbokClick() {
-    m_first->setFocus(Qt::OtherFocusReason);
+    m_boxes->firstNameBox()->setFocus(Qt::OtherFocusReason);
     accept();
 }
 
 void Tfrmeasyadditionalearner::showEvent(QShowEvent* event) {
-    m_opened = {m_first->text(), m_frequency->currentIndex(), m_pay->text(),
-                m_frequencyLabel->text()};
+    m_opened = {m_boxes->values(), m_boxes->pickedFrequency()};
     ButtonOnlyDialog::showEvent(event);
 }
 
 void Tfrmeasyadditionalearner::pbcancelClick() {
-    m_first->setText(m_opened.first);
-    m_frequency->setCurrentIndex(m_opened.frequency);
-    m_pay->setText(m_opened.pay);
-    m_frequencyLabel->setText(m_opened.frequencyLabel);
+    m_boxes->showValues(m_opened.values);
+    m_boxes->setPickedFrequency(m_opened.picked);
     forgetTyping();
     reject();
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "ui/ButtonOnlyDialog.h"
+#include "wizard/EarnerBoxes.h"
 
 struct BudgetDetails;
 struct Services;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 
 // The Partner's Details dialog: created once at start-up, its three fields
 // hold the partner's details for the whole run. Cancel puts back what they
@@ -40,16 +39,11 @@ protected:
 private:
     QLabel* prompt(QWidget* panel, const QString& text, int y);
 
-    QLineEdit* m_first = nullptr;
-    QComboBox* m_frequency = nullptr;
-    QLineEdit* m_pay = nullptr;
-    QLabel* m_frequencyLabel = nullptr;
+    EarnerBoxes* m_boxes = nullptr;
 
-    // What the fields held when the dialog opened.
+    // What the boxes held when the dialog opened.
     struct Opened {
-        QString first;
-        int frequency = -1;
-        QString pay;
-        QString frequencyLabel;
+        EarnerBoxes::Earner values;
+        QString picked;
     } m_opened;
 };

@@ -15,27 +15,17 @@
 #include "wizard/WizardFooter.h"
 #include "wizard/WizardLayout.h"
 #include "wizard/WizardPages.h"
+#include "wizard/WizardStartUp.h"
 #include "wizard/info/OpenEntry.h"
 #include "wizard/info/Tfrmcaution.h"
 #include "wizard/info/Tfrmfinal.h"
-#include "wizard/info/Tloadingform.h"
 #include "wizard/undo/BudgetHistory.h"
 #include "wizard/undo/ChangePlace.h"
 
 #include <QCloseEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
-
-namespace {
-
-QString missingFileMessage(const QString& name) {
-    return QStringLiteral("The file %1 could not be found in the current directory.\n"
-                          "Please locate the file and place in the same directory as this "
-                          "program.\n\nThe program cannot continue.")
-        .arg(name);
-}
-
-} // namespace
+#include <utility>
 
 Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("frmmain"));
@@ -131,9 +121,7 @@ void Tfrmmain::setPrintReportHandler(std::function<void()> print) {
 
 void Tfrmmain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    static constexpr const char* kQueued = "startUpQueued";
-    if (!property(kQueued).toBool()) {
-        setProperty(kQueued, true);
+    if (!std::exchange(m_startUpQueued, true)) {
         // After the window is on screen, so the welcome window and the
         // questions appear over it.
         QTimer::singleShot(0, this, &Tfrmmain::FormShow);
@@ -144,53 +132,22 @@ void Tfrmmain::showEvent(QShowEvent* event) {
 
 void Tfrmmain::FormShow() {
     m_pages->showRevealed(m_flow);
-
-    if (!checkDataFile(DataFileNames::kCatalogue) || !checkDataFile(DataFileNames::kLinks)) {
-        return;
-    }
-    const QString linksError = readLinksFile(dataPath(DataFileNames::kLinks), m_links);
-    if (!linksError.isEmpty()) {
-        // Going on without the links would also leave the catalogue unread;
-        // end as for a missing file, so the saved budget stays as it is.
-        m_services.messages.error(linksError, this);
+    WizardStartUp::Outcome outcome =
+        WizardStartUp(m_services, *m_budgetFile, this).run(m_welcome, m_details);
+    if (outcome.budget == WizardStartUp::Budget::None) {
         endWithoutSaving();
         return;
     }
-    if (m_welcome) {
-        m_welcome->setEntries(m_links.web[0], m_links.buttons[0], m_links.media[0]);
-        m_welcome->exec();
-    }
-    m_pages->nextStep()->setMediaCaptions(m_links.buttons[1], m_links.buttons[2]);
-
-    // A copy restored stands for the kept budget; the budget file stays as it
-    // is until the closing save.
-    std::optional<QString> restored;
-    if (const auto copy = m_services.dataDir.find(DataFileNames::kRecovery)) {
-        restored = RecoveryPrompts::offerCopy(m_services, *copy, this);
-    }
-    const bool keep = restored || askKeepBudget();
-    // The file the closing save may replace, as it is before anything is read.
-    m_budgetFile->remember();
-    m_pages->basic()->setTypeChoiceEnabled(!keep);
-    if (keep) {
-        keepBudget(restored.value_or(dataPath(DataFileNames::kBudget)));
-    } else {
-        m_newBudget = true;
-    }
-    startRecovery(restored.has_value());
+    m_links = std::move(outcome.links);
+    m_pages->nextStep()->setMediaCaptions(m_links.firstNextStepCaption(),
+                                          m_links.secondNextStepCaption());
+    const bool restored = outcome.budget == WizardStartUp::Budget::Restored;
+    showStartingBudget(std::move(outcome));
+    startRecovery(restored);
     m_pages->basic()->focusLastName();
     // What was read is where the history starts, not a step of it.
     m_history->start();
     m_started = true;
-}
-
-bool Tfrmmain::checkDataFile(const QString& name) {
-    if (m_services.dataDir.find(name)) {
-        return true;
-    }
-    m_services.messages.error(missingFileMessage(name), this);
-    endWithoutSaving();
-    return false;
 }
 
 void Tfrmmain::endWithoutSaving() {
@@ -200,51 +157,29 @@ void Tfrmmain::endWithoutSaving() {
     close();
 }
 
-bool Tfrmmain::askKeepBudget() {
-    if (!m_services.dataDir.find(DataFileNames::kBudget)) {
-        if (const QString why = m_budgetFile->notAFileMessage(); !why.isEmpty()) {
-            m_services.messages.show(MessageKind::Warning, why, MessageButtons::Ok, this);
-        }
-        return false;
+void Tfrmmain::showStartingBudget(WizardStartUp::Outcome outcome) {
+    const bool kept = outcome.budget != WizardStartUp::Budget::New;
+    // A new budget's rows wait for its type, chosen before the first Next.
+    m_rowsToLayOut = !kept;
+    m_pages->basic()->setTypeChoiceEnabled(!kept);
+    if (!kept) {
+        return;
     }
-    if (m_services.messages.askYesNo(MessageKind::Warning,
-                                     QStringLiteral("Data has already been entered for this "
-                                                    "Budget !\nDo you want to keep it ?"),
-                                     this)) {
-        return true;
-    }
-    // A stray Return must not clear the budget: No is the default answer.
-    return !m_services.messages.askYesNoDefaultNo(
-        MessageKind::Confirmation,
-        QStringLiteral("Are you sure ? If you select Yes then ALL the data will be cleared !"),
-        this);
-}
-
-void Tfrmmain::keepBudget(const QString& path) {
-    m_newBudget = false;
-    BudgetDetails read = m_details;
-    const BudgetFileGuard::Read outcome = m_budgetFile->read(path, m_sheet, read);
-    m_pages->basic()->showDetails(read);
+    m_sheet = std::move(outcome.sheet);
+    m_categories = std::move(outcome.categories);
+    m_pages->basic()->showDetails(outcome.details);
     if (m_partner) {
-        m_partner->showDetails(read);
+        m_partner->showDetails(outcome.details);
     }
     syncDetails();
     m_pages->reloadGrids(m_categories);
-    if (!outcome.message.isEmpty()) {
-        m_services.messages.show(outcome.kind, outcome.message, MessageButtons::Ok, this);
+    for (const WizardStartUp::Notice& notice : outcome.notices) {
+        m_services.messages.show(notice.kind, notice.text, MessageButtons::Ok, this);
     }
-    if (outcome.stopped) {
-        return;
+    if (outcome.whole) {
+        runRecalculation();
+        setNameLine();
     }
-    const QString listsError =
-        loadCategoryLists(dataPath(DataFileNames::kCatalogue), m_details.budgetType, m_categories);
-    m_pages->reloadGrids(m_categories);
-    if (!listsError.isEmpty()) {
-        m_services.messages.error(listsError, this);
-        return;
-    }
-    runRecalculation();
-    setNameLine();
 }
 
 void Tfrmmain::startRecovery(bool restored) {
@@ -255,10 +190,6 @@ void Tfrmmain::startRecovery(bool restored) {
     }
     m_recovery->start(m_services.dataDir.pathForWriting(DataFileNames::kRecovery), std::move(saved),
                       m_services.dataDir.pathForWriting(DataFileNames::kBudget));
-}
-
-QString Tfrmmain::dataPath(const QString& name) const {
-    return m_services.dataDir.find(name).value_or(m_services.dataDir.resolve(name));
 }
 
 void Tfrmmain::syncDetails() {
@@ -337,7 +268,7 @@ void Tfrmmain::pbadditionalClick() {
 // --- navigation -------------------------------------------------------------
 
 bool Tfrmmain::loadCatalogue() {
-    const QString path = dataPath(DataFileNames::kCatalogue);
+    const QString path = dataFilePath(m_services.dataDir, DataFileNames::kCatalogue);
     QString error = loadCategoryLists(path, m_details.budgetType, m_categories);
     if (error.isEmpty()) {
         error = placeDefaultRows(path, m_details.budgetType, m_details.payFrequency, m_sheet);
@@ -359,16 +290,16 @@ bool Tfrmmain::layOutRows() {
     m_history->settleDetails();
     const RowLayout before = currentLayout();
     const bool placed = loadCatalogue();
-    m_newBudget = !placed;
+    // Laid out again by the next Next when the catalogue failed.
+    m_rowsToLayOut = !placed;
     m_history->recordLayout(before, currentLayout(), m_pages->currentPage());
     return placed;
 }
 
 void Tfrmmain::pbnextClick() {
-    if (m_newBudget ? !layOutRows() : !runRecalculation()) {
+    if (m_rowsToLayOut ? !layOutRows() : !runRecalculation()) {
         return;
     }
-    m_newBudget = false;
 
     const WizardPage current = m_pages->currentPage();
     if (current == WizardPage::BasicDetails && m_pages->basic()->anyFieldEmpty()) {
@@ -380,7 +311,8 @@ void Tfrmmain::pbnextClick() {
     }
     if (m_flow.next(current) == PageFlow::NextMove::Finish) {
         {
-            Tfrmfinal closing(m_services, m_links.web[2], m_links.web[3], this);
+            Tfrmfinal closing(m_services, m_links.testimonialsLink(), m_links.clickHereLink(),
+                              this);
             closing.exec();
         }
         m_completed = true;
@@ -433,16 +365,16 @@ void Tfrmmain::pbprintClick() {
 }
 
 void Tfrmmain::pbmoreinfoClick() {
-    Tfrmcaution caution(m_services, m_links.web[1], this);
+    Tfrmcaution caution(m_services, m_links.informationLink(), this);
     caution.exec();
 }
 
 void Tfrmmain::pbmedia2Click() {
-    openMediaEntry(m_services, m_links.media[1], this);
+    openMediaEntry(m_services, m_links.firstNextStepMedia(), this);
 }
 
 void Tfrmmain::pbmedia3Click() {
-    openMediaEntry(m_services, m_links.media[2], this);
+    openMediaEntry(m_services, m_links.secondNextStepMedia(), this);
 }
 
 // --- closing ------------------------------------------------------------------
@@ -501,7 +433,7 @@ bool Tfrmmain::mayCloseUnsaved(const QString& error) {
 // --- undo and redo --------------------------------------------------------------
 
 RowLayout Tfrmmain::currentLayout() const {
-    return {m_sheet, m_categories, m_newBudget};
+    return {m_sheet, m_categories, m_rowsToLayOut};
 }
 
 void Tfrmmain::restoreCell(SectionId section, int row, int column, const QString& text) {
@@ -519,9 +451,9 @@ void Tfrmmain::restoreDetails(const BudgetDetails& details) {
 void Tfrmmain::restoreLayout(const RowLayout& layout) {
     m_sheet = layout.sheet;
     m_categories = layout.categories;
-    m_newBudget = layout.newBudget;
+    m_rowsToLayOut = layout.rowsToLayOut;
     // The type can be chosen again while its rows are still to be laid out.
-    m_pages->basic()->setTypeChoiceEnabled(layout.newBudget);
+    m_pages->basic()->setTypeChoiceEnabled(layout.rowsToLayOut);
     m_pages->reloadGrids(m_categories);
 }
 

@@ -6,6 +6,7 @@
 #include "budget/LinksFile.h"
 #include "budget/PageFlow.h"
 #include "budget/Recalculation.h"
+#include "wizard/WizardStartUp.h"
 #include "wizard/undo/EditTarget.h"
 
 #include <QWidget>
@@ -52,7 +53,8 @@ public:
     QString nameLine() const { return m_nameLine; }
     // The Summary page's expense chart, which the budget report prints.
     QWidget* summaryChart() const;
-    bool isNewBudget() const { return m_newBudget; }
+    // Whether the next Next lays out a new budget's rows.
+    bool isNewBudget() const { return m_rowsToLayOut; }
     bool isCompleted() const { return m_completed; }
     // Whether the first showing's start-up has run (to its end or to a stop).
     bool hasStarted() const { return m_started; }
@@ -104,12 +106,10 @@ private:
     // Shows what the flow answers for the current page.
     void showView(const PageFlow::View& view);
 
-    // Start-up and navigation helpers.
-    bool checkDataFile(const QString& name);
+    // Ends the program at start-up; the budget file stays as it is.
     void endWithoutSaving();
-    bool askKeepBudget();
-    // Reads the budget from the budget file or from a recovery copy.
-    void keepBudget(const QString& path);
+    // Shows the budget the start-up decided on and tells what went wrong in reading it.
+    void showStartingBudget(WizardStartUp::Outcome outcome);
     void startRecovery(bool restored);
     // Whether the window may close after the closing save has failed.
     bool mayCloseUnsaved(const QString& error);
@@ -118,7 +118,6 @@ private:
     bool layOutRows();
     void syncDetails();
     void detailsEdited();
-    QString dataPath(const QString& name) const;
 
     // What the history changes and shows.
     BudgetDetails currentDetails() const override { return m_details; }
@@ -138,8 +137,11 @@ private:
     PageFlow m_flow;
     QString m_nameLine = QStringLiteral("For:");
 
+    bool m_startUpQueued = false;
     bool m_started = false;
-    bool m_newBudget = false;
+    // The new-budget mark: the next Next lays out the budget type's default
+    // rows instead of recalculating.
+    bool m_rowsToLayOut = false;
     bool m_completed = false;
     bool m_ending = false;
     // Held while an undo shows its place, which recalculates once at the end.

@@ -56,6 +56,26 @@ TEST_F(LinksFile, ValueKeepsItsCommas) {
     EXPECT_EQ(entries.web[0], QStringLiteral("https://www.fiscora.example/?a=1,b=2"));
 }
 
+TEST_F(LinksFile, EachWindowGetsTheEntryMeantForIt) {
+    ASSERT_EQ(readLinksFile(write("W,1,w1\nW,2,w2\nW,3,w3\nW,4,w4\nW,5,w5\n"
+                                  "B,1,b1\nB,2,b2\nB,3,b3\nM,1,m1\nM,2,m2\nM,3,m3\n"),
+                            entries),
+              QString());
+    const struct {
+        const QString& (LinkEntries::*entry)() const;
+        const char* value;
+    } cases[] = {
+        {&LinkEntries::welcomeLink, "w1"},           {&LinkEntries::welcomeMediaCaption, "b1"},
+        {&LinkEntries::welcomeMedia, "m1"},          {&LinkEntries::informationLink, "w2"},
+        {&LinkEntries::testimonialsLink, "w3"},      {&LinkEntries::clickHereLink, "w4"},
+        {&LinkEntries::firstNextStepCaption, "b2"},  {&LinkEntries::firstNextStepMedia, "m2"},
+        {&LinkEntries::secondNextStepCaption, "b3"}, {&LinkEntries::secondNextStepMedia, "m3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ((entries.*c.entry)(), QString::fromLatin1(c.value)) << c.value;
+    }
+}
+
 TEST_F(LinksFile, MissingFileOrDirectoryIsAnError) {
     entries.web[0] = QStringLiteral("kept");
     EXPECT_FALSE(readLinksFile(dir.filePath(QStringLiteral("FCDPweb.dpd")), entries).isEmpty());

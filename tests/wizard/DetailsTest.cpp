@@ -3,6 +3,7 @@
 #include "WizardFixture.h"
 #include "budget/NameLine.h"
 #include "support/Wheel.h"
+#include "wizard/BasicDetailsPage.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
 
@@ -156,6 +157,30 @@ TEST_F(DetailsTest, PartnerCancelIsNoStepOfTheHistory) {
     child<QWidget>(QStringLiteral("edlast"))->setFocus();
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(wizard->details().partnerFirstName, QString());
+}
+
+// Once a change is a step, the boxes' own undo starts afresh; the cursor of
+// the main earner's and of the partner's boxes stays where it was.
+TEST_F(DetailsTest, ForgettingTheTypingOfEitherEarnersBoxesKeepsTheCursor) {
+    auto* page = child<BasicDetailsPage>(QStringLiteral("TabSheet1"));
+    const struct {
+        QWidget* holder;
+        std::function<void()> forget;
+    } earners[] = {{page, [page] { page->forgetTyping(); }},
+                   {partner.get(), [this] { partner->forgetTyping(); }}};
+    for (const auto& earner : earners) {
+        for (const char* name : {"edfirst", "edperpay"}) {
+            auto* box = earner.holder->findChild<QLineEdit*>(QString::fromLatin1(name));
+            ASSERT_NE(box, nullptr) << name;
+            QTest::keyClicks(box, QStringLiteral("12345"));
+            box->setCursorPosition(2);
+            ASSERT_TRUE(box->isUndoAvailable());
+            earner.forget();
+            EXPECT_FALSE(box->isUndoAvailable()) << name;
+            EXPECT_EQ(box->text(), QStringLiteral("12345")) << name;
+            EXPECT_EQ(box->cursorPosition(), 2) << name;
+        }
+    }
 }
 
 TEST_F(DetailsTest, PartnerDialogIsLeftOnlyByItsButtons) {

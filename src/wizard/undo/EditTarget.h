@@ -11,7 +11,7 @@ struct ChangePlace;
 struct RowLayout {
     BudgetSheet sheet;
     CategoryLists categories;
-    bool newBudget = true;
+    bool rowsToLayOut = true;
 };
 
 bool operator==(const RowLayout& a, const RowLayout& b);

@@ -7,7 +7,7 @@ bool operator==(const RowLayout& a, const RowLayout& b) {
     const auto sameRows = [&](SectionId id) {
         return a.sheet.section(id).rows() == b.sheet.section(id).rows();
     };
-    return a.newBudget == b.newBudget && a.categories.income == b.categories.income &&
+    return a.rowsToLayOut == b.rowsToLayOut && a.categories.income == b.categories.income &&
            a.categories.expense == b.categories.expense &&
            a.categories.longTerm == b.categories.longTerm &&
            a.categories.savings == b.categories.savings &&
