@@ -14,12 +14,12 @@
 #include "common/Clock.h"
 #include "common/DataDirectory.h"
 #include "common/Services.h"
-#include "loan/ScheduleModel.h"
 #include "reports/AmortisationReport.h"
 #include "reports/BudgetReport.h"
 #include "reports/PageFrame.h"
 #include "reports/ReportLogos.h"
 #include "reports/ReportPdf.h"
+#include "ui/ScheduleModel.h"
 
 #include <QFile>
 #include <QFileInfo>
