@@ -23,4 +23,32 @@ PickerNames pickerNames(SectionId id) {
     return {};
 }
 
+QString gridName(SectionId id) {
+    switch (id) {
+    case SectionId::Income:
+        return QStringLiteral("gridincome");
+    case SectionId::Expense:
+        return QStringLiteral("gridexpenses");
+    case SectionId::LongTerm:
+        return QStringLiteral("gridlongterm");
+    case SectionId::Savings:
+        return QStringLiteral("gridsavings");
+    }
+    return {};
+}
+
+QString tabCaption(SectionId id) {
+    switch (id) {
+    case SectionId::Income:
+        return QStringLiteral("Additional Income");
+    case SectionId::Expense:
+        return QStringLiteral("Regular Expenses");
+    case SectionId::LongTerm:
+        return QStringLiteral("Long Term ");
+    case SectionId::Savings:
+        return QStringLiteral("Savings");
+    }
+    return {};
+}
+
 } // namespace GridLook
