@@ -3,14 +3,15 @@
 // counts until the window is painted again.
 #include "common/MessageSeam.h"
 #include "common/RegionalSettings.h"
-#include "loan/ScheduleModel.h"
 #include "reports/AmortisationReport.h"
 #include "reports/PageFrame.h"
 #include "reports/RecordedReport.h"
 #include "reports/ReportLogos.h"
 #include "reports/ReportPageView.h"
 #include "reports/ReportPreviewDialog.h"
+#include "reports/ReportRecord.h"
 #include "reports/ReportRun.h"
+#include "ui/ScheduleModel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,12 +3,12 @@
 #include "budget/BudgetDetails.h"
 #include "budget/BudgetSheet.h"
 #include "common/RegionalSettings.h"
-#include "loan/ScheduleModel.h"
 #include "reports/AmortisationReport.h"
 #include "reports/BudgetReport.h"
 #include "reports/PageFrame.h"
 #include "reports/ReportLogos.h"
 #include "reports/ReportPdf.h"
+#include "ui/ScheduleModel.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

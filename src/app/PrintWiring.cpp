@@ -1,11 +1,11 @@
 #include "app/PrintWiring.h"
 
-#include "loan/ScheduleModel.h"
 #include "loanui/Tfrmbudgetloan.h"
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/Tfrmstatementcheck.h"
 #include "reports/BudgetLoanReport.h"
 #include "reports/ReportHooks.h"
+#include "ui/ScheduleModel.h"
 #include "wizard/Tfrmmain.h"
 
 #include <QChartView>

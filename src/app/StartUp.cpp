@@ -2,17 +2,12 @@
 
 #include "app/BudgetLock.h"
 #include "app/DataFolderChoice.h"
+#include "app/LoanWindows.h"
 #include "app/PrintWiring.h"
 #include "app/SessionEnd.h"
 #include "app/StartupProbe.h"
 #include "app/Tfrmbanner.h"
-#include "budget/Recalculation.h"
 #include "common/Services.h"
-#include "loanui/Tfrmbudgetloan.h"
-#include "loanui/Tfrmmortgageadditional.h"
-#include "loanui/Tfrmmortgageamortisation.h"
-#include "loanui/Tfrmmortgagecalculator.h"
-#include "loanui/Tfrmstatementcheck.h"
 #include "reports/ReportMemory.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
@@ -23,21 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-
-namespace {
-
-// The budget as the Summary page recalculates it, for the loan windows, which
-// know nothing of the wizard. An amount that cannot be read stops it as an
-// error does: its totals are those of a budget cut short.
-Tfrmbudgetloan::Budget budgetForLoan(const Tfrmmain& wizard, const RegionalSettings& regional) {
-    const RecalcResult result = recalculate(wizard.sheet(), wizard.details(), regional);
-    if (result.status != RecalcStatus::Complete) {
-        return {result.message, {}, {}};
-    }
-    return {QString(), result.totals.totalIncome(), result.totals.totalExpenses()};
-}
-
-} // namespace
 
 int runProgram(QApplication& app, Services& services, const DataFolders& folders) {
     const DataFolderChoice data = chooseDataFolder(services.dataDir, folders);
@@ -84,36 +64,25 @@ int runProgram(QApplication& app, Services& services, const DataFolders& folders
     // visible window goes (a failed save keeps the wizard open).
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The long-lived windows, in this order; they live until the program ends.
+    // The windows every run needs; they live until the program ends. The
+    // others are made when first opened.
     Tfrmmain wizard(services);
     started = &wizard;
     Tloadingform welcome(services);
     StartupProbe::watch(&welcome, "welcome window");
     Tfrmeasyadditionalearner partner(services);
-    Tfrmmortgagecalculator calculator(services);
-    Tfrmmortgageadditional additional(services);
-    Tfrmmortgageamortisation amortisation(services);
-    Tfrmbudgetloan budgetLoan(services);
-
     wizard.attachWindows(welcome, partner);
-    calculator.setLoanWindows(&additional, &amortisation);
-    calculator.setBudgetLoan(
-        &budgetLoan, [&wizard, &services] { return budgetForLoan(wizard, services.regional); });
-    wizard.setLoanAnalysisOpener([&calculator] { calculator.exec(); });
+
     // The report set-up's choices, kept from one report to the next while the program runs.
     ReportMemory reportMemory;
-    // Made when the calculator first opens it, and kept with what it shows.
-    std::unique_ptr<Tfrmstatementcheck> statementCheck;
-    calculator.setStatementCheckOpener([&statementCheck, &services, &reportMemory] {
-        if (!statementCheck) {
-            statementCheck = std::make_unique<Tfrmstatementcheck>(services);
-            PrintWiring::wireStatementCheckReport(services, reportMemory, *statementCheck);
-        }
-        statementCheck->exec();
-    });
     PrintWiring::wireBudgetReport(services, reportMemory, wizard);
-    PrintWiring::wireAmortisationReport(services, reportMemory, amortisation);
-    PrintWiring::wireBudgetLoanReport(services, reportMemory, wizard, budgetLoan);
+    std::unique_ptr<LoanWindows> loanWindows;
+    wizard.setLoanAnalysisOpener([&loanWindows, &services, &reportMemory, &wizard] {
+        if (!loanWindows) {
+            loanWindows = std::make_unique<LoanWindows>(services, reportMemory, wizard);
+        }
+        loanWindows->openCalculator();
+    });
     QObject::connect(
         &wizard, &Tfrmmain::closed, &app, [&app, &wizard] { app.exit(wizard.exitCode()); },
         Qt::QueuedConnection);

@@ -2,11 +2,9 @@
 
 namespace {
 
-SectionInfo makeInfo(const char* word, const char* tab, const char* grid, const char* amount,
-                     const char* howOften, Frequency::List list, bool picker) {
+SectionInfo makeInfo(const char* word, const char* amount, const char* howOften,
+                     Frequency::List list, bool picker) {
     return SectionInfo{QString::fromLatin1(word),
-                       QString::fromLatin1(tab),
-                       QString::fromLatin1(grid),
                        {QStringLiteral("Category"), QStringLiteral("Description"),
                         QString::fromLatin1(amount), QString::fromLatin1(howOften)},
                        list,
@@ -18,14 +16,10 @@ SectionInfo makeInfo(const char* word, const char* tab, const char* grid, const 
 const SectionInfo& sectionInfo(SectionId id) {
     using Frequency::List;
     static const std::array<SectionInfo, 4> infos = {
-        makeInfo("Income", "Additional Income", "gridincome", "Amount", "How Often", List::All,
-                 true),
-        makeInfo("Expense", "Regular Expenses", "gridexpenses", "Amount", "How Often", List::All,
-                 true),
-        // The tab caption carries a trailing blank.
-        makeInfo("Long Term", "Long Term ", "gridlongterm", "Amount Required", "Life Span (Yrs)",
-                 List::All, false),
-        makeInfo("Savings", "Savings", "gridsavings", "Amount", "How Often", List::Pay, true),
+        makeInfo("Income", "Amount", "How Often", List::All, true),
+        makeInfo("Expense", "Amount", "How Often", List::All, true),
+        makeInfo("Long Term", "Amount Required", "Life Span (Yrs)", List::All, false),
+        makeInfo("Savings", "Amount", "How Often", List::Pay, true),
     };
     return infos[static_cast<std::size_t>(id)];
 }

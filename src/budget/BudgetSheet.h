@@ -30,9 +30,7 @@ constexpr int HowOften = 3;
 } // namespace Column
 
 struct SectionInfo {
-    QString word;       // in the data files
-    QString tabCaption; // the wizard page
-    QString gridName;   // objectName of the grid
+    QString word; // in the data files
     std::array<QString, 4> headers;
     Frequency::List frequencies; // the How Often choices (Long Term has none)
     bool hasFrequencyPicker;

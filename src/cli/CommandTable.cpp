@@ -105,21 +105,36 @@ QString helpLines(std::initializer_list<const char*> parts) {
     return text;
 }
 
-} // namespace
+struct Entry {
+    QString name;
+    QString summary;
+};
 
 // Names and summaries aligned in two columns, as the parser lays out options.
-QString entryTable(const QList<CommandEntry>& entries) {
+QString entryTable(const QList<Entry>& entries) {
     qsizetype width = 0;
-    for (const CommandEntry& e : entries) {
+    for (const Entry& e : entries) {
         width = std::max(width, e.name.size());
     }
     QString text;
-    for (const CommandEntry& e : entries) {
+    for (const Entry& e : entries) {
         text +=
             QStringLiteral("  ") + e.name.leftJustified(width + 2) + e.summary + QLatin1Char('\n');
     }
     return text;
 }
+
+// The reports in the order the help lists them.
+QList<CommandDefinition> reportCommands() {
+    return {reportBudgetCommand(), reportAmortisationCommand()};
+}
+
+// "budget" of "report budget".
+QString reportName(const CommandDefinition& report) {
+    return report.name.section(QLatin1Char(' '), 1);
+}
+
+} // namespace
 
 CommandDefinition totalsCommand() {
     return {QStringLiteral("totals"),
@@ -371,49 +386,83 @@ CommandDefinition reportAmortisationCommand() {
                     flagOption("no-chart", "Leave out the loan projection chart.")}};
 }
 
-std::optional<CommandDefinition> commandDefinition(const QString& name) {
-    const std::pair<const char*, CommandDefinition (*)()> commands[] = {
-        {"totals", totalsCommand},
-        {"loan", loanCommand},
-        {"features", featuresCommand},
-        {"schedule", scheduleCommand},
-        {"afford", affordCommand},
-        {"lender", lenderCommand},
-        {"check-statement", checkStatementCommand},
-        {"report budget", reportBudgetCommand},
-        {"report amortisation", reportAmortisationCommand},
-    };
-    for (const auto& [commandName, definition] : commands) {
-        if (name == QLatin1String(commandName)) {
-            return definition();
+CommandDefinition reportCommand() {
+    return {QStringLiteral("report"),
+            reportNames().join(QLatin1Char('|')) + QStringLiteral(" [options]"),
+            QStringLiteral("Write a printed report to PDF."),
+            QStringLiteral("Writes one of the two printed reports to a PDF file, without a "
+                           "display."),
+            QString(),
+            {}};
+}
+
+CommandDefinition helpCommand() {
+    return {QStringLiteral("help"),
+            QStringLiteral("[COMMAND]"),
+            QStringLiteral("Show the help of a command."),
+            QStringLiteral("Shows the help of the tool, of a command or of a report."),
+            QString(),
+            {}};
+}
+
+std::optional<CommandDefinition> findCommand(std::span<const Command> commands,
+                                             const QString& name) {
+    for (const Command& command : commands) {
+        if (CommandDefinition definition = command.definition(); definition.name == name) {
+            return definition;
+        }
+    }
+    const QString reportPrefix = reportCommand().name + QLatin1Char(' ');
+    return name.startsWith(reportPrefix) ? findReport(name.mid(reportPrefix.size())) : std::nullopt;
+}
+
+std::optional<CommandDefinition> findReport(const QString& report) {
+    for (const CommandDefinition& definition : reportCommands()) {
+        if (reportName(definition) == report) {
+            return definition;
         }
     }
     return std::nullopt;
 }
 
-QList<CommandEntry> commandList() {
-    QList<CommandEntry> list;
-    for (const CommandDefinition& definition :
-         {totalsCommand(), loanCommand(), featuresCommand(), scheduleCommand(), affordCommand(),
-          lenderCommand(), checkStatementCommand()}) {
-        list.append({definition.name, definition.summary});
+QStringList commandNames(std::span<const Command> commands) {
+    QStringList names;
+    for (const Command& command : commands) {
+        names << command.definition().name;
     }
-    list.append({QStringLiteral("report"), QStringLiteral("Write a printed report to PDF.")});
-    list.append({QStringLiteral("help"), QStringLiteral("Show the help of a command.")});
-    return list;
+    return names;
 }
 
-QList<CommandEntry> reportList() {
-    return {{QStringLiteral("budget"), reportBudgetCommand().summary},
-            {QStringLiteral("amortisation"), reportAmortisationCommand().summary}};
+QStringList reportNames() {
+    QStringList names;
+    for (const CommandDefinition& definition : reportCommands()) {
+        names << reportName(definition);
+    }
+    return names;
+}
+
+QString commandTable(std::span<const Command> commands) {
+    QList<Entry> entries;
+    for (const Command& command : commands) {
+        const CommandDefinition definition = command.definition();
+        entries.append({definition.name, definition.summary});
+    }
+    return entryTable(entries);
+}
+
+QString reportTable() {
+    QList<Entry> entries;
+    for (const CommandDefinition& definition : reportCommands()) {
+        entries.append({reportName(definition), definition.summary});
+    }
+    return entryTable(entries);
 }
 
 QString reportHelp() {
-    return QStringLiteral("Usage: %1 report budget|amortisation [options]\n"
-                          "Writes one of the two printed reports to a PDF file, without a "
-                          "display.\n\nReports:\n")
-               .arg(kProgram) +
-           entryTable(reportList()) +
+    const CommandDefinition report = reportCommand();
+    return QStringLiteral("Usage: %1 %2 %3\n%4\n\nReports:\n")
+               .arg(kProgram, report.name, report.synopsis, report.description) +
+           reportTable() +
            QStringLiteral("\nRun '%1 help report budget' or '%1 help report\n"
                           "amortisation' for their options.\n")
                .arg(kProgram);

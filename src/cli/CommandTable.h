@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <span>
 
 // What each command of dawnpath-cli takes, and the help that explains it.
 namespace Cli {
@@ -19,23 +20,37 @@ CommandDefinition checkStatementCommand();
 CommandDefinition reportBudgetCommand();
 CommandDefinition reportAmortisationCommand();
 
-// A command by the name its help goes by ("loan", "report budget"); none for
-// a name no command has. "report" alone is the list of reports.
-std::optional<CommandDefinition> commandDefinition(const QString& name);
+// "report" and "help" as the list of commands shows them.
+CommandDefinition reportCommand();
+CommandDefinition helpCommand();
 
-// The commands in the order the help lists them, with their one-line summary.
-struct CommandEntry {
-    QString name;
-    QString summary;
+// A command of the tool: what it takes and says in its help, and what runs it.
+// The tool's one table of these gives the list in its help, the names its
+// completion offers and what each name runs.
+struct Command {
+    CommandDefinition (*definition)();
+    int (*run)(const QStringList& args);
 };
-QList<CommandEntry> commandList();
-// The reports `report` writes, by the name that follows it.
-QList<CommandEntry> reportList();
+
+// A command of `commands` or a report by the name its help goes by ("loan",
+// "report budget"); none for a name no command has.
+std::optional<CommandDefinition> findCommand(std::span<const Command> commands,
+                                             const QString& name);
+
+// A report `report` writes by the word after "report" ("budget"); none for a
+// name no report has. The reports run in a program of their own.
+std::optional<CommandDefinition> findReport(const QString& report);
+
+// The names of `commands`, and of the reports by the word after "report".
+QStringList commandNames(std::span<const Command> commands);
+QStringList reportNames();
+
+// The list of commands or of reports: names and summaries in two columns, as
+// the parser lays out its options.
+QString commandTable(std::span<const Command> commands);
+QString reportTable();
 
 // The help of `report` without a report named.
 QString reportHelp();
-
-// Names and summaries in two columns, as the parser lays out its options.
-QString entryTable(const QList<CommandEntry>& entries);
 
 } // namespace Cli

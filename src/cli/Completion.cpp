@@ -6,14 +6,6 @@ namespace Cli {
 
 namespace {
 
-QStringList entryNames(const QList<CommandEntry>& entries) {
-    QStringList names;
-    for (const CommandEntry& e : entries) {
-        names << e.name;
-    }
-    return names;
-}
-
 QStringList optionNames(const CommandDefinition& definition) {
     QStringList names;
     for (const CommandOption& o : definition.options) {
@@ -56,27 +48,26 @@ QStringList valueWords(const CommandOption& o) {
 
 } // namespace
 
-QStringList completionWords(const QStringList& typed) {
+QStringList completionWords(const QStringList& typed, std::span<const Command> commands) {
     if (typed.isEmpty()) {
-        return entryNames(commandList()) << QStringLiteral("--help") << QStringLiteral("--version");
+        return commandNames(commands) << QStringLiteral("--help") << QStringLiteral("--version");
     }
     const QString& command = typed.constFirst();
     QStringList words = typed.mid(1);
-    if (command == QLatin1String("help")) {
+    if (command == helpCommand().name) {
         if (words.isEmpty()) {
-            return entryNames(commandList());
+            return commandNames(commands);
         }
-        return words == QStringList{QStringLiteral("report")} ? entryNames(reportList())
-                                                              : QStringList();
+        return words == QStringList{reportCommand().name} ? reportNames() : QStringList();
     }
     QString name = command;
-    if (command == QLatin1String("report")) {
+    if (command == reportCommand().name) {
         if (words.isEmpty()) {
-            return entryNames(reportList()) << QStringLiteral("--help");
+            return reportNames() << QStringLiteral("--help");
         }
         name += QLatin1Char(' ') + words.takeFirst();
     }
-    const auto definition = commandDefinition(name);
+    const auto definition = findCommand(commands, name);
     if (!definition) {
         return {};
     }

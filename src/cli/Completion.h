@@ -1,6 +1,9 @@
 #pragma once
 
+#include "cli/CommandTable.h"
+
 #include <QStringList>
+#include <span>
 
 namespace Cli {
 
@@ -8,6 +11,6 @@ namespace Cli {
 // completion: command names, report names, option names or an option's
 // choices. "@dir" or "@file" alone asks the shell for a folder or file name;
 // nothing when any text will do.
-QStringList completionWords(const QStringList& typed);
+QStringList completionWords(const QStringList& typed, std::span<const Command> commands);
 
 } // namespace Cli

@@ -15,29 +15,65 @@ namespace {
 // Asked by the shell's completion (packaging/bash-completion), so not in the help.
 const QString kCompletion = QStringLiteral("__complete");
 
-QString programHelp(const QCommandLineParser& parser) {
+int help(const QStringList& topic);
+
+// Every command the tool runs, in the order its help lists them.
+const Command kCommands[] = {
+    {totalsCommand, totals},
+    {loanCommand, loan},
+    {featuresCommand, features},
+    {scheduleCommand, schedule},
+    {affordCommand, afford},
+    {lenderCommand, lender},
+    {checkStatementCommand, checkStatement},
+    {reportCommand, forwardReport},
+    {helpCommand, help},
+};
+
+QCommandLineOption versionOption() {
+    return QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                              QStringLiteral("Show the version and exit."));
+}
+
+// The tool's own options, before any command.
+void describeTool(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral(
+        "Fiscora - Dawnpath's budget and loan calculations for scripts: the yearly\n"
+        "totals of a saved budget, the loan calculator, the additional loan features,\n"
+        "the amortisation schedule, the budget set against a loan, a loan worked out\n"
+        "as lenders do, a loan statement's interest checked, and the printed reports\n"
+        "as PDF."));
+    parser.addOption(helpOption());
+    parser.addOption(versionOption());
+    // What follows the command is the command's own.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+}
+
+QString programHelp() {
+    QCommandLineParser parser;
+    describeTool(parser);
     QString text = parser.helpText();
     text.replace(0, text.indexOf(QLatin1Char('\n')),
                  QStringLiteral("Usage: %1 [options] COMMAND [command options]").arg(kProgram));
-    return text + QStringLiteral("\nCommands:\n") + entryTable(commandList()) +
+    return text + QStringLiteral("\nCommands:\n") + commandTable(kCommands) +
            QStringLiteral("\nRun '%1 help COMMAND' or '%1 COMMAND --help' for the\n"
                           "options of a command.\n")
                .arg(kProgram);
 }
 
 // help [COMMAND]: the help of the tool, of a command or of a report.
-int help(const QStringList& topic, const QCommandLineParser& parser) {
+int help(const QStringList& topic) {
     const QString name = topic.join(QLatin1Char(' '));
     if (topic.isEmpty()) {
-        return printText(kProgram, programHelp(parser));
+        return printText(kProgram, programHelp());
     }
-    if (name == QLatin1String("report")) {
+    if (name == reportCommand().name) {
         return printText(kProgram, reportHelp());
     }
-    if (const auto definition = commandDefinition(name)) {
+    if (const auto definition = findCommand(kCommands, name)) {
         return printText(kProgram, CommandLine(*definition).helpText());
     }
-    return refuseArguments(QStringLiteral("help"), QStringLiteral("no command '%1'").arg(name),
+    return refuseArguments(helpCommand().name, QStringLiteral("no command '%1'").arg(name),
                            QString());
 }
 
@@ -45,27 +81,15 @@ int help(const QStringList& topic, const QCommandLineParser& parser) {
 
 int runProgram(const QStringList& args) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Fiscora - Dawnpath's budget and loan calculations for scripts: the yearly\n"
-        "totals of a saved budget, the loan calculator, the additional loan features,\n"
-        "the amortisation schedule, the budget set against a loan, a loan worked out\n"
-        "as lenders do, a loan statement's interest checked, and the printed reports\n"
-        "as PDF."));
-    const QCommandLineOption helpAsked = helpOption();
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    parser.addOption(helpAsked);
-    parser.addOption(version);
-    // What follows the command is the command's own.
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    describeTool(parser);
     const bool parsed = parser.parse(QStringList{kProgram} + args);
-    if (parser.isSet(helpAsked)) {
-        return printText(kProgram, programHelp(parser));
+    if (parser.isSet(QStringLiteral("help"))) {
+        return printText(kProgram, programHelp());
     }
     if (!parsed) {
         return refuseArguments(kProgram, parser.errorText(), QString());
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(QStringLiteral("version"))) {
         return printText(kProgram,
                          QStringLiteral("%1 %2\n").arg(kProgram, QStringLiteral(DAWNPATH_VERSION)));
     }
@@ -73,32 +97,18 @@ int runProgram(const QStringList& args) {
     if (words.isEmpty()) {
         return refuseArguments(kProgram, QStringLiteral("no command given"), QString());
     }
-    const QString& command = words.constFirst();
+    const QString& name = words.constFirst();
     const QStringList rest = words.mid(1);
-    if (command == QLatin1String("help")) {
-        return help(rest, parser);
-    }
-    if (command == kCompletion) {
-        const QStringList candidates = completionWords(rest);
+    if (name == kCompletion) {
+        const QStringList candidates = completionWords(rest, kCommands);
         return printText(kProgram, candidates.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     }
-    const std::pair<const char*, int (*)(const QStringList&)> commands[] = {
-        {"totals", totals},
-        {"loan", loan},
-        {"features", features},
-        {"schedule", schedule},
-        {"afford", afford},
-        {"lender", lender},
-        {"check-statement", checkStatement},
-        {"report", forwardReport},
-    };
-    for (const auto& [name, run] : commands) {
-        if (command == QLatin1String(name)) {
-            return run(rest);
+    for (const Command& command : kCommands) {
+        if (command.definition().name == name) {
+            return command.run(rest);
         }
     }
-    return refuseArguments(kProgram, QStringLiteral("unknown command '%1'").arg(command),
-                           QString());
+    return refuseArguments(kProgram, QStringLiteral("unknown command '%1'").arg(name), QString());
 }
 
 } // namespace Cli

@@ -5,21 +5,19 @@
 namespace Cli {
 
 ReportArguments readReportArguments(const QStringList& args) {
-    const QString command = QStringLiteral("report");
+    const QString command = reportCommand().name;
     ReportArguments read;
     read.report = args.value(0);
     if (read.report == QLatin1String("-h") || read.report == QLatin1String("--help")) {
         read.status = printText(command, reportHelp());
         return read;
     }
-    const bool named = !read.report.isEmpty() && !read.report.contains(QLatin1Char(' '));
-    const auto definition =
-        named ? commandDefinition(command + QLatin1Char(' ') + read.report) : std::nullopt;
+    const auto definition = findReport(read.report);
     if (!definition) {
+        const QString reports = alternatives(reportNames());
         const QString reason =
-            args.isEmpty()
-                ? QStringLiteral("name the report: budget or amortisation")
-                : QStringLiteral("unknown report '%1': budget or amortisation").arg(read.report);
+            args.isEmpty() ? QStringLiteral("name the report: %1").arg(reports)
+                           : QStringLiteral("unknown report '%1': %2").arg(read.report, reports);
         read.status = refuseArguments(command, reason, command);
         return read;
     }

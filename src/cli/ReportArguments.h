@@ -10,7 +10,7 @@ namespace Cli {
 
 // The arguments of `report`: the first names the report, the rest are its options.
 struct ReportArguments {
-    QString report;                  // "budget" or "amortisation"
+    QString report;                  // the report's name: "budget", "amortisation"
     std::optional<CommandLine> line; // parsed, when the report is to be written
     int status = 0;                  // without a line: the exit status the command ends with
 };

@@ -1,5 +1,6 @@
 #include "common/MoneyDisplay.h"
 
+#include "common/PowersOfTen.h"
 #include "common/RegionalSettings.h"
 
 #include <QLatin1StringView>
@@ -175,15 +176,8 @@ QString render(const Decimal& value, Keep keep, int precision, int decimalPlaces
                   d.negative, form, regional);
 }
 
-constexpr std::array<long double, 19> kPowersOfTen = [] {
-    std::array<long double, 19> powers{};
-    long double p = 1;
-    for (long double& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}();
+// A value of more integer digits is left to the decimal expansion.
+constexpr int kMostScaledDigits = 18;
 
 // The common case without the decimal expansion: a value that a double holds,
 // scaled by 10^decimals and rounded half away from zero, when that decides the
@@ -201,7 +195,7 @@ std::optional<std::uint64_t> scaledMagnitude(long double value, Keep keep, int p
     const int integerDigits =
         keep == Keep::Cents ? std::min(precision, moneyLimit) : precision - decimalPlaces;
     if (decimalPlaces < 1 || decimalPlaces > 3 || integerDigits < 1 ||
-        integerDigits >= static_cast<int>(kPowersOfTen.size()) ||
+        integerDigits > kMostScaledDigits ||
         static_cast<long double>(static_cast<double>(value)) != value ||
         !(std::fabs(value) < kPowersOfTen[static_cast<size_t>(integerDigits)])) {
         return std::nullopt;

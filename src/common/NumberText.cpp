@@ -1,5 +1,6 @@
 #include "common/NumberText.h"
 
+#include "common/PowersOfTen.h"
 #include "common/RegionalSettings.h"
 
 #include <array>
@@ -29,17 +30,6 @@ int digitValue(QChar c, int base) {
     }
     return -1;
 }
-
-// Powers of ten, each exact in long double's 64-bit mantissa.
-constexpr std::array<long double, 20> kPowersOfTen = [] {
-    std::array<long double, 20> powers{};
-    long double p = 1;
-    for (long double& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}();
 
 // Up to 19 digits form an integer held exactly, and a quotient of two exact
 // values is rounded once, correctly: the same value a full decimal reader

@@ -29,11 +29,11 @@ std::optional<long double> toNumber(const QString& text, const RegionalSettings&
 // hexadecimal number with the prefix $, x or 0x. Must fit 32 bits.
 std::optional<std::int32_t> readWholeNumber(const QString& text);
 
-// The platform-style texts of the conversion errors, naming the text.
 // The shortest decimal that reads back as the same 32-bit value: 6.3 for the
 // float that holds 6.30000019, as a person typed or sees it.
 double shortestDecimal(float value);
 
+// The platform-style texts of the conversion errors, naming the text.
 QString notANumberMessage(const QString& text);
 QString notAWholeNumberMessage(const QString& text);
 

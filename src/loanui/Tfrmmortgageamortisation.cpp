@@ -2,11 +2,11 @@
 
 #include "charts/LoanProjectionChart.h"
 #include "common/Services.h"
-#include "loan/ScheduleModel.h"
 #include "loanui/LoanGrid.h"
 #include "loanui/LoanStyle.h"
 #include "ui/Captions.h"
 #include "ui/FocusMark.h"
+#include "ui/ScheduleModel.h"
 
 #include <QChartView>
 #include <QHBoxLayout>

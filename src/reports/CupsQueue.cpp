@@ -1,5 +1,6 @@
 #include "reports/CupsQueue.h"
 
+#include <QLibrary>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QStringList>
@@ -14,11 +15,74 @@ namespace {
 constexpr auto kDialogOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 constexpr int kConnectMilliseconds = 5000;
 
+// libcups, loaded when the program first prints through it: most runs never
+// do, and it brings a dozen libraries (TLS, Kerberos, service discovery) into
+// memory with it. Each member calls the function of its name.
+struct Library {
+    decltype(&::cupsAddOption) cupsAddOption = nullptr;
+    decltype(&::cupsFreeOptions) cupsFreeOptions = nullptr;
+    decltype(&::cupsServer) cupsServer = nullptr;
+    decltype(&::ippPort) ippPort = nullptr;
+    decltype(&::cupsEncryption) cupsEncryption = nullptr;
+    decltype(&::httpConnect2) httpConnect2 = nullptr;
+    decltype(&::httpClose) httpClose = nullptr;
+    decltype(&::cupsLastError) cupsLastError = nullptr;
+    decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
+    decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
+    decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
+    decltype(&::cupsCreateJob) cupsCreateJob = nullptr;
+    decltype(&::cupsStartDocument) cupsStartDocument = nullptr;
+    decltype(&::cupsWriteRequestData) cupsWriteRequestData = nullptr;
+    decltype(&::cupsFinishDocument) cupsFinishDocument = nullptr;
+    decltype(&::cupsCancelJob2) cupsCancelJob2 = nullptr;
+    QString error; // why it could not be loaded; empty when every function was found
+};
+
+template <typename Function>
+void resolve(QLibrary& library, const char* name, Function*& into, QString& error) {
+    into = reinterpret_cast<Function*>(library.resolve(name));
+    if (into == nullptr && error.isEmpty()) {
+        error = library.errorString();
+    }
+}
+
+Library load() {
+    Library c;
+    // Kept loaded until the program ends.
+    QLibrary library(QStringLiteral("cups"), 2);
+    if (!library.load()) {
+        c.error = library.errorString();
+        return c;
+    }
+    resolve(library, "cupsAddOption", c.cupsAddOption, c.error);
+    resolve(library, "cupsFreeOptions", c.cupsFreeOptions, c.error);
+    resolve(library, "cupsServer", c.cupsServer, c.error);
+    resolve(library, "ippPort", c.ippPort, c.error);
+    resolve(library, "cupsEncryption", c.cupsEncryption, c.error);
+    resolve(library, "httpConnect2", c.httpConnect2, c.error);
+    resolve(library, "httpClose", c.httpClose, c.error);
+    resolve(library, "cupsLastError", c.cupsLastError, c.error);
+    resolve(library, "cupsLastErrorString", c.cupsLastErrorString, c.error);
+    resolve(library, "cupsGetNamedDest", c.cupsGetNamedDest, c.error);
+    resolve(library, "cupsFreeDests", c.cupsFreeDests, c.error);
+    resolve(library, "cupsCreateJob", c.cupsCreateJob, c.error);
+    resolve(library, "cupsStartDocument", c.cupsStartDocument, c.error);
+    resolve(library, "cupsWriteRequestData", c.cupsWriteRequestData, c.error);
+    resolve(library, "cupsFinishDocument", c.cupsFinishDocument, c.error);
+    resolve(library, "cupsCancelJob2", c.cupsCancelJob2, c.error);
+    return c;
+}
+
+const Library& cups() {
+    static const Library loaded = load();
+    return loaded;
+}
+
 class Options {
 public:
-    ~Options() { cupsFreeOptions(m_count, m_options); }
+    ~Options() { cups().cupsFreeOptions(m_count, m_options); }
     void add(const QByteArray& name, const QByteArray& value) {
-        m_count = cupsAddOption(name.constData(), value.constData(), m_count, &m_options);
+        m_count = cups().cupsAddOption(name.constData(), value.constData(), m_count, &m_options);
     }
     int count() const { return m_count; }
     cups_option_t* options() const { return m_options; }
@@ -63,20 +127,25 @@ void describe(const QPrinter& printer, Options& options) {
 }
 
 bool answers() {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                kConnectMilliseconds, nullptr);
+    const Library& c = cups();
+    if (!c.error.isEmpty()) {
+        return false;
+    }
+    http_t* http = c.httpConnect2(c.cupsServer(), c.ippPort(), nullptr, AF_UNSPEC,
+                                  c.cupsEncryption(), 1, kConnectMilliseconds, nullptr);
     if (http == nullptr) {
         return false;
     }
-    httpClose(http);
+    c.httpClose(http);
     return true;
 }
 
 // Why the service refused the last request, in the program's words where it
 // matters to the user.
 QString lastRefusal(const QString& queue) {
-    const ipp_status_t status = cupsLastError();
-    const QString said = QString::fromUtf8(cupsLastErrorString());
+    const Library& c = cups();
+    const ipp_status_t status = c.cupsLastError();
+    const QString said = QString::fromUtf8(c.cupsLastErrorString());
     // A request that never reached the service, or a printer the library
     // did not find, carries the system's error: ask what became of them.
     if (status != IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS && status != IPP_STATUS_ERROR_NOT_FOUND) {
@@ -84,11 +153,11 @@ QString lastRefusal(const QString& queue) {
             return QStringLiteral("the printing service cannot be reached");
         }
         cups_dest_t* dest =
-            cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+            c.cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
         if (dest == nullptr) {
             return QStringLiteral("the printer \"%1\" is not installed").arg(queue);
         }
-        cupsFreeDests(1, dest);
+        c.cupsFreeDests(1, dest);
     }
     switch (status) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
@@ -109,6 +178,10 @@ bool serviceAnswers() {
 }
 
 QString submit(const QPrinter& printer, const QString& title, const QByteArray& pdf) {
+    const Library& c = cups();
+    if (!c.error.isEmpty()) {
+        return QStringLiteral("the printing service's library cannot be loaded: %1").arg(c.error);
+    }
     // The queue's name, without the instance of its settings.
     const QString queue = printer.printerName().section(QLatin1Char('/'), 0, 0);
     const QByteArray name = queue.toUtf8();
@@ -116,27 +189,28 @@ QString submit(const QPrinter& printer, const QString& title, const QByteArray& 
     Options options;
     describe(printer, options);
 
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), jobTitle.constData(),
-                                  options.count(), options.options());
+    const int job = c.cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), jobTitle.constData(),
+                                    options.count(), options.options());
     if (job == 0) {
         return lastRefusal(queue);
     }
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, jobTitle.constData(),
-                          CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
+    if (c.cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, jobTitle.constData(),
+                            CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
         const QString refusal = lastRefusal(queue);
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
+        c.cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
         return refusal;
     }
     const bool written =
-        cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) ==
-        HTTP_STATUS_CONTINUE;
+        c.cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(),
+                               static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
     // Finished in every case: the answer to a document cut short tells why.
-    const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) == IPP_STATUS_OK;
+    const bool finished =
+        c.cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) == IPP_STATUS_OK;
     if (written && finished) {
         return QString();
     }
     const QString refusal = lastRefusal(queue);
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
+    c.cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
     return refusal;
 }
 

@@ -13,9 +13,9 @@ class QPushButton;
 
 // What sets one print dialog apart from its twin.
 struct ReportDialogLayout {
-    QString caption;
-    QPoint graphPosition;
-    QString graphCaption;
+    QString caption = {};
+    QPoint graphPosition = {};
+    QString graphCaption = {};
     bool anniversaryOption = false;
     // A report without a graph has no box to print one.
     bool graphOption = true;

@@ -1,6 +1,7 @@
+#include "reports/ReportRecord.h"
+
 #include "reports/PainterCanvas.h"
 #include "reports/RecordingCanvas.h"
-#include "reports/ReportRun.h"
 
 #include <QPrinter>
 

@@ -4,9 +4,7 @@
 #include <functional>
 
 class PageFrame;
-class QPrinter;
 class ReportCanvas;
-struct RecordedReport;
 
 // The body of a report: prints from the line under the first heading row and
 // may start new pages. It throws ReportAbandoned to end the run.
@@ -25,8 +23,3 @@ struct ReportOutcome {
 // the end-of-report flag and the last page's footer. A body that gives up
 // leaves the pages printed so far, the last one without its footer.
 ReportOutcome runReport(ReportCanvas& canvas, PageFrame& frame, const ReportBody& body);
-
-// The same run recorded for a printer's paper and resolution (for the
-// preview); told each page's number as it starts.
-ReportOutcome recordReport(const QPrinter& paper, PageFrame& frame, const ReportBody& body,
-                           RecordedReport& into, const std::function<void(int)>& pageStarted = {});

@@ -7,6 +7,7 @@
 #include "reports/ReportMemory.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportPreviewDialog.h"
+#include "reports/ReportRecord.h"
 #include "reports/ReportSetupDialog.h"
 #include "reports/ReportStatus.h"
 

@@ -10,8 +10,10 @@ Tprintamortisationreport::Tprintamortisationreport(Services& services,
                                                    const QDate& firstPaymentDate,
                                                    const ReportChart& loanChart, QWidget* parent)
     : ReportDialog(services,
-                   {QStringLiteral("Print Amortisation Report"), QPoint(90, 17),
-                    QStringLiteral("Print Amortisation Graph on Report ?"), true},
+                   {.caption = QStringLiteral("Print Amortisation Report"),
+                    .graphPosition = QPoint(90, 17),
+                    .graphCaption = QStringLiteral("Print Amortisation Graph on Report ?"),
+                    .anniversaryOption = true},
                    parent),
       m_schedule(schedule), m_firstPaymentDate(firstPaymentDate), m_chart(loanChart) {
     setObjectName(QStringLiteral("printamortisationreport"));

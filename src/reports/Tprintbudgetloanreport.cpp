@@ -7,7 +7,7 @@ Tprintbudgetloanreport::Tprintbudgetloanreport(Services& services,
                                                const QString& nameLine, QWidget* parent)
     : ReportDialog(
           services,
-          {QStringLiteral("Print Budget and Loan Report"), QPoint(), QString(), false, false},
+          {.caption = QStringLiteral("Print Budget and Loan Report"), .graphOption = false},
           parent),
       m_content(content), m_nameLine(nameLine) {
     setObjectName(QStringLiteral("printbudgetloanreport"));

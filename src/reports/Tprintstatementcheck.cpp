@@ -4,8 +4,9 @@ Tprintstatementcheck::Tprintstatementcheck(Services& services,
                                            const StatementCheckReport::Content& content,
                                            const ReportChart& differenceChart, QWidget* parent)
     : ReportDialog(services,
-                   {QStringLiteral("Print Statement Check Report"), QPoint(90, 44),
-                    QStringLiteral("Print Difference Graph on Report ?"), false},
+                   {.caption = QStringLiteral("Print Statement Check Report"),
+                    .graphPosition = QPoint(90, 44),
+                    .graphCaption = QStringLiteral("Print Difference Graph on Report ?")},
                    parent),
       m_content(content), m_chart(differenceChart) {
     setObjectName(QStringLiteral("printstatementcheck"));

@@ -9,6 +9,7 @@
 #include "wizard/SectionPage.h"
 #include "wizard/WizardLayout.h"
 #include "wizard/grids/EntryGrid.h"
+#include "wizard/grids/GridLook.h"
 #include "wizard/grids/SectionModel.h"
 #include "wizard/summary/SummaryPanel.h"
 #include "wizard/undo/CellStep.h"
@@ -44,7 +45,8 @@ WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, Q
     tabStyle->setParent(tabBar());
     tabBar()->setStyle(tabStyle);
     tabBar()->setFont(HouseStyle::sansSerif());
-    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab:hover { color: #00008C; }"));
+    tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab:hover { color: %1; }").arg(HouseStyle::headerBand.name()));
 
     const auto sectionPage = [&](SectionId id, const QString& pageName) {
         auto* page = new SectionPage(sheet.section(id), pageName);
@@ -70,11 +72,13 @@ WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, Q
                 sectionPage(SectionId::LongTerm, QStringLiteral("TabSheet5")),
                 sectionPage(SectionId::Savings, QStringLiteral("TabSheet6")),
                 m_nextStep};
-    const QStringList captions = {
-        QStringLiteral("Basic Details"),    QStringLiteral("Additional Income"),
-        QStringLiteral("Regular Expenses"), QStringLiteral("Summary"),
-        QStringLiteral("Long Term "),       QStringLiteral("Savings"),
-        QStringLiteral("The Next Step")};
+    const QStringList captions = {QStringLiteral("Basic Details"),
+                                  GridLook::tabCaption(SectionId::Income),
+                                  GridLook::tabCaption(SectionId::Expense),
+                                  QStringLiteral("Summary"),
+                                  GridLook::tabCaption(SectionId::LongTerm),
+                                  GridLook::tabCaption(SectionId::Savings),
+                                  QStringLiteral("The Next Step")};
     for (int i = 0; i < PageFlow::kPageCount; ++i) {
         addTab(m_sheets[static_cast<std::size_t>(i)], captions[i]);
     }

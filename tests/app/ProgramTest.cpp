@@ -131,10 +131,14 @@ BudgetLoanSeen openBudgetLoan(ModalDriver& driver,
 
 TEST_F(ProgramTest, RunsFromTheSplashToTheSavedBudget) {
     writeDataFiles();
+    QStringList withCalculator;
     driver.letRun(QStringLiteral("frmbanner"))
         .click(QStringLiteral("loadingform"), QStringLiteral("pbnext"))
         .expect(QStringLiteral("mortgagecalculator"),
-                [](QWidget* w) {
+                [&withCalculator](QWidget* w) {
+                    for (const QWidget* top : QApplication::topLevelWidgets()) {
+                        withCalculator << top->objectName();
+                    }
                     // A loan calculated, then on to its features (deferred, so
                     // that window's modal loop does not run inside this step).
                     for (const auto& [box, text] : {std::pair{"edamount", "200000"},
@@ -158,11 +162,15 @@ TEST_F(ProgramTest, RunsFromTheSplashToTheSavedBudget) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(driver.allTaken());
-    // The long-lived windows existed, hidden but for the wizard.
-    for (const char* name :
-         {"frmmain", "loadingform", "frmeasyadditionalearner", "mortgagecalculator",
-          "mortgageadditional", "mortgageamortisation", "budgetloan"}) {
+    // The wizard's windows existed from the start, hidden but for the wizard;
+    // the loan windows were made when Loan Analysis first opened.
+    for (const char* name : {"frmmain", "loadingform", "frmeasyadditionalearner"}) {
         EXPECT_TRUE(topLevels.contains(QString::fromLatin1(name))) << name;
+    }
+    for (const char* name :
+         {"mortgagecalculator", "mortgageadditional", "mortgageamortisation", "budgetloan"}) {
+        EXPECT_FALSE(topLevels.contains(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(withCalculator.contains(QString::fromLatin1(name))) << name;
     }
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Fiscora - Dawnpath"));
     EXPECT_EQ(messages.shown().size(), 1); // the reminder

@@ -53,12 +53,10 @@ TEST(Frequency, PayFrequencyMatchesWithoutLetterCase) {
 
 TEST(BudgetSheet, SectionVocabulary) {
     EXPECT_EQ(sectionInfo(SectionId::LongTerm).word, QStringLiteral("Long Term"));
-    EXPECT_EQ(sectionInfo(SectionId::LongTerm).tabCaption, QStringLiteral("Long Term "));
     EXPECT_EQ(sectionInfo(SectionId::LongTerm).headers[2], QStringLiteral("Amount Required"));
     EXPECT_EQ(sectionInfo(SectionId::LongTerm).headers[3], QStringLiteral("Life Span (Yrs)"));
     EXPECT_FALSE(sectionInfo(SectionId::LongTerm).hasFrequencyPicker);
     EXPECT_EQ(sectionInfo(SectionId::Savings).frequencies, Frequency::List::Pay);
-    EXPECT_EQ(sectionInfo(SectionId::Expense).gridName, QStringLiteral("gridexpenses"));
     EXPECT_EQ(sectionInfo(SectionId::Income).headers[0], QStringLiteral("Category"));
     EXPECT_EQ(sectionFromWord(QStringLiteral("Savings")), SectionId::Savings);
     EXPECT_EQ(sectionFromWord(QStringLiteral("savings")), std::nullopt);

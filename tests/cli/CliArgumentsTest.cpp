@@ -138,6 +138,74 @@ TEST(CliHelp, TheManualPageHasEveryCommandAndOption) {
     }
 }
 
+// The words the tool's completion offers after `typed`.
+QStringList completions(const QStringList& typed) {
+    const CliRun run = runCli(QStringList{QStringLiteral("__complete")} + typed);
+    EXPECT_EQ(run.exitCode, 0) << run.err.data();
+    return QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The names a help text lists under `heading`, one to a line: "  name  what it does".
+QStringList listedNames(const QByteArray& help, const char* heading) {
+    const QString text = QString::fromUtf8(help);
+    const qsizetype from = text.indexOf(QLatin1String(heading));
+    EXPECT_GE(from, 0) << heading;
+    QStringList names;
+    for (const QString& line : text.mid(from).split(QLatin1Char('\n')).mid(1)) {
+        if (!line.startsWith(QLatin1String("  "))) {
+            break;
+        }
+        names << line.section(QLatin1Char(' '), 2, 2);
+    }
+    return names;
+}
+
+// The commands and reports the tool knows, whatever its table holds: the
+// help's lists, the completion's words and the manual's sections agree.
+TEST(CliHelp, HelpCompletionAndManualAgree) {
+    const QStringList commands = listedNames(runCli(words("--help")).out, "Commands:");
+    EXPECT_EQ(completions({}), commands + words("--help --version"));
+    EXPECT_EQ(completions(words("help")), commands);
+    const QStringList reports = listedNames(runCli(words("help report")).out, "Reports:");
+    EXPECT_EQ(completions(words("report")), reports + words("--help"));
+    EXPECT_EQ(completions(words("help report")), reports);
+
+    QFile page(TempDataDir::sourceDir() + QStringLiteral("/packaging/man/dawnpath-cli.1"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    const QString manual = QString::fromUtf8(page.readAll());
+    // Every command but help has its section; report has one for each report.
+    QStringList topics;
+    for (const QString& command : commands) {
+        if (command == QLatin1String("report")) {
+            for (const QString& report : reports) {
+                topics << command + QLatin1Char(' ') + report;
+            }
+        } else if (command != QLatin1String("help")) {
+            topics << command;
+        }
+    }
+    static const QRegularExpression section(QStringLiteral("^\\.SS (.*)$"),
+                                            QRegularExpression::MultilineOption);
+    QStringList sections;
+    for (auto match = section.globalMatch(manual); match.hasNext();) {
+        sections << match.next().captured(1);
+    }
+    EXPECT_EQ(sections, topics);
+
+    for (const QString& topic : topics) {
+        SCOPED_TRACE(topic.toStdString());
+        const QStringList offered = completions(topic.split(QLatin1Char(' ')));
+        const CliRun help =
+            runCli(QStringList{QStringLiteral("help")} + topic.split(QLatin1Char(' ')));
+        EXPECT_EQ(QSet<QString>(offered.begin(), offered.end()), listedOptions(help.out));
+        for (const QString& option : offered) {
+            EXPECT_TRUE(
+                manual.contains(QString(option).replace(QLatin1Char('-'), QStringLiteral("\\-"))))
+                << option.toStdString();
+        }
+    }
+}
+
 TEST(CliArguments, TheVersionIsTheProjectsVersion) {
     for (const char* option : {"--version", "-v"}) {
         const CliRun run = runCli(words(option));

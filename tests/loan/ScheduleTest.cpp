@@ -1,7 +1,7 @@
 #include "loan/Schedule.h"
 
 #include "LoanFixture.h"
-#include "loan/ScheduleModel.h"
+#include "ui/ScheduleModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 #include "LoanWindowsFixture.h"
-#include "loan/ScheduleModel.h"
+#include "ui/ScheduleModel.h"
 
 #include <QCategoryAxis>
 #include <QChart>

@@ -13,6 +13,7 @@
 #include "reports/ReportMemory.h"
 #include "reports/ReportPageView.h"
 #include "reports/ReportPreviewDialog.h"
+#include "reports/ReportRecord.h"
 #include "reports/ReportRun.h"
 #include "reports/ReportSetupDialog.h"
 #include "reports/ReportStatus.h"

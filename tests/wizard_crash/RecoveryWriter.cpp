@@ -4,6 +4,7 @@
 #include "common/Services.h"
 #include "wizard/RecoveryKeeper.h"
 #include "wizard/Tfrmmain.h"
+#include "wizard/grids/GridLook.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
         int n = 0;
         for (const SectionId id : kSections) {
             QAbstractItemModel* model =
-                wizard.findChild<QTableView*>(sectionInfo(id).gridName)->model();
+                wizard.findChild<QTableView*>(GridLook::gridName(id))->model();
             for (int row = 0; row < model->rowCount(); ++row, ++n) {
                 model->setData(model->index(row, Column::Description),
                                QStringLiteral("g%1 r%2 ").arg(round).arg(n) + padding);

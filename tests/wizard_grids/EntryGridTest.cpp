@@ -100,6 +100,11 @@ protected:
     std::unique_ptr<QSignalSpy> selections;
 };
 
+TEST(GridLook, NamesAndCaptions) {
+    EXPECT_EQ(GridLook::tabCaption(SectionId::LongTerm), QStringLiteral("Long Term "));
+    EXPECT_EQ(GridLook::gridName(SectionId::Expense), QStringLiteral("gridexpenses"));
+}
+
 TEST_F(EntryGridTest, MouseAndKeyboardSelectionsAreReported) {
     open(SectionId::Expense);
     click(2, 1);

@@ -1,3 +1,5 @@
+#include "cli/report/ReportCommand.h"
+
 #include "budget/BudgetFile.h"
 #include "budget/DataFileNames.h"
 #include "budget/NameLine.h"
@@ -7,19 +9,19 @@
 #include "charts/PieChart.h"
 #include "cli/BudgetReading.h"
 #include "cli/CommandLine.h"
-#include "cli/Commands.h"
+#include "cli/CommandTable.h"
 #include "cli/LoanOptions.h"
 #include "cli/LocaleOption.h"
 #include "cli/ReportArguments.h"
 #include "common/Clock.h"
 #include "common/DataDirectory.h"
 #include "common/Services.h"
-#include "loan/ScheduleModel.h"
 #include "reports/AmortisationReport.h"
 #include "reports/BudgetReport.h"
 #include "reports/PageFrame.h"
 #include "reports/ReportLogos.h"
 #include "reports/ReportPdf.h"
+#include "ui/ScheduleModel.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -204,6 +206,15 @@ int amortisationReport(const CommandLine& line, Services& services) {
     });
 }
 
+// What runs each report, by its definition.
+const struct {
+    CommandDefinition (*definition)();
+    int (*run)(const CommandLine& line, Services& services);
+} kReports[] = {
+    {reportBudgetCommand, budgetReport},
+    {reportAmortisationCommand, amortisationReport},
+};
+
 } // namespace
 
 int report(const QStringList& args) {
@@ -221,10 +232,12 @@ int report(const QStringList& args) {
     if (!read.line) {
         return read.status;
     }
-    if (read.report == QLatin1String("budget")) {
-        return budgetReport(*read.line, services);
+    for (const auto& [definition, run] : kReports) {
+        if (definition().name == read.line->definition().name) {
+            return run(*read.line, services);
+        }
     }
-    return amortisationReport(*read.line, services);
+    return abandoned(QStringLiteral("no report '%1' in this program").arg(read.report));
 }
 
 } // namespace Cli

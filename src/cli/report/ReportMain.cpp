@@ -1,6 +1,6 @@
 // dawnpath-cli-report: the `report` command of dawnpath-cli, in a program of
 // its own so that the other commands load no widget, chart or print library.
-#include "cli/Commands.h"
+#include "cli/report/ReportCommand.h"
 
 #include <QApplication>
 

@@ -41,7 +41,7 @@ bool opensList(const QKeyEvent& event) {
 EntryGrid::EntryGrid(BudgetSection& section, QWidget* parent)
     : QTableView(parent), m_model(new SectionModel(section, this)) {
     const SectionInfo& info = sectionInfo(section.id());
-    setObjectName(info.gridName);
+    setObjectName(GridLook::gridName(section.id()));
     setFont(HouseStyle::sansSerif());
     QPalette colours = palette();
     colours.setColor(QPalette::Base, HouseStyle::pagePanel);
@@ -83,7 +83,7 @@ EntryGrid::EntryGrid(BudgetSection& section, QWidget* parent)
         m_frequencyPicker = new CellPicker(names.frequency, frequencyItems(info), viewport());
     }
     // Read as the page the grid stands on; a picker as the column it fills.
-    setAccessibleName(info.tabCaption.trimmed());
+    setAccessibleName(GridLook::tabCaption(section.id()).trimmed());
     m_categoryPicker->setAccessibleName(info.headers[Column::Category]);
     if (m_frequencyPicker) {
         m_frequencyPicker->setAccessibleName(info.headers[Column::HowOften]);

@@ -2,6 +2,28 @@
 
 namespace GridLook {
 
+namespace {
+
+// A section's grid, its page and its pickers, in the order of SectionId.
+struct SectionLook {
+    const char* grid;
+    const char* tab;
+    const char* categoryPicker;
+    const char* frequencyPicker; // none: column 3 is typed
+};
+
+const SectionLook& sectionLook(SectionId id) {
+    static const std::array<SectionLook, 4> looks = {{
+        {"gridincome", "Additional Income", "incomecategory", "incomefrequency"},
+        {"gridexpenses", "Regular Expenses", "expensecategory", "expensefrequency"},
+        {"gridlongterm", "Long Term ", "longtermcategory", nullptr},
+        {"gridsavings", "Savings", "savingscategory", "savingsfrequency"},
+    }};
+    return looks[static_cast<std::size_t>(id)];
+}
+
+} // namespace
+
 std::array<int, 4> columnWidths(SectionId id) {
     if (id == SectionId::LongTerm) {
         return {109, 282, 106, 90};
@@ -10,17 +32,16 @@ std::array<int, 4> columnWidths(SectionId id) {
 }
 
 PickerNames pickerNames(SectionId id) {
-    switch (id) {
-    case SectionId::Income:
-        return {QStringLiteral("incomecategory"), QStringLiteral("incomefrequency")};
-    case SectionId::Expense:
-        return {QStringLiteral("expensecategory"), QStringLiteral("expensefrequency")};
-    case SectionId::LongTerm:
-        return {QStringLiteral("longtermcategory"), QString()};
-    case SectionId::Savings:
-        return {QStringLiteral("savingscategory"), QStringLiteral("savingsfrequency")};
-    }
-    return {};
+    const SectionLook& look = sectionLook(id);
+    return {QString::fromLatin1(look.categoryPicker), QString::fromLatin1(look.frequencyPicker)};
+}
+
+QString gridName(SectionId id) {
+    return QString::fromLatin1(sectionLook(id).grid);
+}
+
+QString tabCaption(SectionId id) {
+    return QString::fromLatin1(sectionLook(id).tab);
 }
 
 } // namespace GridLook

@@ -5,7 +5,8 @@
 #include <QString>
 #include <array>
 
-// The four entry grids' row height and column widths, and their pickers' names.
+// The four entry grids' row height and column widths, their names and their
+// pickers' names, and the captions of the pages they stand on.
 namespace GridLook {
 
 constexpr int rowHeight = 19;
@@ -17,5 +18,12 @@ struct PickerNames {
     QString frequency; // empty: column 3 is typed
 };
 PickerNames pickerNames(SectionId id);
+
+// The grid's objectName: "gridincome".
+QString gridName(SectionId id);
+
+// The caption of the wizard page the grid stands on; Long Term's carries a
+// trailing blank.
+QString tabCaption(SectionId id);
 
 } // namespace GridLook

@@ -1,4 +1,4 @@
-#include "loan/ScheduleModel.h"
+#include "ui/ScheduleModel.h"
 
 ScheduleModel::ScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
