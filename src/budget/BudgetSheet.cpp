@@ -1,14 +1,18 @@
 #include "budget/BudgetSheet.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 SectionInfo makeInfo(const char* word, const char* tab, const char* grid, const char* amount,
                      const char* howOften, Frequency::List list, bool picker) {
     return SectionInfo{QString::fromLatin1(word),
-                       QString::fromLatin1(tab),
+                       QCoreApplication::translate("SectionInfo", tab),
                        QString::fromLatin1(grid),
-                       {QStringLiteral("Category"), QStringLiteral("Description"),
-                        QString::fromLatin1(amount), QString::fromLatin1(howOften)},
+                       {QCoreApplication::translate("SectionInfo", "Category"),
+                        QCoreApplication::translate("SectionInfo", "Description"),
+                        QCoreApplication::translate("SectionInfo", amount),
+                        QCoreApplication::translate("SectionInfo", howOften)},
                        list,
                        picker};
 }
@@ -17,15 +21,22 @@ SectionInfo makeInfo(const char* word, const char* tab, const char* grid, const 
 
 const SectionInfo& sectionInfo(SectionId id) {
     using Frequency::List;
+    // The captions are translated once, when first asked for: the program
+    // installs its translation before it makes any window.
     static const std::array<SectionInfo, 4> infos = {
-        makeInfo("Income", "Additional Income", "gridincome", "Amount", "How Often", List::All,
-                 true),
-        makeInfo("Expense", "Regular Expenses", "gridexpenses", "Amount", "How Often", List::All,
-                 true),
+        makeInfo("Income", QT_TRANSLATE_NOOP("SectionInfo", "Additional Income"), "gridincome",
+                 QT_TRANSLATE_NOOP("SectionInfo", "Amount"),
+                 QT_TRANSLATE_NOOP("SectionInfo", "How Often"), List::All, true),
+        makeInfo("Expense", QT_TRANSLATE_NOOP("SectionInfo", "Regular Expenses"), "gridexpenses",
+                 QT_TRANSLATE_NOOP("SectionInfo", "Amount"),
+                 QT_TRANSLATE_NOOP("SectionInfo", "How Often"), List::All, true),
         // The tab caption carries a trailing blank.
-        makeInfo("Long Term", "Long Term ", "gridlongterm", "Amount Required", "Life Span (Yrs)",
-                 List::All, false),
-        makeInfo("Savings", "Savings", "gridsavings", "Amount", "How Often", List::Pay, true),
+        makeInfo("Long Term", QT_TRANSLATE_NOOP("SectionInfo", "Long Term "), "gridlongterm",
+                 QT_TRANSLATE_NOOP("SectionInfo", "Amount Required"),
+                 QT_TRANSLATE_NOOP("SectionInfo", "Life Span (Yrs)"), List::All, false),
+        makeInfo("Savings", QT_TRANSLATE_NOOP("SectionInfo", "Savings"), "gridsavings",
+                 QT_TRANSLATE_NOOP("SectionInfo", "Amount"),
+                 QT_TRANSLATE_NOOP("SectionInfo", "How Often"), List::Pay, true),
     };
     return infos[static_cast<std::size_t>(id)];
 }
