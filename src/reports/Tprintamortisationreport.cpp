@@ -10,8 +10,8 @@ Tprintamortisationreport::Tprintamortisationreport(Services& services,
                                                    const QDate& firstPaymentDate,
                                                    const ReportChart& loanChart, QWidget* parent)
     : ReportDialog(services,
-                   {QStringLiteral("Print Amortisation Report"), QPoint(90, 17),
-                    QStringLiteral("Print Amortisation Graph on Report ?"), true},
+                   {tr("Print Amortisation Report"), QPoint(90, 17),
+                    tr("Print Amortisation Graph on Report ?"), true},
                    parent),
       m_schedule(schedule), m_firstPaymentDate(firstPaymentDate), m_chart(loanChart) {
     setObjectName(QStringLiteral("printamortisationreport"));

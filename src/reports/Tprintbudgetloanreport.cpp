@@ -5,10 +5,8 @@
 Tprintbudgetloanreport::Tprintbudgetloanreport(Services& services,
                                                const BudgetLoanReport::Content& content,
                                                const QString& nameLine, QWidget* parent)
-    : ReportDialog(
-          services,
-          {QStringLiteral("Print Budget and Loan Report"), QPoint(), QString(), false, false},
-          parent),
+    : ReportDialog(services,
+                   {tr("Print Budget and Loan Report"), QPoint(), QString(), false, false}, parent),
       m_content(content), m_nameLine(nameLine) {
     setObjectName(QStringLiteral("printbudgetloanreport"));
 }

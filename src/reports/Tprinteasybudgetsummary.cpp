@@ -9,8 +9,8 @@ Tprinteasybudgetsummary::Tprinteasybudgetsummary(Services& services, const Budge
                                                  const QString& nameLine,
                                                  const ReportChart& summaryChart, QWidget* parent)
     : ReportDialog(services,
-                   {QStringLiteral("Print Budget Summary Report"), QPoint(90, 44),
-                    QStringLiteral("Print Summary Graph on Report ?"), false},
+                   {tr("Print Budget Summary Report"), QPoint(90, 44),
+                    tr("Print Summary Graph on Report ?"), false},
                    parent),
       m_sheet(sheet), m_details(details), m_nameLine(nameLine), m_chart(summaryChart) {
     setObjectName(QStringLiteral("printeasybudgetsummary"));

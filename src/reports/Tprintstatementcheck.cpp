@@ -4,8 +4,8 @@ Tprintstatementcheck::Tprintstatementcheck(Services& services,
                                            const StatementCheckReport::Content& content,
                                            const ReportChart& differenceChart, QWidget* parent)
     : ReportDialog(services,
-                   {QStringLiteral("Print Statement Check Report"), QPoint(90, 44),
-                    QStringLiteral("Print Difference Graph on Report ?"), false},
+                   {tr("Print Statement Check Report"), QPoint(90, 44),
+                    tr("Print Difference Graph on Report ?"), false},
                    parent),
       m_content(content), m_chart(differenceChart) {
     setObjectName(QStringLiteral("printstatementcheck"));
