@@ -36,7 +36,7 @@ QPushButton* stripButton(QWidget* strip, const QString& name, const QString& cap
 Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidget* parent)
     : ButtonOnlyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmeasyadditionalearner"));
-    setWindowTitle(QStringLiteral("Partner's Details"));
+    setWindowTitle(tr("Partner's Details"));
     setFixedSize(459, 149);
 
     auto* panel = new QFrame(this);
@@ -44,13 +44,13 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
     panel->setGeometry(0, 0, 459, 121);
     HouseStyle::setBackground(panel, HouseStyle::pagePanel);
 
-    QLabel* firstPrompt = prompt(panel, QStringLiteral("What is their First Name:"), 14);
+    QLabel* firstPrompt = prompt(panel, tr("What is their First Name:"), 14);
     m_first = new QLineEdit(panel);
     m_first->setObjectName(QStringLiteral("edfirst"));
     Captions::names(firstPrompt, m_first);
     m_first->setGeometry(kPartnerBoxLeft, 14, 148, kPartnerRowHeight);
 
-    QLabel* frequencyPrompt = prompt(panel, QStringLiteral("How often do they get paid:"), 48);
+    QLabel* frequencyPrompt = prompt(panel, tr("How often do they get paid:"), 48);
     m_frequency = new QComboBox(panel);
     m_frequency->setObjectName(QStringLiteral("cbfrequency"));
     Captions::names(frequencyPrompt, m_frequency);
@@ -59,8 +59,7 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
     m_frequency->setGeometry(kPartnerBoxLeft, 48, 117, kPartnerRowHeight);
     keepWheelForScrolling(m_frequency);
 
-    QLabel* payPrompt =
-        prompt(panel, QStringLiteral("What is their average take home pay per period:"), 82);
+    QLabel* payPrompt = prompt(panel, tr("What is their average take home pay per period:"), 82);
     m_pay = new QLineEdit(panel);
     m_pay->setObjectName(QStringLiteral("edperpay"));
     Captions::names(payPrompt, m_pay);
@@ -81,10 +80,8 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
     auto* strip = new QWidget(this);
     strip->setGeometry(0, 121, 459, 28);
     HouseStyle::setBackground(strip, HouseStyle::buttonStrip);
-    QPushButton* cancel =
-        stripButton(strip, QStringLiteral("pbcancel"), QStringLiteral("Cancel"), 8);
-    QPushButton* ok =
-        stripButton(strip, QStringLiteral("pbok"), QStringLiteral("OK"), 459 - 8 - 75);
+    QPushButton* cancel = stripButton(strip, QStringLiteral("pbcancel"), tr("Cancel"), 8);
+    QPushButton* ok = stripButton(strip, QStringLiteral("pbok"), tr("OK"), 459 - 8 - 75);
     setTabOrder(m_pay, cancel);
     setTabOrder(cancel, ok);
     connect(cancel, &QPushButton::clicked, this, &Tfrmeasyadditionalearner::pbcancelClick);

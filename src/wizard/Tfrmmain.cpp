@@ -23,15 +23,17 @@
 #include "wizard/undo/ChangePlace.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
 
 QString missingFileMessage(const QString& name) {
-    return QStringLiteral("The file %1 could not be found in the current directory.\n"
-                          "Please locate the file and place in the same directory as this "
-                          "program.\n\nThe program cannot continue.")
+    return QCoreApplication::translate(
+               "Tfrmmain", "The file %1 could not be found in the current directory.\n"
+                           "Please locate the file and place in the same directory as this "
+                           "program.\n\nThe program cannot continue.")
         .arg(name);
 }
 
@@ -39,7 +41,7 @@ QString missingFileMessage(const QString& name) {
 
 Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("frmmain"));
-    setWindowTitle(QStringLiteral("Fiscora - Dawnpath"));
+    setWindowTitle(tr("Fiscora - Dawnpath"));
     // A window of fixed size offers no maximise box that would do nothing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -208,16 +210,15 @@ bool Tfrmmain::askKeepBudget() {
         return false;
     }
     if (m_services.messages.askYesNo(MessageKind::Warning,
-                                     QStringLiteral("Data has already been entered for this "
-                                                    "Budget !\nDo you want to keep it ?"),
+                                     tr("Data has already been entered for this "
+                                        "Budget !\nDo you want to keep it ?"),
                                      this)) {
         return true;
     }
     // A stray Return must not clear the budget: No is the default answer.
     return !m_services.messages.askYesNoDefaultNo(
         MessageKind::Confirmation,
-        QStringLiteral("Are you sure ? If you select Yes then ALL the data will be cleared !"),
-        this);
+        tr("Are you sure ? If you select Yes then ALL the data will be cleared !"), this);
 }
 
 void Tfrmmain::keepBudget(const QString& path) {
@@ -373,8 +374,8 @@ void Tfrmmain::pbnextClick() {
     const WizardPage current = m_pages->currentPage();
     if (current == WizardPage::BasicDetails && m_pages->basic()->anyFieldEmpty()) {
         m_services.messages.information(
-            QStringLiteral("You must enter something into all of the fields on this page before "
-                           "continuing"),
+            tr("You must enter something into all of the fields on this page before "
+               "continuing"),
             this);
         return;
     }
@@ -457,9 +458,9 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
     m_pages->commitEditing();
     if (!m_completed) {
         m_services.messages.information(
-            QStringLiteral("You have not yet completed Fiscora - Dawnpath\n\nThe data you have "
-                           "already entered will be saved.\n\nYou can return to Dawnpath and "
-                           "complete it at any time."),
+            tr("You have not yet completed Fiscora - Dawnpath\n\nThe data you have "
+               "already entered will be saved.\n\nYou can return to Dawnpath and "
+               "complete it at any time."),
             this);
     }
     const QString error = m_budgetFile->save(m_sheet, m_details);
@@ -472,8 +473,8 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
         if (const QString reason = m_recovery->remove(); !reason.isEmpty()) {
             m_services.messages.show(
                 MessageKind::Warning,
-                QStringLiteral("The budget was saved, but its recovery copy \"%1\" could not be "
-                               "removed (%2). Answer No when Dawnpath offers to restore it.")
+                tr("The budget was saved, but its recovery copy \"%1\" could not be "
+                   "removed (%2). Answer No when Dawnpath offers to restore it.")
                     .arg(m_recovery->path(), reason),
                 MessageButtons::Ok, this);
         }

@@ -38,7 +38,7 @@ public:
 WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, QWidget* window)
     : QTabWidget(window), m_regional(regional) {
     setObjectName(QStringLiteral("PageControl1"));
-    setAccessibleName(QStringLiteral("Wizard pages"));
+    setAccessibleName(tr("Wizard pages"));
     setGeometry(WizardLayout::kPages);
     auto* tabStyle = new CompactTabs;
     tabStyle->setParent(tabBar());
@@ -71,10 +71,8 @@ WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, Q
                 sectionPage(SectionId::Savings, QStringLiteral("TabSheet6")),
                 m_nextStep};
     const QStringList captions = {
-        QStringLiteral("Basic Details"),    QStringLiteral("Additional Income"),
-        QStringLiteral("Regular Expenses"), QStringLiteral("Summary"),
-        QStringLiteral("Long Term "),       QStringLiteral("Savings"),
-        QStringLiteral("The Next Step")};
+        tr("Basic Details"), tr("Additional Income"), tr("Regular Expenses"), tr("Summary"),
+        tr("Long Term "),    tr("Savings"),           tr("The Next Step")};
     for (int i = 0; i < PageFlow::kPageCount; ++i) {
         addTab(m_sheets[static_cast<std::size_t>(i)], captions[i]);
     }
