@@ -2,6 +2,7 @@
 
 #include "ui/StripButton.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -59,7 +60,7 @@ QWidget* makeIntroMemo(const QString& objectName, const QStringList& lines, QWid
     palette.setColor(QPalette::Text, Qt::yellow);
     memo->setPalette(palette);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
-    memo->setAccessibleName(QStringLiteral("Introduction"));
+    memo->setAccessibleName(QCoreApplication::translate("LoanStyle", "Introduction"));
     return memo;
 }
 
@@ -134,13 +135,16 @@ QWidget* makeFooterStrip(QWidget* parent) {
 LoanFooter makeLoanFooter(const QString& exitCaption, QWidget* parent) {
     LoanFooter footer{};
     footer.strip = makeFooterStrip(parent);
-    footer.exit = makeFooterButton(QStringLiteral("pbexit"), exitCaption,
-                                   QStringLiteral("Save and Exit"), footer.strip);
-    footer.report = makeFooterButton(QStringLiteral("pbamortise"), QStringLiteral("Loan Report"),
-                                     QStringLiteral("Display amortisation of loan"), footer.strip);
+    footer.exit =
+        makeFooterButton(QStringLiteral("pbexit"), exitCaption,
+                         QCoreApplication::translate("LoanStyle", "Save and Exit"), footer.strip);
+    footer.report = makeFooterButton(
+        QStringLiteral("pbamortise"), QCoreApplication::translate("LoanStyle", "Loan Report"),
+        QCoreApplication::translate("LoanStyle", "Display amortisation of loan"), footer.strip);
     footer.report->hide();
-    footer.clear = makeFooterButton(QStringLiteral("pbclear"), QStringLiteral("Clear Values"),
-                                    QStringLiteral("Clear all values"), footer.strip);
+    footer.clear = makeFooterButton(
+        QStringLiteral("pbclear"), QCoreApplication::translate("LoanStyle", "Clear Values"),
+        QCoreApplication::translate("LoanStyle", "Clear all values"), footer.strip);
     footer.clear->setIcon(footer.strip->style()->standardIcon(QStyle::SP_DialogResetButton));
     auto* layout = new QHBoxLayout(footer.strip);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -183,7 +187,7 @@ QLabel* makeArrow(const QString& objectName, QWidget* parent) {
     arrow->setPalette(palette);
     arrow->setFixedWidth(14);
     // Read for what it marks, not as a "less than" sign.
-    arrow->setAccessibleName(QStringLiteral("Solved by Calculate"));
+    arrow->setAccessibleName(QCoreApplication::translate("LoanStyle", "Solved by Calculate"));
     // Keeps its place while hidden, so the boxes do not move when it appears.
     QSizePolicy policy = arrow->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
