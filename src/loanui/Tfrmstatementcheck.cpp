@@ -150,8 +150,9 @@ Tfrmstatementcheck::Tfrmstatementcheck(Services& services, QWidget* parent)
     left->addWidget(m_pbcheck);
     left->addStretch(1);
     auto* settings = new QWidget(page);
-    settings->setFixedWidth(kSettingsWidth);
     settings->setLayout(left);
+    // Wider only where the captions of a longer language need it.
+    settings->setFixedWidth(std::max(kSettingsWidth, settings->minimumSizeHint().width()));
     left->setContentsMargins(0, 0, 0, 0);
     columns->addWidget(settings);
     columns->addWidget(buildAnswer(page), 1);
