@@ -10,8 +10,8 @@ ReportPrompts platformReportPrompts() {
     prompts.pdfFileName = [](QWidget* parent, const QString& suggestedPath) {
         return QFileDialog::getSaveFileName(
             parent, QCoreApplication::translate("PlatformPrompts", "Save Report as PDF"),
-            suggestedPath, QStringLiteral("PDF files (*.pdf)"), nullptr,
-            QFileDialog::DontConfirmOverwrite);
+            suggestedPath, QCoreApplication::translate("PlatformPrompts", "PDF files (*.pdf)"),
+            nullptr, QFileDialog::DontConfirmOverwrite);
     };
     prompts.printerSetup = [](QWidget* parent, QPrinter& printer, int pageCount) {
         QPrintDialog dialog(&printer, parent);
