@@ -2,6 +2,7 @@
 
 #include "budget/DataFileNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 BudgetLock::BudgetLock(const DataDirectory& dir)
@@ -19,13 +20,16 @@ QString BudgetLock::take() {
     QString host;
     QString program;
     const bool known = m_lock.getLockInfo(&pid, &host, &program);
-    QString text =
-        QStringLiteral("Dawnpath already has this budget open.\n\nThe budget in %1 is open in "
+    QString text = QCoreApplication::translate(
+                       "BudgetLock",
+                       "Dawnpath already has this budget open.\n\nThe budget in %1 is open in "
                        "another Dawnpath window. Use that window, or close it and start Dawnpath "
                        "again.")
-            .arg(QDir::toNativeSeparators(m_dir.path()));
+                       .arg(QDir::toNativeSeparators(m_dir.path()));
     if (known) {
-        text += QStringLiteral("\n\n(It is held by process %1 on %2.)").arg(pid).arg(host);
+        text += QCoreApplication::translate("BudgetLock", "\n\n(It is held by process %1 on %2.)")
+                    .arg(pid)
+                    .arg(host);
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #include "app/QtMessageSeam.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 MessageAnswer QtMessageSeam::show(MessageKind kind, const QString& text, MessageButtons buttons,
@@ -9,19 +10,19 @@ MessageAnswer QtMessageSeam::show(MessageKind kind, const QString& text, Message
     switch (kind) {
     case MessageKind::Error:
         box.setIcon(QMessageBox::Critical);
-        box.setWindowTitle(QStringLiteral("Error"));
+        box.setWindowTitle(QCoreApplication::translate("QtMessageSeam", "Error"));
         break;
     case MessageKind::Warning:
         box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(QStringLiteral("Warning"));
+        box.setWindowTitle(QCoreApplication::translate("QtMessageSeam", "Warning"));
         break;
     case MessageKind::Confirmation:
         box.setIcon(QMessageBox::Question);
-        box.setWindowTitle(QStringLiteral("Confirm"));
+        box.setWindowTitle(QCoreApplication::translate("QtMessageSeam", "Confirm"));
         break;
     case MessageKind::Information:
         box.setIcon(QMessageBox::Information);
-        box.setWindowTitle(QStringLiteral("Information"));
+        box.setWindowTitle(QCoreApplication::translate("QtMessageSeam", "Information"));
         break;
     case MessageKind::Plain:
         box.setIcon(QMessageBox::NoIcon);

@@ -12,7 +12,7 @@
 Tfrmbanner::Tfrmbanner(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmbanner"));
     // Without a title bar: named for a screen reader all the same.
-    setAccessibleName(QStringLiteral("Fiscora - Dawnpath"));
+    setAccessibleName(tr("Fiscora - Dawnpath"));
     setFixedSize(327, 271);
 
     QFrame* outer = WindowParts::loweredPanel(this, rect(), Qt::white);
@@ -26,7 +26,7 @@ Tfrmbanner::Tfrmbanner(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     logo->setPixmap(HouseStyle::picture(QStringLiteral("logo.png")));
 
     QWidget* strip = WindowParts::buttonStrip(outer, QRect(2, 245, 323, 24));
-    auto* loading = new QLabel(QStringLiteral("Loading..."), strip);
+    auto* loading = new QLabel(tr("Loading..."), strip);
     loading->setFont(HouseStyle::sansSerif(11, false));
     HouseStyle::setTextColour(loading, Qt::white);
     loading->setGeometry(6, 0, 73, 24);

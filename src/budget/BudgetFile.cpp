@@ -4,6 +4,8 @@
 #include "budget/CommaGuard.h"
 #include "common/TextFile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Line {
@@ -83,7 +85,8 @@ QString budgetFileLines(const BudgetSheet& sheet, const BudgetDetails& details, 
     }
     const auto subs = CommaGuard::choose(allTexts);
     if (!subs) {
-        return QStringLiteral("The budget's texts use too many different characters.");
+        return QCoreApplication::translate("BudgetFile",
+                                           "The budget's texts use too many different characters.");
     }
     text.append(CommaGuard::markerLine(*subs));
     for (const Line& line : lines) {
@@ -96,7 +99,8 @@ QString writeBudgetFile(const QString& path, const BudgetSheet& sheet,
                         const BudgetDetails& details) {
     QStringList text;
     if (const QString error = budgetFileLines(sheet, details, text); !error.isEmpty()) {
-        return QStringLiteral("Cannot write file \"%1\". %2").arg(path, error);
+        return QCoreApplication::translate("BudgetFile", "Cannot write file \"%1\". %2")
+            .arg(path, error);
     }
     return TextFile::writeLinesAtomically(path, text);
 }
@@ -132,7 +136,8 @@ QString readBudgetFile(const QString& path, BudgetSheet& sheet, BudgetDetails& d
 }
 
 QString noDetailsMessage(const QString& path) {
-    return QStringLiteral("The saved budget could not be read: \"%1\" is not empty, but none "
-                          "of its lines holds the budget's details.")
+    return QCoreApplication::translate(
+               "BudgetFile", "The saved budget could not be read: \"%1\" is not empty, but none "
+                             "of its lines holds the budget's details.")
         .arg(path);
 }

@@ -5,6 +5,7 @@
 #include "common/FieldSplit.h"
 #include "common/NumberText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -60,10 +61,12 @@ std::optional<BudgetFileReader::Kind> BudgetFileReader::next() {
         if (m_line.contains(QChar(0))) {
             // Binary, or text of an encoding that cannot be told: nothing of
             // it, nor of what follows, can be taken for the budget.
-            m_error = QStringLiteral("Line %1 of \"%2\" cannot be read: it holds NUL bytes, "
-                                     "which no text holds.")
-                          .arg(m_lineNumber)
-                          .arg(m_path);
+            m_error =
+                QCoreApplication::translate("BudgetFileReader",
+                                            "Line %1 of \"%2\" cannot be read: it holds NUL bytes, "
+                                            "which no text holds.")
+                    .arg(m_lineNumber)
+                    .arg(m_path);
             return std::nullopt;
         }
         if (m_line.startsWith(QLatin1Char('H'))) {
@@ -123,7 +126,8 @@ QString BudgetFileReader::header(BudgetDetails& details) {
     };
     details.lastName = field(f[1]);
     details.firstName = field(f[2]);
-    details.payFrequency = frequency(field(f[3]), QStringLiteral("the pay frequency"));
+    details.payFrequency = frequency(
+        field(f[3]), QCoreApplication::translate("BudgetFileReader", "the pay frequency"));
     details.payPerPeriod = field(f[4]);
     const QString typeText = field(f[5]);
     const auto type = NumberText::readWholeNumber(typeText);
@@ -132,12 +136,13 @@ QString BudgetFileReader::header(BudgetDetails& details) {
     }
     // Any number other than 1 selects the first choice, "Personal".
     if (*type != 0 && *type != 1) {
-        refuse(QStringLiteral("the budget type"), typeText);
+        refuse(QCoreApplication::translate("BudgetFileReader", "the budget type"), typeText);
     }
     details.budgetType = *type == 1 ? 1 : 0;
     details.partnerFirstName = field(f[6]);
     details.partnerPayFrequency =
-        frequency(field(f[7]), QStringLiteral("the partner's pay frequency"));
+        frequency(field(f[7]),
+                  QCoreApplication::translate("BudgetFileReader", "the partner's pay frequency"));
     details.partnerPayPerPeriod = field(f[8]);
     return QString();
 }

@@ -5,13 +5,16 @@
 #include "common/SetAside.h"
 #include "common/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 
 QString notKept(const QString& backupPath, const QString& error) {
-    return QStringLiteral("The budget was not saved, because the file it would replace could not "
-                          "be kept as \"%1\". %2")
+    return QCoreApplication::translate(
+               "BudgetSave",
+               "The budget was not saved, because the file it would replace could not "
+               "be kept as \"%1\". %2")
         .arg(backupPath, error);
 }
 
@@ -22,12 +25,14 @@ BudgetSaved saveBudgetKeepingBackup(const QString& path, const QString& backupPa
                                     const QDateTime& when) {
     QStringList lines;
     if (const QString error = budgetFileLines(sheet, details, lines); !error.isEmpty()) {
-        return {QStringLiteral("Cannot write file \"%1\". %2").arg(path, error), {}};
+        return {QCoreApplication::translate("BudgetSave", "Cannot write file \"%1\". %2")
+                    .arg(path, error),
+                {}};
     }
     const QByteArray bytes = TextFile::encodeLines(lines);
     const FileKind::Kind kind = FileKind::of(path);
     if (kind != FileKind::Kind::Regular && kind != FileKind::Kind::Missing) {
-        return {QStringLiteral("Cannot write file \"%1\". %2")
+        return {QCoreApplication::translate("BudgetSave", "Cannot write file \"%1\". %2")
                     .arg(path, FileKind::notRegularMessage(path, kind)),
                 {}};
     }
@@ -46,9 +51,11 @@ BudgetSaved saveBudgetKeepingBackup(const QString& path, const QString& backupPa
             backup != FileKind::Kind::Missing) {
             // Not ours to replace: the file goes beside it, and the save goes on.
             keptAs = datedName(backupPath, when);
-            note = QStringLiteral("The file it replaced is kept as \"%1\", because \"%2\" is not "
+            note =
+                QCoreApplication::translate(
+                    "BudgetSave", "The file it replaced is kept as \"%1\", because \"%2\" is not "
                                   "a file that can be replaced: it is %3.")
-                       .arg(keptAs, backupPath, FileKind::describe(backup));
+                    .arg(keptAs, backupPath, FileKind::describe(backup));
         }
         if (const QString error = TextFile::writeBeside(keptAs, *earlier.bytes, path);
             !error.isEmpty()) {

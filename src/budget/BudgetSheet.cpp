@@ -1,12 +1,16 @@
 #include "budget/BudgetSheet.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 SectionInfo makeInfo(const char* word, const char* amount, const char* howOften,
                      Frequency::List list, bool picker) {
     return SectionInfo{QString::fromLatin1(word),
-                       {QStringLiteral("Category"), QStringLiteral("Description"),
-                        QString::fromLatin1(amount), QString::fromLatin1(howOften)},
+                       {QCoreApplication::translate("SectionInfo", "Category"),
+                        QCoreApplication::translate("SectionInfo", "Description"),
+                        QCoreApplication::translate("SectionInfo", amount),
+                        QCoreApplication::translate("SectionInfo", howOften)},
                        list,
                        picker};
 }
@@ -15,11 +19,17 @@ SectionInfo makeInfo(const char* word, const char* amount, const char* howOften,
 
 const SectionInfo& sectionInfo(SectionId id) {
     using Frequency::List;
+    // The captions are translated once, when first asked for: the program
+    // installs its translation before it makes any window.
     static const std::array<SectionInfo, 4> infos = {
-        makeInfo("Income", "Amount", "How Often", List::All, true),
-        makeInfo("Expense", "Amount", "How Often", List::All, true),
-        makeInfo("Long Term", "Amount Required", "Life Span (Yrs)", List::All, false),
-        makeInfo("Savings", "Amount", "How Often", List::Pay, true),
+        makeInfo("Income", QT_TRANSLATE_NOOP("SectionInfo", "Amount"),
+                 QT_TRANSLATE_NOOP("SectionInfo", "How Often"), List::All, true),
+        makeInfo("Expense", QT_TRANSLATE_NOOP("SectionInfo", "Amount"),
+                 QT_TRANSLATE_NOOP("SectionInfo", "How Often"), List::All, true),
+        makeInfo("Long Term", QT_TRANSLATE_NOOP("SectionInfo", "Amount Required"),
+                 QT_TRANSLATE_NOOP("SectionInfo", "Life Span (Yrs)"), List::All, false),
+        makeInfo("Savings", QT_TRANSLATE_NOOP("SectionInfo", "Amount"),
+                 QT_TRANSLATE_NOOP("SectionInfo", "How Often"), List::Pay, true),
     };
     return infos[static_cast<std::size_t>(id)];
 }

@@ -1,9 +1,11 @@
 #include "budget/NameLine.h"
 
+#include <QCoreApplication>
+
 QString nameLine(const QString& firstName, const QString& partnerFirstName) {
-    QString line = QStringLiteral("For: ") + firstName;
-    if (!partnerFirstName.isEmpty()) {
-        line += QStringLiteral(" and ") + partnerFirstName;
+    if (partnerFirstName.isEmpty()) {
+        return QCoreApplication::translate("NameLine", "For: %1").arg(firstName);
     }
-    return line;
+    return QCoreApplication::translate("NameLine", "For: %1 and %2")
+        .arg(firstName, partnerFirstName);
 }

@@ -3,6 +3,7 @@
 #include "budget/YearlyAmount.h"
 #include "common/MoneyDisplay.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <limits>
 
@@ -20,15 +21,19 @@ Money saturatingSum(Money a, Money b) {
 QString invalidAmountMessage(SectionId id) {
     switch (id) {
     case SectionId::Income:
-        return QStringLiteral("One or more Additional Income entries have invalid amounts");
+        return QCoreApplication::translate(
+            "Recalculation", "One or more Additional Income entries have invalid amounts");
     case SectionId::Expense:
-        return QStringLiteral("One or more Expense entries have invalid amounts");
+        return QCoreApplication::translate("Recalculation",
+                                           "One or more Expense entries have invalid amounts");
     case SectionId::LongTerm:
-        return QStringLiteral("One or more Long Term entries have invalid amounts");
+        return QCoreApplication::translate("Recalculation",
+                                           "One or more Long Term entries have invalid amounts");
     case SectionId::Savings:
         break;
     }
-    return QStringLiteral("One or more Saving entries have invalid amounts");
+    return QCoreApplication::translate("Recalculation",
+                                       "One or more Saving entries have invalid amounts");
 }
 
 Money& sectionTotal(YearlyTotals& totals, SectionId id) {
@@ -45,7 +50,8 @@ Money& sectionTotal(YearlyTotals& totals, SectionId id) {
     return totals.savings;
 }
 
-const QString kTotalsTooLarge = QStringLiteral("The yearly totals are too large to be held");
+const QString kTotalsTooLarge =
+    QCoreApplication::translate("Recalculation", "The yearly totals are too large to be held");
 
 } // namespace
 

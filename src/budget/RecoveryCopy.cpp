@@ -4,6 +4,8 @@
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 
+#include <QCoreApplication>
+
 namespace RecoveryCopy {
 
 namespace {
@@ -35,11 +37,13 @@ Read read(const QString& path, BudgetSheet& sheet, BudgetDetails& details) {
     TextFile::Lines lines(*std::move(file.bytes));
     const auto first = lines.next();
     if (!first || !first->startsWith(kFormatLetter)) {
-        return damaged(QStringLiteral("It does not start as a recovery copy does."));
+        return damaged(QCoreApplication::translate("RecoveryCopy",
+                                                   "It does not start as a recovery copy does."));
     }
     const auto format = NumberText::readWholeNumber(first->mid(kFormatLetter.size()).toString());
     if (!format || *format < 1) {
-        return damaged(QStringLiteral("Its format line is not one Dawnpath writes."));
+        return damaged(QCoreApplication::translate("RecoveryCopy",
+                                                   "Its format line is not one Dawnpath writes."));
     }
     if (*format > kFormat) {
         return {Problem::Newer, QString()};
@@ -49,7 +53,7 @@ Read read(const QString& path, BudgetSheet& sheet, BudgetDetails& details) {
         ended = *line == kEndLine;
     }
     if (!ended) {
-        return damaged(QStringLiteral("It was cut short."));
+        return damaged(QCoreApplication::translate("RecoveryCopy", "It was cut short."));
     }
 
     BudgetSheet readSheet;

@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/RegionalSettings.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
@@ -19,7 +20,9 @@ Result error(const QString& text) {
 }
 
 QString tooLarge(const QString& text) {
-    return QStringLiteral("The yearly amount of '%1' is too large to be held").arg(text);
+    return QCoreApplication::translate("YearlyAmount",
+                                       "The yearly amount of '%1' is too large to be held")
+        .arg(text);
 }
 
 Result fromScaled(long double scaled, const QString& text) {
@@ -31,10 +34,12 @@ Result fromScaled(long double scaled, const QString& text) {
 QString longTermEntry(const Row& row) {
     for (const int column : {Column::Description, Column::Category}) {
         if (!row[column].trimmed().isEmpty()) {
-            return QStringLiteral("The Long Term entry '%1'").arg(row[column]);
+            return QCoreApplication::translate("YearlyAmount", "The Long Term entry '%1'")
+                .arg(row[column]);
         }
     }
-    return QStringLiteral("The Long Term entry of '%1'").arg(row[Column::Amount]);
+    return QCoreApplication::translate("YearlyAmount", "The Long Term entry of '%1'")
+        .arg(row[Column::Amount]);
 }
 
 } // namespace
@@ -94,17 +99,20 @@ Result entry(SectionId section, const Row& row, Frequency::List howOftenList,
 
     const QString& spanText = row[Column::HowOften];
     if (spanText.isEmpty()) {
-        return error(QStringLiteral("%1 has no Life Span (Yrs)").arg(longTermEntry(row)));
+        return error(QCoreApplication::translate("YearlyAmount", "%1 has no Life Span (Yrs)")
+                         .arg(longTermEntry(row)));
     }
     const auto years = NumberText::readWholeNumber(spanText);
     if (!years) {
-        return error(QStringLiteral("%1 has a Life Span (Yrs) of '%2', which is not a whole "
-                                    "number of years")
+        return error(QCoreApplication::translate(
+                         "YearlyAmount", "%1 has a Life Span (Yrs) of '%2', which is not a whole "
+                                         "number of years")
                          .arg(longTermEntry(row), spanText));
     }
     if (*years == 0) {
-        return error(QStringLiteral("%1 has a Life Span (Yrs) of '%2': an amount cannot be "
-                                    "spread over 0 years")
+        return error(QCoreApplication::translate(
+                         "YearlyAmount", "%1 has a Life Span (Yrs) of '%2': an amount cannot be "
+                                         "spread over 0 years")
                          .arg(longTermEntry(row), spanText));
     }
     const long double perYear = std::rint(amount / static_cast<long double>(*years));
@@ -126,9 +134,12 @@ QString notCountedReason(SectionId section, const Row& row) {
     }
     const QString& often = row[Column::HowOften];
     if (often.isEmpty()) {
-        return QStringLiteral("Not counted: this entry has no How Often");
+        return QCoreApplication::translate("YearlyAmount",
+                                           "Not counted: this entry has no How Often");
     }
-    return QStringLiteral("Not counted: '%1' is not one of the How Often choices").arg(often);
+    return QCoreApplication::translate("YearlyAmount",
+                                       "Not counted: '%1' is not one of the How Often choices")
+        .arg(often);
 }
 
 bool hasUsableLifeSpan(const Row& row) {

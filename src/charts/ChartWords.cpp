@@ -2,6 +2,7 @@
 
 #include "common/RegionalSettings.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace ChartWords {
@@ -34,22 +35,22 @@ QString lineWords(const Line& line, const std::function<QString(int)>& label,
                   const RegionalSettings& regional) {
     const std::vector<float>& values = *line.values;
     const auto at = [&](std::size_t point) {
-        return PieSlices::wholeUnits(values[point], regional) + QStringLiteral(" on ") +
-               label(static_cast<int>(point));
+        return QCoreApplication::translate("ChartWords", "%1 on %2")
+            .arg(PieSlices::wholeUnits(values[point], regional), label(static_cast<int>(point)));
     };
     // Where the line comes to rest: the first point of the flat run at its end.
     std::size_t rest = values.size() - 1;
     while (rest > 0 && values[rest - 1] == values.back()) {
         --rest;
     }
-    QString words = line.name + QStringLiteral(" from ") + at(0);
+    QString words = QCoreApplication::translate("ChartWords", "%1 from %2").arg(line.name, at(0));
     const auto highest =
         static_cast<std::size_t>(std::max_element(values.begin(), values.end()) - values.begin());
     if (values[highest] > values.front() && values[highest] > values.back()) {
-        words += QStringLiteral(", highest ") + at(highest);
+        words += QCoreApplication::translate("ChartWords", ", highest %1").arg(at(highest));
     }
     if (rest > 0) {
-        words += QStringLiteral(" to ") + at(rest);
+        words += QCoreApplication::translate("ChartWords", " to %1").arg(at(rest));
     }
     return words;
 }

@@ -20,7 +20,7 @@ constexpr int kMostLabels = 60;
 } // namespace
 
 DifferenceChart::DifferenceChart(QGraphicsItem* parent) : QChart(parent) {
-    setTitle(QStringLiteral("Difference per Charge"));
+    setTitle(tr("Difference per Charge"));
     setTitleFont(chartFont(8, true));
     setTitleBrush(Qt::black);
     setBackgroundRoundness(0);
@@ -33,10 +33,10 @@ DifferenceChart::DifferenceChart(QGraphicsItem* parent) : QChart(parent) {
     setAnimationOptions(QChart::NoAnimation);
     m_words = title();
 
-    m_agree = new QBarSet(QStringLiteral("Within tolerance"), this);
+    m_agree = new QBarSet(tr("Within tolerance"), this);
     m_agree->setColor(HouseStyle::buttonStrip);
     m_agree->setBorderColor(HouseStyle::buttonStrip);
-    m_flagged = new QBarSet(QStringLiteral("Flagged"), this);
+    m_flagged = new QBarSet(tr("Flagged"), this);
     m_flagged->setColor(QColor(0xC0, 0x20, 0x20));
     m_flagged->setBorderColor(QColor(0xC0, 0x20, 0x20));
     m_series = new QStackedBarSeries(this);
@@ -82,7 +82,7 @@ void DifferenceChart::setBars(const QList<Bar>& bars, const QString& words) {
     m_axisX->setLabelsVisible(allLabels);
     m_axisX->setTitleText(allLabels || bars.isEmpty()
                               ? QString()
-                              : QStringLiteral("%1 charges, %2 to %3")
+                              : tr("%1 charges, %2 to %3")
                                     .arg(bars.size())
                                     .arg(bars.constFirst().label, bars.constLast().label));
     m_axisX->setTitleVisible(!allLabels);

@@ -24,7 +24,7 @@ const QColor kSeriesColours[] = {QColor(255, 0, 0), QColor(0, 0, 160), QColor(0,
 } // namespace
 
 LoanProjectionChart::LoanProjectionChart(QGraphicsItem* parent) : QChart(parent) {
-    setTitle(QStringLiteral("Loan Repayment Projections"));
+    setTitle(tr("Loan Repayment Projections"));
     setTitleFont(chartFont(8, true));
     setTitleBrush(Qt::black);
     setBackgroundRoundness(0);
@@ -51,8 +51,7 @@ LoanProjectionChart::LoanProjectionChart(QGraphicsItem* parent) : QChart(parent)
         axis->setLabelsFont(chartFont(7, false));
         addAxis(axis, axis == m_axisX ? Qt::AlignBottom : Qt::AlignLeft);
     }
-    const QStringList titles{QStringLiteral("Standard Loan"), QStringLiteral("Offset Loan"),
-                             QStringLiteral("Offset Savings Balance")};
+    const QStringList titles{tr("Standard Loan"), tr("Offset Loan"), tr("Offset Savings Balance")};
     for (int i = 0; i < 3; ++i) {
         auto* series = new QLineSeries(this);
         series->setObjectName(QStringLiteral("Series%1").arg(i + 1));

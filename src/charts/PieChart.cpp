@@ -43,7 +43,7 @@ QString htmlLine(const QString& text) {
 
 PieChart::PieChart(const Look& look, const RegionalSettings& regional, QGraphicsItem* parent)
     : QChart(parent), m_look(look), m_regional(regional), m_series(new QPieSeries),
-      m_heading(look.heading), m_nameLine(QStringLiteral("For:")) {
+      m_heading(look.heading), m_nameLine(tr("For:")) {
     layout()->setContentsMargins(0, 0, 0, 0);
     setBackgroundRoundness(0);
     setBackgroundPen(QPen(Qt::black, 1));
@@ -69,12 +69,12 @@ PieChart::PieChart(const Look& look, const RegionalSettings& regional, QGraphics
 PieChart::Look PieChart::incomeLook() {
     // Until the first recalculation names the view, the heading is the design's own.
     return Look{QStringLiteral("incomechart"), QSize(259, 145), QColor(255, 255, 210),
-                PieLegend::Side::Bottom, QStringLiteral("Income vs Expenses")};
+                PieLegend::Side::Bottom, tr("Income vs Expenses")};
 }
 
 PieChart::Look PieChart::summaryLook() {
     return Look{QStringLiteral("summarychart"), QSize(609, 146), QColor(255, 255, 204),
-                PieLegend::Side::Right, QStringLiteral("Expense Summary")};
+                PieLegend::Side::Right, tr("Expense Summary")};
 }
 
 PieChart::~PieChart() = default;

@@ -2,6 +2,7 @@
 
 #include "common/RegionalSettings.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -19,8 +20,9 @@ constexpr double smallSlicePercent = 3.0;
 } // namespace
 
 QString incomeHeading(IncomeView view) {
-    return view == IncomeView::Comparison ? QStringLiteral("Income Vs Expenses")
-                                          : QStringLiteral("Income Remaining");
+    return view == IncomeView::Comparison
+               ? QCoreApplication::translate("PieSlices", "Income Vs Expenses")
+               : QCoreApplication::translate("PieSlices", "Income Remaining");
 }
 
 QList<Slice> incomeSlices(Money income, Money expenses, IncomeView view) {
@@ -33,16 +35,19 @@ QList<Slice> incomeSlices(Money income, Money expenses, IncomeView view) {
     const long double out = expenses.units();
     const bool comparison = view == IncomeView::Comparison;
     if (income.tenThousandths() < expenses.tenThousandths()) {
-        slices.append(
-            comparison ? Slice{QStringLiteral("Income"), static_cast<double>(in), maroon}
-                       : Slice{QStringLiteral("Overspent"), static_cast<double>(out - in), maroon});
+        slices.append(comparison ? Slice{QCoreApplication::translate("PieSlices", "Income"),
+                                         static_cast<double>(in), maroon}
+                                 : Slice{QCoreApplication::translate("PieSlices", "Overspent"),
+                                         static_cast<double>(out - in), maroon});
     } else {
-        slices.append(
-            comparison ? Slice{QStringLiteral("Income"), static_cast<double>(in), green}
-                       : Slice{QStringLiteral("Remaining"), static_cast<double>(in - out), green});
+        slices.append(comparison ? Slice{QCoreApplication::translate("PieSlices", "Income"),
+                                         static_cast<double>(in), green}
+                                 : Slice{QCoreApplication::translate("PieSlices", "Remaining"),
+                                         static_cast<double>(in - out), green});
     }
     if (expenses.tenThousandths() > 0) {
-        slices.append(Slice{QStringLiteral("Expenses"), static_cast<double>(out), red});
+        slices.append(Slice{QCoreApplication::translate("PieSlices", "Expenses"),
+                            static_cast<double>(out), red});
     }
     return slices;
 }
@@ -67,7 +72,8 @@ QList<Slice> summarySlices(const CategoryDissection& dissection) {
     std::stable_sort(slices.begin(), slices.end(),
                      [](const Slice& a, const Slice& b) { return a.value > b.value; });
     if (anyOthers) {
-        slices.append(Slice{QStringLiteral("All Others"), others, QColor()});
+        slices.append(
+            Slice{QCoreApplication::translate("PieSlices", "All Others"), others, QColor()});
     }
     return slices;
 }

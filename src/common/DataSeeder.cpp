@@ -2,6 +2,7 @@
 
 #include "common/DataDirectory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,7 +13,9 @@ namespace DataSeeder {
 
 namespace {
 
-const QString kCannotContinue = QStringLiteral("\n\nThe program cannot continue.");
+QString cannotContinue() {
+    return QCoreApplication::translate("DataSeeder", "\n\nThe program cannot continue.");
+}
 // A budget is personal: the folders made for it are the user's alone.
 constexpr QFileDevice::Permissions kPrivateFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -22,20 +25,24 @@ QString shown(const QString& path) {
 }
 
 QString cannotCreate(const QString& folder) {
-    return QStringLiteral("The folder %1 for the program's data could not be created.")
+    return QCoreApplication::translate("DataSeeder",
+                                       "The folder %1 for the program's data could not be created.")
                .arg(shown(folder)) +
-           kCannotContinue;
+           cannotContinue();
 }
 
 QString readOnly(const QString& folder) {
-    return QStringLiteral("The folder %1 for the program's data is read-only.").arg(shown(folder)) +
-           kCannotContinue;
+    return QCoreApplication::translate("DataSeeder",
+                                       "The folder %1 for the program's data is read-only.")
+               .arg(shown(folder)) +
+           cannotContinue();
 }
 
 QString cannotCopy(const QString& file, const QString& folder, const QString& reason) {
-    return QStringLiteral("The file %1 could not be copied into the folder %2.\n%3")
+    return QCoreApplication::translate("DataSeeder",
+                                       "The file %1 could not be copied into the folder %2.\n%3")
                .arg(shown(file), shown(folder), reason) +
-           kCannotContinue;
+           cannotContinue();
 }
 
 // The shipped files as paths relative to their folder, in a fixed order. Links
@@ -112,8 +119,9 @@ QString seed(const QString& shippedFolder, const QString& userFolder) {
     for (const QString& file : missing) {
         const QFileInfo source(shipped.filePath(file));
         if (!source.isFile() || !source.isReadable()) {
-            return cannotCopy(source.filePath(), userFolder,
-                              QStringLiteral("It is missing or cannot be read."));
+            return cannotCopy(
+                source.filePath(), userFolder,
+                QCoreApplication::translate("DataSeeder", "It is missing or cannot be read."));
         }
     }
 
@@ -136,7 +144,8 @@ QString seed(const QString& shippedFolder, const QString& userFolder) {
             written.undo();
             return cannotCopy(
                 shipped.filePath(file), userFolder,
-                QStringLiteral("The folder %1 could not be created.").arg(shown(targetFolder)));
+                QCoreApplication::translate("DataSeeder", "The folder %1 could not be created.")
+                    .arg(shown(targetFolder)));
         }
         // QFile::copy writes a temporary file and renames it without
         // replacing anything, so an interrupted copy leaves no half file.

@@ -1,5 +1,6 @@
 #include "common/FileKind.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <filesystem>
 #include <system_error>
@@ -41,22 +42,23 @@ QString describe(Kind kind) {
     case Kind::Regular:
         break;
     case Kind::Directory:
-        return QStringLiteral("a directory");
+        return QCoreApplication::translate("FileKind", "a directory");
     case Kind::Pipe:
-        return QStringLiteral("a pipe");
+        return QCoreApplication::translate("FileKind", "a pipe");
     case Kind::CharacterDevice:
     case Kind::BlockDevice:
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("FileKind", "a device");
     case Kind::Socket:
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("FileKind", "a socket");
     case Kind::Other:
-        return QStringLiteral("something other than a file");
+        return QCoreApplication::translate("FileKind", "something other than a file");
     }
     return QString();
 }
 
 QString notRegularMessage(const QString& path, Kind kind) {
-    return QStringLiteral("\"%1\" is not a regular file: it is %2.").arg(path, describe(kind));
+    return QCoreApplication::translate("FileKind", "\"%1\" is not a regular file: it is %2.")
+        .arg(path, describe(kind));
 }
 
 } // namespace FileKind

@@ -18,6 +18,11 @@ QStringList dataCandidates() {
             fromExecutable(QStringLiteral(DAWNPATH_DATA_FROM_BIN))};
 }
 
+QStringList translationCandidates() {
+    return {fromExecutable(QStringLiteral("translations")),
+            fromExecutable(QStringLiteral(DAWNPATH_DATA_FROM_BIN "/translations"))};
+}
+
 QStringList helperCandidates(const QString& name) {
     QString file = name;
 #ifdef Q_OS_WIN

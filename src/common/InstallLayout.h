@@ -12,6 +12,11 @@ namespace InstallLayout {
 // then share/dawnpath of its installation. The folders need not exist.
 QStringList dataCandidates();
 
+// Where the translations of the program's texts may be, in the order to try:
+// a `translations` folder beside it (a build tree makes them there), then
+// share/dawnpath/translations of its installation.
+QStringList translationCandidates();
+
 // Where a helper program of this executable may be, in the order to try:
 // beside it (a build tree, a portable copy), then the installed libexec folder.
 QStringList helperCandidates(const QString& name);

@@ -3,6 +3,7 @@
 #include "common/PowersOfTen.h"
 #include "common/RegionalSettings.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -218,11 +219,12 @@ std::optional<std::int32_t> readWholeNumber(const QString& text) {
 }
 
 QString notANumberMessage(const QString& text) {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+    return QCoreApplication::translate("NumberText", "'%1' is not a valid floating point value")
+        .arg(text);
 }
 
 QString notAWholeNumberMessage(const QString& text) {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return QCoreApplication::translate("NumberText", "'%1' is not a valid integer value").arg(text);
 }
 
 } // namespace NumberText

@@ -3,6 +3,7 @@
 #include "common/FileKind.h"
 #include "common/FileReplacement.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -83,17 +84,17 @@ BytesResult readBytes(const QString& path) {
     QFile file(path);
     if (const FileKind::Kind kind = FileKind::of(path);
         kind != FileKind::Kind::Regular && kind != FileKind::Kind::Missing) {
-        return {std::nullopt, QStringLiteral("Cannot open file \"%1\". %2")
+        return {std::nullopt, QCoreApplication::translate("TextFile", "Cannot open file \"%1\". %2")
                                   .arg(path, FileKind::notRegularMessage(path, kind))};
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        return {std::nullopt,
-                QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString())};
+        return {std::nullopt, QCoreApplication::translate("TextFile", "Cannot open file \"%1\". %2")
+                                  .arg(path, file.errorString())};
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return {std::nullopt,
-                QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString())};
+        return {std::nullopt, QCoreApplication::translate("TextFile", "Cannot read file \"%1\". %2")
+                                  .arg(path, file.errorString())};
     }
     return {std::move(bytes), QString()};
 }
@@ -256,10 +257,12 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
 
 QString replace(FileReplacement& file, const QString& path, const QByteArray& bytes) {
     if (const QString reason = file.open(); !reason.isEmpty()) {
-        return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
+        return QCoreApplication::translate("TextFile", "Cannot create file \"%1\". %2")
+            .arg(path, reason);
     }
     if (const QString reason = file.finish(bytes); !reason.isEmpty()) {
-        return QStringLiteral("Cannot write file \"%1\". %2").arg(path, reason);
+        return QCoreApplication::translate("TextFile", "Cannot write file \"%1\". %2")
+            .arg(path, reason);
     }
     return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "common/RegionalSettings.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <algorithm>
 #include <array>
@@ -97,7 +98,8 @@ bool isDayOrMonth(const Token& t) {
 }
 
 QString notADate(const QString& text, const QString& why) {
-    return QStringLiteral("'%1' is not a date: %2").arg(text.trimmed(), why);
+    return QCoreApplication::translate("TypedDate", "'%1' is not a date: %2")
+        .arg(text.trimmed(), why);
 }
 
 // What to type instead, in the user's own forms.
@@ -107,26 +109,30 @@ TypedDateRead unreadable(const QString& text, const RegionalSettings& regional) 
                               .arg(example.day())
                               .arg(regional.locale().monthName(1, QLocale::ShortFormat))
                               .arg(example.year());
-    return {
-        std::nullopt,
-        notADate(text,
-                 QStringLiteral("type it as %1 or %2").arg(regional.shortDate(example), named))};
+    return {std::nullopt,
+            notADate(text, QCoreApplication::translate("TypedDate", "type it as %1 or %2")
+                               .arg(regional.shortDate(example), named))};
 }
 
 TypedDateRead dateOf(const QString& text, int year, int month, int day,
                      const RegionalSettings& regional) {
     if (month < 1 || month > 12) {
-        return {std::nullopt, notADate(text, QStringLiteral("there is no month %1").arg(month))};
+        return {
+            std::nullopt,
+            notADate(text,
+                     QCoreApplication::translate("TypedDate", "there is no month %1").arg(month))};
     }
     const QDate first(year, month, 1);
     if (day < 1 || !first.isValid() || day > first.daysInMonth()) {
-        return {std::nullopt,
-                notADate(text, day < 1 || !first.isValid()
-                                   ? QStringLiteral("there is no day %1").arg(day)
-                                   : QStringLiteral("%1 %2 has %3 days")
-                                         .arg(regional.locale().standaloneMonthName(month))
-                                         .arg(year)
-                                         .arg(first.daysInMonth()))};
+        return {
+            std::nullopt,
+            notADate(text,
+                     day < 1 || !first.isValid()
+                         ? QCoreApplication::translate("TypedDate", "there is no day %1").arg(day)
+                         : QCoreApplication::translate("TypedDate", "%1 %2 has %3 days")
+                               .arg(regional.locale().standaloneMonthName(month))
+                               .arg(year)
+                               .arg(first.daysInMonth()))};
     }
     return {QDate(year, month, day), QString()};
 }
@@ -146,7 +152,8 @@ bool shortYear(const QList<Token>& parts) {
 TypedDateRead readTypedDate(const QString& text, const RegionalSettings& regional) {
     const QList<Token> parts = tokens(text);
     if (shortYear(parts)) {
-        return {std::nullopt, notADate(text, QStringLiteral("type the year with four digits"))};
+        return {std::nullopt, notADate(text, QCoreApplication::translate(
+                                                 "TypedDate", "type the year with four digits"))};
     }
     if (parts.size() != 3) {
         return unreadable(text, regional);

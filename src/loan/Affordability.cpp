@@ -6,6 +6,7 @@
 #include "loan/LoanNumbers.h"
 #include "loan/ShownCents.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace Affordability {
@@ -84,7 +85,8 @@ Figures assess(Money totalIncome, Money totalExpenses, const LoanTerms& terms,
     std::int64_t surplus = 0;
     if (__builtin_sub_overflow(totalIncome.tenThousandths(), totalExpenses.tenThousandths(),
                                &surplus)) {
-        f.error = QStringLiteral("The budget's surplus is too large to be held");
+        f.error = QCoreApplication::translate("Affordability",
+                                              "The budget's surplus is too large to be held");
         return f;
     }
     f.surplusPerYear = Money::fromTenThousandths(surplus);
@@ -101,7 +103,8 @@ Figures assess(Money totalIncome, Money totalExpenses, const LoanTerms& terms,
     }
     f.spare = cents.difference(f.capacityCents, payment);
     if (!cents.held(f.capacityCents) || !cents.held(f.spare)) {
-        f.error = QStringLiteral("The budget's surplus is too large to be held");
+        f.error = QCoreApplication::translate("Affordability",
+                                              "The budget's surplus is too large to be held");
         return f;
     }
     f.capacity = ShownCents::asTyped(f.capacityCents);
@@ -139,14 +142,15 @@ QList<int> uncoveredRows(const RateMovementTable& table, const Figures& figures)
     return rows;
 }
 
-const char* const bufferRangeMessage = "The buffer must be a number from 0 to 10 percentage points";
+const char* const bufferRangeMessage = QT_TRANSLATE_NOOP(
+    "Affordability", "The buffer must be a number from 0 to 10 percentage points");
 
 BufferRead readBufferPoints(const QString& text, const RegionalSettings& regional) {
     // A box left empty, a word or the wrong decimal separator all miss the
     // same thing, which one message says.
     const auto value = NumberText::toNumber(text, regional);
     if (!value || !(*value >= 0 && *value <= maxBufferPoints)) {
-        return {std::nullopt, QString::fromLatin1(bufferRangeMessage)};
+        return {std::nullopt, QCoreApplication::translate("Affordability", bufferRangeMessage)};
     }
     // fabs turns a typed "-0" into the 0 it means.
     return {std::fabs(static_cast<float>(*value)), QString()};

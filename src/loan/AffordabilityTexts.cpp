@@ -3,6 +3,7 @@
 #include "common/MoneyDisplay.h"
 #include "loan/LoanFormats.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace Affordability {
@@ -30,41 +31,54 @@ QString pointsText(float points, const RegionalSettings& regional) {
 
 QString carryText(const Figures& figures, const RegionalSettings& regional) {
     if (figures.fits) {
-        return QStringLiteral("Your budget carries this loan with %1 to spare each payment")
+        return QCoreApplication::translate(
+                   "AffordabilityTexts",
+                   "Your budget carries this loan with %1 to spare each payment")
             .arg(centsText(figures.spare, regional));
     }
-    return QStringLiteral("Your budget falls %1 short of this payment each payment")
+    return QCoreApplication::translate("AffordabilityTexts",
+                                       "Your budget falls %1 short of this payment each payment")
         .arg(centsText(-figures.spare, regional));
 }
 
 QString borrowingText(const std::optional<float>& amount, const RegionalSettings& regional) {
     return amount ? moneyText(*amount, regional)
-                  : QStringLiteral("More than the calculator can show");
+                  : QCoreApplication::translate("AffordabilityTexts",
+                                                "More than the calculator can show");
 }
 
 QString toleranceText(const Figures& figures, const RegionalSettings& regional) {
     if (!figures.hasWholePayments) {
-        return QStringLiteral("No rate can be tried: the loan has no whole payments");
+        return QCoreApplication::translate("AffordabilityTexts",
+                                           "No rate can be tried: the loan has no whole payments");
     }
     if (!figures.highestRatePercent) {
-        return QStringLiteral("The budget does not carry this loan at any rate");
+        return QCoreApplication::translate("AffordabilityTexts",
+                                           "The budget does not carry this loan at any rate");
     }
     const QString highest = RateTextFormat(*figures.highestRatePercent, regional);
     if (*figures.highestRatePercent >= highestRateTried / 100.0f) {
-        return QStringLiteral("The budget carries this loan at every rate up to %1").arg(highest);
+        return QCoreApplication::translate("AffordabilityTexts",
+                                           "The budget carries this loan at every rate up to %1")
+            .arg(highest);
     }
     const float rise = figures.rateRise.value_or(0);
     if (rise > 0) {
-        return QStringLiteral("The budget carries this loan at rates up to %1, a rise of %2 "
-                              "percentage points")
+        return QCoreApplication::translate(
+                   "AffordabilityTexts",
+                   "The budget carries this loan at rates up to %1, a rise of %2 "
+                   "percentage points")
             .arg(highest, pointsText(rise, regional));
     }
     if (rise < 0) {
-        return QStringLiteral("The budget carries this loan at rates up to %1, %2 percentage "
-                              "points below today's rate")
+        return QCoreApplication::translate(
+                   "AffordabilityTexts",
+                   "The budget carries this loan at rates up to %1, %2 percentage "
+                   "points below today's rate")
             .arg(highest, pointsText(rise, regional));
     }
-    return QStringLiteral("The budget carries this loan at rates up to %1, today's rate")
+    return QCoreApplication::translate(
+               "AffordabilityTexts", "The budget carries this loan at rates up to %1, today's rate")
         .arg(highest);
 }
 

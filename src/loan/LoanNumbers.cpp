@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "loan/SolveLoan.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace LoanNumbers {
@@ -20,7 +21,8 @@ FloatRead readAmount(const QString& text, const RegionalSettings& regional) {
         return {ReadKind::NotANumber, 0, NumberText::notANumberMessage(text)};
     }
     if (std::fabs(parsed.value) > static_cast<long double>(figureLimit)) {
-        return {ReadKind::TooLarge, 0, QString::fromLatin1(invalidValuesMessage)};
+        return {ReadKind::TooLarge, 0,
+                QCoreApplication::translate("SolveLoan", invalidValuesMessage)};
     }
     return {ReadKind::Ok, static_cast<float>(parsed.value), QString()};
 }

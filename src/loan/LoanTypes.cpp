@@ -1,5 +1,6 @@
 #include "loan/LoanTypes.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace LoanFrequency {
@@ -13,10 +14,10 @@ struct Row {
 };
 
 constexpr std::array<Row, count> rows = {{
-    {"Weekly", 52, 7},
-    {"Fortnightly", 26, 14},
-    {"4 Weekly", 13, 28},
-    {"Monthly", 12, calendarMonth},
+    {QT_TRANSLATE_NOOP("LoanFrequency", "Weekly"), 52, 7},
+    {QT_TRANSLATE_NOOP("LoanFrequency", "Fortnightly"), 26, 14},
+    {QT_TRANSLATE_NOOP("LoanFrequency", "4 Weekly"), 13, 28},
+    {QT_TRANSLATE_NOOP("LoanFrequency", "Monthly"), 12, calendarMonth},
 }};
 
 const Row& row(int index) {
@@ -30,7 +31,7 @@ bool isValidIndex(int index) {
 }
 
 QString caption(int index) {
-    return QString::fromLatin1(row(index).caption);
+    return QCoreApplication::translate("LoanFrequency", row(index).caption);
 }
 
 std::int32_t paymentsPerYear(int index) {
@@ -44,7 +45,7 @@ std::int32_t daysPerPeriod(int index) {
 QStringList captions() {
     QStringList out;
     for (const Row& r : rows) {
-        out << QString::fromLatin1(r.caption);
+        out << QCoreApplication::translate("LoanFrequency", r.caption);
     }
     return out;
 }
@@ -52,5 +53,6 @@ QStringList captions() {
 } // namespace LoanFrequency
 
 QString periodUnitCaption(PeriodUnit unit) {
-    return unit == PeriodUnit::Years ? QStringLiteral("Years") : QStringLiteral("Payments");
+    return unit == PeriodUnit::Years ? QCoreApplication::translate("PeriodUnit", "Years")
+                                     : QCoreApplication::translate("PeriodUnit", "Payments");
 }

@@ -9,11 +9,12 @@
 #include "loan/ShownCents.h"
 #include "loan/SolveLoan.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
-const char* const offsetTooLargeMessage =
-    "The Offset Amount cannot be greater than or equal to the Loan Amount";
-const char* const noWholePaymentsText = "No whole payments";
+const char* const offsetTooLargeMessage = QT_TRANSLATE_NOOP(
+    "OffsetLoan", "The Offset Amount cannot be greater than or equal to the Loan Amount");
+const char* const noWholePaymentsText = QT_TRANSLATE_NOOP("OffsetLoan", "No whole payments");
 
 LoanFeaturesRead readLoanFeatures(const FeatureTexts& texts, const RegionalSettings& regional) {
     LoanFeaturesRead out;
@@ -64,7 +65,7 @@ bool OffsetLoanStep::payOff(float& balance, float principal) {
 namespace {
 
 QString periodsText(std::int64_t count) {
-    return QStringLiteral("%1 periods").arg(count);
+    return QCoreApplication::translate("OffsetLoan", "%1 periods").arg(count);
 }
 
 // Without features the loan runs as calculated; say so instead of running it.
@@ -76,7 +77,8 @@ RecalculateResult asCalculated(const LoanTerms& terms, const PaymentCalendar& ca
     out.outcome.newFinalDate = calendar.dateOf(terms.paymentCount);
     out.outcome.totalInterest = terms.totalInterest;
     out.outcome.interestSaved = 0;
-    out.labels.updatedPeriod = periodsText(terms.paymentCount) + QStringLiteral(" (no features)");
+    out.labels.updatedPeriod = periodsText(terms.paymentCount) +
+                               QCoreApplication::translate("OffsetLoan", " (no features)");
     out.labels.updatedDate = regional.shortDate(out.outcome.newFinalDate);
     out.labels.updatedInterest = MoneyLabelFormat(std::fabs(terms.totalInterest), regional);
     out.labels.savedInterest = MoneyLabelFormat(0, regional);
@@ -93,7 +95,7 @@ RecalculateResult withoutWholePayments(const LoanFeatures& features,
     out.status = features.featuresInUse ? RecalculateStatus::Ok : RecalculateStatus::NoFeatures;
     out.features = features;
     out.outcome.newFinalDate = calendar.dateOf(0);
-    out.labels.updatedPeriod = QString::fromLatin1(noWholePaymentsText);
+    out.labels.updatedPeriod = QCoreApplication::translate("OffsetLoan", noWholePaymentsText);
     out.labels.updatedInterest = MoneyLabelFormat(0, regional);
     out.labels.savedInterest = MoneyLabelFormat(0, regional);
     out.labels.offsetLabelsVisible = false;
@@ -124,14 +126,16 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
     const PaymentCalendar calendar(firstPaymentDate, daysPerPeriod);
     const std::int32_t n = terms.paymentCount;
     if (n < 0) {
-        return refused(RecalculateStatus::Refused, QString::fromLatin1(invalidValuesMessage));
+        return refused(RecalculateStatus::Refused,
+                       QCoreApplication::translate("SolveLoan", invalidValuesMessage));
     }
     if (n > calendar.maxPeriods()) {
         return refused(RecalculateStatus::Refused, LoanLimits::tooLongMessage(regional));
     }
     const float amount = terms.loanAmount;
     if (features.featuresInUse && features.offsetBalance >= amount) {
-        return refused(RecalculateStatus::Refused, QString::fromLatin1(offsetTooLargeMessage));
+        return refused(RecalculateStatus::Refused,
+                       QCoreApplication::translate("OffsetLoan", offsetTooLargeMessage));
     }
     if (n == 0) {
         return withoutWholePayments(features, calendar, regional);
@@ -189,16 +193,17 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
         l.updatedDate = regional.shortDate(o.newFinalDate);
     } else {
         // Still owing after the loan's last period: say that, not "0 periods".
-        l.updatedPeriod = QStringLiteral("Not paid off in %1").arg(periodsText(n));
-        l.updatedDate =
-            QStringLiteral("Not paid off by %1").arg(regional.shortDate(o.newFinalDate));
+        l.updatedPeriod =
+            QCoreApplication::translate("OffsetLoan", "Not paid off in %1").arg(periodsText(n));
+        l.updatedDate = QCoreApplication::translate("OffsetLoan", "Not paid off by %1")
+                            .arg(regional.shortDate(o.newFinalDate));
     }
     if (l.offsetLabelsVisible && exceeds > 0) {
         l.offsetPeriod = periodsText(exceeds);
         l.offsetDate = regional.shortDate(o.offsetExceedsDate);
     } else if (l.offsetLabelsVisible) {
         // The first deposit lifted the offset above the loan at once.
-        l.offsetPeriod = QStringLiteral("From the first period");
+        l.offsetPeriod = QCoreApplication::translate("OffsetLoan", "From the first period");
         l.offsetDate = regional.shortDate(calendar.dateOf(1));
     }
     // Interest saved is the difference of the two totals the window shows.

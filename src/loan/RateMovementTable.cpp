@@ -6,6 +6,7 @@
 #include "loan/LoanNumbers.h"
 #include "loan/ShownCents.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 RateMovementTable::RateMovementTable() {
@@ -13,8 +14,10 @@ RateMovementTable::RateMovementTable() {
 }
 
 RateMovementTable::Row RateMovementTable::headers() {
-    return {QStringLiteral("New Rate"), QStringLiteral("New Payment"), QStringLiteral("Change"),
-            QStringLiteral("Total Interest")};
+    return {QCoreApplication::translate("RateMovementTable", "New Rate"),
+            QCoreApplication::translate("RateMovementTable", "New Payment"),
+            QCoreApplication::translate("RateMovementTable", "Change"),
+            QCoreApplication::translate("RateMovementTable", "Total Interest")};
 }
 
 RateMovementTable::Row RateMovementTable::texts(const Movement& movement, int moneyDigits,
@@ -34,8 +37,9 @@ RateMovementTable buildRateMovementTable(const LoanTerms& terms, bool ratesIncre
     const std::int32_t n = terms.paymentCount;
     if (n <= 0) {
         // The payment formula needs at least one payment to spread the loan over.
-        table.note = QStringLiteral("No rate movements can be shown: the loan has no whole "
-                                    "payments.");
+        table.note = QCoreApplication::translate(
+            "RateMovementTable", "No rate movements can be shown: the loan has no whole "
+                                 "payments.");
         return table;
     }
     const double perYear = double(terms.paymentsPerYear) * 100.0;
@@ -50,7 +54,8 @@ RateMovementTable buildRateMovementTable(const LoanTerms& terms, bool ratesIncre
         const float movedPayment = LoanMath::single(LoanMath::payment(amount, movedPerPeriod, n));
         const double totalInterest = double(movedPayment) * n - amount;
         if (!LoanNumbers::withinLimit(movedPayment) || !LoanNumbers::withinLimit(totalInterest)) {
-            table.note = QStringLiteral("Some rate movements give figures too large to show.");
+            table.note = QCoreApplication::translate(
+                "RateMovementTable", "Some rate movements give figures too large to show.");
             break;
         }
         // The change is the difference of the two payments as shown.

@@ -7,6 +7,7 @@
 #include "loan/ShownCents.h"
 #include "loan/SolveLoan.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 ScheduleRequest ScheduleRequest::fromTerms(const LoanTerms& terms, QDate firstPaymentDate) {
@@ -37,21 +38,26 @@ ScheduleRequest ScheduleRequest::withFeatures(const LoanTerms& terms, QDate firs
 }
 
 QStringList Schedule::headers() {
-    return {QStringLiteral("Date"),   QStringLiteral("Number"),    QStringLiteral("Payment"),
-            QStringLiteral("Offset"), QStringLiteral("Principal"), QStringLiteral("Interest"),
-            QStringLiteral("Balance")};
+    return {QCoreApplication::translate("Schedule", "Date"),
+            QCoreApplication::translate("Schedule", "Number"),
+            QCoreApplication::translate("Schedule", "Payment"),
+            QCoreApplication::translate("Schedule", "Offset"),
+            QCoreApplication::translate("Schedule", "Principal"),
+            QCoreApplication::translate("Schedule", "Interest"),
+            QCoreApplication::translate("Schedule", "Balance")};
 }
 
 Schedule::Schedule(const ScheduleRequest& request, const RegionalSettings& regional)
     : m_request(request), m_regional(regional),
       m_calendar(request.firstPaymentDate, request.daysPerPeriod) {
-    m_series[StandardLoan].title = QStringLiteral("Standard Loan");
-    m_series[OffsetLoan].title = QStringLiteral("Offset Loan");
-    m_series[OffsetSavings].title = QStringLiteral("Offset Savings Balance");
+    m_series[StandardLoan].title = QCoreApplication::translate("Schedule", "Standard Loan");
+    m_series[OffsetLoan].title = QCoreApplication::translate("Schedule", "Offset Loan");
+    m_series[OffsetSavings].title =
+        QCoreApplication::translate("Schedule", "Offset Savings Balance");
     if (!request.firstPaymentDate.isValid()) {
         m_message = LoanLimits::badFirstDateMessage();
     } else if (request.paymentCount < 0) {
-        m_message = QString::fromLatin1(invalidValuesMessage);
+        m_message = QCoreApplication::translate("SolveLoan", invalidValuesMessage);
     } else if (request.paymentCount > m_calendar.maxPeriods()) {
         m_message = LoanLimits::tooLongMessage(regional);
     } else {
@@ -193,7 +199,7 @@ QString Schedule::cellText(int row, int column) const {
     if (row == last) {
         switch (column) {
         case Date:
-            return QStringLiteral("Grand Total");
+            return QCoreApplication::translate("Schedule", "Grand Total");
         case Payment:
             return money(m_totals.payments);
         case Offset:

@@ -7,11 +7,13 @@
 #include "loan/LoanNumbers.h"
 #include "loan/PaymentCalendar.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-const char* const invalidValuesMessage = "One or more values entered are invalid";
+const char* const invalidValuesMessage =
+    QT_TRANSLATE_NOOP("SolveLoan", "One or more values entered are invalid");
 
 namespace {
 
@@ -47,7 +49,8 @@ SolveOutcome fail(SolveOutcome out, SolveStatus status, const QString& message) 
 }
 
 SolveOutcome invalid(SolveOutcome out) {
-    return fail(std::move(out), SolveStatus::Invalid, QString::fromLatin1(invalidValuesMessage));
+    return fail(std::move(out), SolveStatus::Invalid,
+                QCoreApplication::translate("SolveLoan", invalidValuesMessage));
 }
 
 } // namespace

@@ -153,7 +153,7 @@ bool DateBox::finishTyping(bool take) {
         if (!read.date) {
             refusal = read.problem;
         } else if (*read.date < minimumDate() || *read.date > maximumDate()) {
-            refusal = QStringLiteral("'%1' is outside the dates this box takes, %2 to %3")
+            refusal = tr("'%1' is outside the dates this box takes, %2 to %3")
                           .arg(typed.trimmed(), m_regional.shortDate(minimumDate()),
                                m_regional.shortDate(maximumDate()));
         } else {

@@ -2,7 +2,10 @@
 
 #include "ui/StripButton.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,11 +14,93 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace LoanStyle {
+
+namespace {
+
+// How many pixels the widest caption or button text lacks: none in English,
+// some in a language whose texts are longer.
+int textShortfall(const QWidget* window) {
+    int most = 0;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty()) {
+            const int room = label->contentsRect().width() - 2 * label->margin();
+            most = std::max(most, label->fontMetrics().horizontalAdvance(label->text()) - room);
+        }
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty()) {
+            continue;
+        }
+        QString shown = button->text();
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        shown.remove(u'&');
+        shown.replace(u'\x01', u'&');
+        int room = button->contentsRect().width();
+        if (qobject_cast<const QCheckBox*>(button) != nullptr ||
+            qobject_cast<const QRadioButton*>(button) != nullptr) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const auto element = qobject_cast<const QCheckBox*>(button) != nullptr
+                                     ? QStyle::SE_CheckBoxContents
+                                     : QStyle::SE_RadioButtonContents;
+            room = button->style()->subElementRect(element, &option, button).width();
+        } else if (!button->icon().isNull()) {
+            room -= button->iconSize().width() + 4;
+        }
+        most = std::max(most, button->fontMetrics().horizontalAdvance(shown) - room);
+    }
+    return most;
+}
+
+// Keeps a window at its designed size unless its texts need more, as a
+// language longer than English does: the window then grows, when shown or
+// when a button appears, until every caption and button text fits.
+class GrowToFit : public QObject {
+public:
+    GrowToFit(QWidget* window, QSize designed) : QObject(window), m_designed(designed) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show && event->type() != QEvent::LayoutRequest) {
+            return false;
+        }
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->layout() == nullptr) {
+            return false;
+        }
+        QSize size = m_designed;
+        window->setFixedSize(size);
+        window->layout()->activate();
+        // A caption of fixed width does not grow with its window: give up
+        // once growing no longer helps.
+        for (int lacking = textShortfall(window), tries = 0; lacking > 0 && tries < 12; ++tries) {
+            size.rwidth() += std::max(lacking, 8);
+            window->setFixedSize(size);
+            window->layout()->activate();
+            const int after = textShortfall(window);
+            if (after >= lacking) {
+                break;
+            }
+            lacking = after;
+        }
+        return false;
+    }
+
+private:
+    QSize m_designed;
+};
+
+} // namespace
 
 QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QString& caption,
                          QSize size) {
@@ -25,6 +110,7 @@ QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QStri
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setFont(HouseStyle::formFont());
     window->setFixedSize(size);
+    new GrowToFit(window, size);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -59,7 +145,7 @@ QWidget* makeIntroMemo(const QString& objectName, const QStringList& lines, QWid
     palette.setColor(QPalette::Text, Qt::yellow);
     memo->setPalette(palette);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
-    memo->setAccessibleName(QStringLiteral("Introduction"));
+    memo->setAccessibleName(QCoreApplication::translate("LoanStyle", "Introduction"));
     return memo;
 }
 
@@ -134,13 +220,16 @@ QWidget* makeFooterStrip(QWidget* parent) {
 LoanFooter makeLoanFooter(const QString& exitCaption, QWidget* parent) {
     LoanFooter footer{};
     footer.strip = makeFooterStrip(parent);
-    footer.exit = makeFooterButton(QStringLiteral("pbexit"), exitCaption,
-                                   QStringLiteral("Save and Exit"), footer.strip);
-    footer.report = makeFooterButton(QStringLiteral("pbamortise"), QStringLiteral("Loan Report"),
-                                     QStringLiteral("Display amortisation of loan"), footer.strip);
+    footer.exit =
+        makeFooterButton(QStringLiteral("pbexit"), exitCaption,
+                         QCoreApplication::translate("LoanStyle", "Save and Exit"), footer.strip);
+    footer.report = makeFooterButton(
+        QStringLiteral("pbamortise"), QCoreApplication::translate("LoanStyle", "Loan Report"),
+        QCoreApplication::translate("LoanStyle", "Display amortisation of loan"), footer.strip);
     footer.report->hide();
-    footer.clear = makeFooterButton(QStringLiteral("pbclear"), QStringLiteral("Clear Values"),
-                                    QStringLiteral("Clear all values"), footer.strip);
+    footer.clear = makeFooterButton(
+        QStringLiteral("pbclear"), QCoreApplication::translate("LoanStyle", "Clear Values"),
+        QCoreApplication::translate("LoanStyle", "Clear all values"), footer.strip);
     footer.clear->setIcon(footer.strip->style()->standardIcon(QStyle::SP_DialogResetButton));
     auto* layout = new QHBoxLayout(footer.strip);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -183,7 +272,7 @@ QLabel* makeArrow(const QString& objectName, QWidget* parent) {
     arrow->setPalette(palette);
     arrow->setFixedWidth(14);
     // Read for what it marks, not as a "less than" sign.
-    arrow->setAccessibleName(QStringLiteral("Solved by Calculate"));
+    arrow->setAccessibleName(QCoreApplication::translate("LoanStyle", "Solved by Calculate"));
     // Keeps its place while hidden, so the boxes do not move when it appears.
     QSizePolicy policy = arrow->sizePolicy();
     policy.setRetainSizeWhenHidden(true);

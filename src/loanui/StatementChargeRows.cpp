@@ -3,13 +3,20 @@
 #include "common/RegionalSettings.h"
 #include "statement/ReplayTexts.h"
 
+#include <QCoreApplication>
+
 namespace StatementChargeRows {
 
 QStringList headings() {
-    return {
-        QStringLiteral("Date"),      QStringLiteral("From"),         QStringLiteral("Days"),
-        QStringLiteral("Charged"),   QStringLiteral("Computed"),     QStringLiteral("Difference"),
-        QStringLiteral("No Offset"), QStringLiteral("Implied Rate"), QStringLiteral("Looks Like")};
+    return {QCoreApplication::translate("StatementChargeRows", "Date"),
+            QCoreApplication::translate("StatementChargeRows", "From"),
+            QCoreApplication::translate("StatementChargeRows", "Days"),
+            QCoreApplication::translate("StatementChargeRows", "Charged"),
+            QCoreApplication::translate("StatementChargeRows", "Computed"),
+            QCoreApplication::translate("StatementChargeRows", "Difference"),
+            QCoreApplication::translate("StatementChargeRows", "No Offset"),
+            QCoreApplication::translate("StatementChargeRows", "Implied Rate"),
+            QCoreApplication::translate("StatementChargeRows", "Looks Like")};
 }
 
 QStringList cells(const ReplayCharge& charge, std::int64_t tolerance,

@@ -6,6 +6,7 @@
 #include "statement/ReplayTexts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -78,11 +79,14 @@ void InputReader::readRates(ReplaySettings& s) {
     const QString rateText = m_boxes.rate->text().trimmed();
     const LenderNumbers::Read rate = LenderNumbers::readRate(rateText, m_regional);
     if (rateText.isEmpty()) {
-        refuse(m_boxes.rate, QStringLiteral("Enter the loan's interest rate."));
+        refuse(m_boxes.rate, QCoreApplication::translate("StatementCheckInputs",
+                                                         "Enter the loan's interest rate."));
         return;
     }
     if (!rate.value) {
-        refuse(m_boxes.rate, QStringLiteral("The interest rate: %1.").arg(rate.error));
+        refuse(m_boxes.rate,
+               QCoreApplication::translate("StatementCheckInputs", "The interest rate: %1.")
+                   .arg(rate.error));
         return;
     }
     s.rate = std::int32_t(*rate.value);
@@ -94,31 +98,37 @@ void InputReader::readRates(ReplaySettings& s) {
         if (dateText.isEmpty() && newRateText.isEmpty()) {
             continue;
         }
-        const QString where = QStringLiteral("Rate change %1").arg(row + 1);
+        const QString where =
+            QCoreApplication::translate("StatementCheckInputs", "Rate change %1").arg(row + 1);
         const TypedDateRead read = readTypedDate(dateText, m_regional);
         const std::optional<QDate> day = read.date;
         if (!day) {
             refuse(m_boxes.rateChanges,
                    dateText.isEmpty()
-                       ? QStringLiteral("%1: enter the date the rate changed.").arg(where)
+                       ? QCoreApplication::translate("StatementCheckInputs",
+                                                     "%1: enter the date the rate changed.")
+                             .arg(where)
                        : QStringLiteral("%1: %2").arg(where, read.problem));
             return;
         }
         const LenderNumbers::Read newRate = LenderNumbers::readRate(newRateText, m_regional);
         if (!newRate.value) {
             refuse(m_boxes.rateChanges, newRateText.isEmpty()
-                                            ? QStringLiteral("%1: enter the new rate.").arg(where)
+                                            ? QCoreApplication::translate("StatementCheckInputs",
+                                                                          "%1: enter the new rate.")
+                                                  .arg(where)
                                             : QStringLiteral("%1: %2.").arg(where, newRate.error));
             return;
         }
         s.rateChanges.push_back({*day, std::int32_t(*newRate.value)});
-        changes << QStringLiteral("%1 from %2")
+        changes << QCoreApplication::translate("StatementCheckInputs", "%1 from %2")
                        .arg(rateWords(std::int32_t(*newRate.value), m_regional),
                             m_regional.shortDate(*day));
     }
     m_out.facts.append(
-        {QStringLiteral("Interest rate"),
-         QStringLiteral("%1 from the first day").arg(rateWords(s.rate, m_regional)) +
+        {QCoreApplication::translate("StatementCheckInputs", "Interest rate"),
+         QCoreApplication::translate("StatementCheckInputs", "%1 from the first day")
+                 .arg(rateWords(s.rate, m_regional)) +
              (changes.isEmpty() ? QString()
                                 : QStringLiteral("; ") + changes.join(QStringLiteral("; ")))});
 }
@@ -128,12 +138,17 @@ void InputReader::read() {
     readRates(s);
     s.dayCount = static_cast<DayCount>(m_boxes.dayCount->currentIndex());
     s.dating = static_cast<InterestDating>(m_boxes.dating->currentIndex());
-    s.tolerance =
-        cents(m_boxes.tolerance, QStringLiteral("The tolerance")).value_or(kDefaultTolerance);
-    s.from = date(m_boxes.from, QStringLiteral("The first day"));
-    s.openingBalance = cents(m_boxes.opening, QStringLiteral("The amount owed at the start"));
-    s.offsetOpeningBalance =
-        cents(m_boxes.offsetOpening, QStringLiteral("The offset balance at the start"));
+    s.tolerance = cents(m_boxes.tolerance,
+                        QCoreApplication::translate("StatementCheckInputs", "The tolerance"))
+                      .value_or(kDefaultTolerance);
+    s.from =
+        date(m_boxes.from, QCoreApplication::translate("StatementCheckInputs", "The first day"));
+    s.openingBalance =
+        cents(m_boxes.opening,
+              QCoreApplication::translate("StatementCheckInputs", "The amount owed at the start"));
+    s.offsetOpeningBalance = cents(
+        m_boxes.offsetOpening,
+        QCoreApplication::translate("StatementCheckInputs", "The offset balance at the start"));
     if (failed()) {
         return;
     }
@@ -143,9 +158,12 @@ void InputReader::read() {
         return;
     }
     m_out.pattern = std::move(*pattern.pattern);
-    m_out.facts.append({QStringLiteral("Days in a year"), m_boxes.dayCount->currentText()});
-    m_out.facts.append({QStringLiteral("Interest lines dated"), m_boxes.dating->currentText()});
-    m_out.facts.append({QStringLiteral("Flagged when they differ by more than"),
+    m_out.facts.append({QCoreApplication::translate("StatementCheckInputs", "Days in a year"),
+                        m_boxes.dayCount->currentText()});
+    m_out.facts.append({QCoreApplication::translate("StatementCheckInputs", "Interest lines dated"),
+                        m_boxes.dating->currentText()});
+    m_out.facts.append({QCoreApplication::translate("StatementCheckInputs",
+                                                    "Flagged when they differ by more than"),
                         ReplayTexts::tolerance(s.tolerance, m_regional)});
     m_out.settings = s;
 }

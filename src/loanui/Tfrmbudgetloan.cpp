@@ -62,8 +62,8 @@ bool sameLoan(const LoanTerms& a, const LoanTerms& b) {
 
 Tfrmbudgetloan::Tfrmbudgetloan(Services& services, QWidget* parent)
     : EscapeProofDialog(parent), m_services(services) {
-    QVBoxLayout* layout = LoanStyle::setUpWindow(
-        this, QStringLiteral("budgetloan"), QStringLiteral("Budget and Loan"), QSize(680, 330));
+    QVBoxLayout* layout = LoanStyle::setUpWindow(this, QStringLiteral("budgetloan"),
+                                                 tr("Budget and Loan"), QSize(680, 330));
     layout->addWidget(buildTopPanel());
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
@@ -80,13 +80,13 @@ Tfrmbudgetloan::Tfrmbudgetloan(Services& services, QWidget* parent)
 QWidget* Tfrmbudgetloan::buildTopPanel() {
     return LoanStyle::makeIntroPanel(
         73,
-        {QStringLiteral("Your budget set against the loan you calculated: whether your budget "
-                        "carries the loan,"),
+        {tr("Your budget set against the loan you calculated: whether your budget "
+            "carries the loan,"),
          QStringLiteral("what your budget could borrow, and how far interest rates can rise "
                         "before it falls short."),
          QString(),
-         QStringLiteral("Tick the box if your budget's expenses already include this loan's "
-                        "repayments.")},
+         tr("Tick the box if your budget's expenses already include this loan's "
+            "repayments.")},
         this);
 }
 
@@ -117,55 +117,49 @@ QWidget* Tfrmbudgetloan::buildFiguresPage() {
 
 QWidget* Tfrmbudgetloan::buildLoanGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
-    QFrame* group = LoanStyle::makeGroup(QStringLiteral("This Loan"), parent, rows);
+    QFrame* group = LoanStyle::makeGroup(tr("This Loan"), parent, rows);
     rows->setVerticalSpacing(4);
-    m_lbamount =
-        addFigureRow(rows, QStringLiteral("Loan Amount:"), QStringLiteral("lbamount"), group);
-    m_lbrate = addFigureRow(rows, QStringLiteral("Annual Interest Rate:"), QStringLiteral("lbrate"),
-                            group);
-    m_lbperiod =
-        addFigureRow(rows, QStringLiteral("Loan Period:"), QStringLiteral("lbperiod"), group);
-    m_lbfrequency = addFigureRow(rows, QStringLiteral("Payment Frequency:"),
-                                 QStringLiteral("lbfrequency"), group);
-    m_lbpayment = addFigureRow(rows, QStringLiteral("Payment Amount (P+I):"),
-                               QStringLiteral("lbpayment"), group);
+    m_lbamount = addFigureRow(rows, tr("Loan Amount:"), QStringLiteral("lbamount"), group);
+    m_lbrate = addFigureRow(rows, tr("Annual Interest Rate:"), QStringLiteral("lbrate"), group);
+    m_lbperiod = addFigureRow(rows, tr("Loan Period:"), QStringLiteral("lbperiod"), group);
+    m_lbfrequency =
+        addFigureRow(rows, tr("Payment Frequency:"), QStringLiteral("lbfrequency"), group);
+    m_lbpayment =
+        addFigureRow(rows, tr("Payment Amount (P+I):"), QStringLiteral("lbpayment"), group);
     rows->setColumnMinimumWidth(1, 110);
     return group;
 }
 
 QWidget* Tfrmbudgetloan::buildBudgetGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
-    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Your Budget"), parent, rows);
+    QFrame* group = LoanStyle::makeGroup(tr("Your Budget"), parent, rows);
     rows->setVerticalSpacing(4);
-    m_lbsurplusyear = addFigureRow(rows, QStringLiteral("Surplus per Year:"),
-                                   QStringLiteral("lbsurplusyear"), group);
-    m_lbsurpluspayment = addFigureRow(rows, QStringLiteral("Surplus per Payment:"),
-                                      QStringLiteral("lbsurpluspayment"), group);
-    m_cbincludes =
-        new QCheckBox(QStringLiteral("My budget already includes this loan's repayments"), group);
+    m_lbsurplusyear =
+        addFigureRow(rows, tr("Surplus per Year:"), QStringLiteral("lbsurplusyear"), group);
+    m_lbsurpluspayment =
+        addFigureRow(rows, tr("Surplus per Payment:"), QStringLiteral("lbsurpluspayment"), group);
+    m_cbincludes = new QCheckBox(tr("My budget already includes this loan's repayments"), group);
     m_cbincludes->setObjectName(QStringLiteral("cbincludes"));
     m_cbincludes->setFont(HouseStyle::formFont(true));
     connect(m_cbincludes, &QCheckBox::toggled, this, &Tfrmbudgetloan::cbincludesClick);
     rows->addWidget(m_cbincludes, rows->rowCount(), 0, 1, 2);
-    m_lbcapacity = addFigureRow(rows, QStringLiteral("Available per Payment:"),
-                                QStringLiteral("lbcapacity"), group);
-    m_lbcapacity->setToolTip(
-        QStringLiteral("The surplus per payment, and this loan's payment when your budget "
-                       "already includes it"));
+    m_lbcapacity =
+        addFigureRow(rows, tr("Available per Payment:"), QStringLiteral("lbcapacity"), group);
+    m_lbcapacity->setToolTip(tr("The surplus per payment, and this loan's payment when your budget "
+                                "already includes it"));
     return group;
 }
 
 QWidget* Tfrmbudgetloan::buildCarryGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
-    QFrame* group =
-        LoanStyle::makeGroup(QStringLiteral("Does Your Budget Carry This Loan?"), parent, rows);
+    QFrame* group = LoanStyle::makeGroup(tr("Does Your Budget Carry This Loan?"), parent, rows);
     m_lbcarry = addSentence(rows, QStringLiteral("lbcarry"), group);
     return group;
 }
 
 QWidget* Tfrmbudgetloan::buildBorrowingGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
-    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Borrowing Power"), parent, rows);
+    QFrame* group = LoanStyle::makeGroup(tr("Borrowing Power"), parent, rows);
     rows->setVerticalSpacing(4);
     m_lbborrowrate =
         addFigureRow(rows, QString(), QStringLiteral("lbborrowrate"), group, &m_lbratecaption);
@@ -174,8 +168,8 @@ QWidget* Tfrmbudgetloan::buildBorrowingGroup(QWidget* parent) {
     m_edbuffer = new QLineEdit(group);
     m_edbuffer->setObjectName(QStringLiteral("edbuffer"));
     m_edbuffer->setFixedSize(kBufferBoxWidth, LoanStyle::kBoxHeight);
-    m_edbuffer->setToolTip(QStringLiteral("Lenders test a loan at its rate plus a buffer: from 0 "
-                                          "to 10 percentage points"));
+    m_edbuffer->setToolTip(tr("Lenders test a loan at its rate plus a buffer: from 0 "
+                              "to 10 percentage points"));
     m_bufferText = MoneyDisplay::plain(m_choices.bufferPoints, 5, 2, m_services.regional);
     m_edbuffer->setText(m_bufferText);
     m_edbuffer->installEventFilter(this);
@@ -184,10 +178,10 @@ QWidget* Tfrmbudgetloan::buildBorrowingGroup(QWidget* parent) {
     bufferRow->setContentsMargins(0, 0, 0, 0);
     bufferRow->setSpacing(4);
     bufferRow->addWidget(m_edbuffer);
-    bufferRow->addWidget(LoanStyle::makeCaption(QStringLiteral("percentage points"), group));
+    bufferRow->addWidget(LoanStyle::makeCaption(tr("percentage points"), group));
     bufferRow->addStretch(1);
     const int r = rows->rowCount();
-    QLabel* bufferCaption = LoanStyle::makeCaption(QStringLiteral("Buffer on the Rate:"), group);
+    QLabel* bufferCaption = LoanStyle::makeCaption(tr("Buffer on the Rate:"), group);
     Captions::names(bufferCaption, m_edbuffer);
     rows->addWidget(bufferCaption, r, 0);
     rows->addLayout(bufferRow, r, 1);
@@ -198,15 +192,15 @@ QWidget* Tfrmbudgetloan::buildBorrowingGroup(QWidget* parent) {
     rows->setColumnStretch(1, 1);
     // Wide enough for the longest rate, so that the box and the figures stay
     // put when the buffer changes the rate's digits.
-    rows->setColumnMinimumWidth(0, m_lbbufferedcaption->fontMetrics().horizontalAdvance(
-                                       QStringLiteral("At the buffered rate, %1:")
-                                           .arg(RateTextFormat(110.0, m_services.regional))));
+    rows->setColumnMinimumWidth(
+        0, m_lbbufferedcaption->fontMetrics().horizontalAdvance(
+               tr("At the buffered rate, %1:").arg(RateTextFormat(110.0, m_services.regional))));
     return group;
 }
 
 QWidget* Tfrmbudgetloan::buildToleranceGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
-    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Rate Rises"), parent, rows);
+    QFrame* group = LoanStyle::makeGroup(tr("Rate Rises"), parent, rows);
     m_lbtolerance = addSentence(rows, QStringLiteral("lbtolerance"), group);
     return group;
 }
@@ -219,7 +213,7 @@ QWidget* Tfrmbudgetloan::buildMessagePage() {
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
     QLabel* heading =
-        LoanStyle::makeCaption(QStringLiteral("Your budget cannot be set against the loan:"), page);
+        LoanStyle::makeCaption(tr("Your budget cannot be set against the loan:"), page);
     layout->addWidget(heading);
     m_lbbudgeterror = LoanStyle::makeValueLabel(QStringLiteral("lbbudgeterror"), page);
     m_lbbudgeterror->setWordWrap(true);
@@ -227,16 +221,15 @@ QWidget* Tfrmbudgetloan::buildMessagePage() {
     HouseStyle::setTextColour(m_lbbudgeterror, LoanStyle::kArrow);
     layout->addWidget(m_lbbudgeterror);
     layout->addWidget(LoanStyle::makeCaption(
-        QStringLiteral("Correct the budget in the wizard, then open this window again."), page));
+        tr("Correct the budget in the wizard, then open this window again."), page));
     layout->addStretch(1);
     return page;
 }
 
 QWidget* Tfrmbudgetloan::buildFooter() {
     const LoanStyle::BackPrintFooter footer = LoanStyle::makeBackPrintFooter(
-        {QStringLiteral("pbexit"), QStringLiteral("<< Back"), QStringLiteral("Back to the loan")},
-        {QStringLiteral("pbprint"), QStringLiteral("Print"),
-         QStringLiteral("Print the budget set against the loan")},
+        {QStringLiteral("pbexit"), tr("<< Back"), tr("Back to the loan")},
+        {QStringLiteral("pbprint"), tr("Print"), tr("Print the budget set against the loan")},
         this);
     m_pbexit = footer.back;
     m_pbprint = footer.print;
@@ -364,11 +357,11 @@ void Tfrmbudgetloan::showFigures() {
     m_lbcarry->setText(Affordability::carryText(f, regional));
     HouseStyle::setTextColour(m_lbcarry, f.fits ? LoanStyle::kValueText : LoanStyle::kArrow);
 
-    m_lbratecaption->setText(QStringLiteral("At today's rate, %1:")
-                                 .arg(RateTextFormat(m_loan.terms.annualRatePercent, regional)));
+    m_lbratecaption->setText(
+        tr("At today's rate, %1:").arg(RateTextFormat(m_loan.terms.annualRatePercent, regional)));
     m_lbborrowrate->setText(Affordability::borrowingText(f.borrowingAtRate, regional));
-    m_lbbufferedcaption->setText(QStringLiteral("At the buffered rate, %1:")
-                                     .arg(RateTextFormat(f.bufferedRatePercent, regional)));
+    m_lbbufferedcaption->setText(
+        tr("At the buffered rate, %1:").arg(RateTextFormat(f.bufferedRatePercent, regional)));
     m_lbborrowbuffered->setText(Affordability::borrowingText(f.borrowingAtBufferedRate, regional));
 
     m_lbtolerance->setText(Affordability::toleranceText(f, regional));

@@ -7,6 +7,7 @@
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "ui/Captions.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,9 +48,8 @@ QLabel* addValueRow(QGridLayout* rows, const QString& captionText, const QString
 
 Tfrmmortgageadditional::Tfrmmortgageadditional(Services& services, QWidget* parent)
     : EscapeProofDialog(parent), m_services(services) {
-    QVBoxLayout* layout =
-        LoanStyle::setUpWindow(this, QStringLiteral("mortgageadditional"),
-                               QStringLiteral("Additional Loan Features"), QSize(629, 460));
+    QVBoxLayout* layout = LoanStyle::setUpWindow(this, QStringLiteral("mortgageadditional"),
+                                                 tr("Additional Loan Features"), QSize(629, 460));
     layout->addWidget(buildTopPanel());
     layout->addWidget(buildFeaturesPanel(), 1);
     layout->addWidget(buildFooter());
@@ -63,16 +63,15 @@ Tfrmmortgageadditional::Tfrmmortgageadditional(Services& services, QWidget* pare
 QWidget* Tfrmmortgageadditional::buildTopPanel() {
     return LoanStyle::makeIntroPanel(
         92,
-        {QStringLiteral("If you have a 100% Offset Account enter the current account balance. You "
-                        "can additionally enter a "),
-         QStringLiteral("Regular Savings Deposit amount that will increase the balance of the "
-                        "Offset Account each period."),
+        {tr("If you have a 100% Offset Account enter the current account balance. You "
+            "can additionally enter a "),
+         tr("Regular Savings Deposit amount that will increase the balance of the "
+            "Offset Account each period."),
          QString(),
-         QStringLiteral("Enter an additional payment amount that will be made directly to the "
-                        "loan account each period."),
+         tr("Enter an additional payment amount that will be made directly to the "
+            "loan account each period."),
          QString(),
-         QStringLiteral(
-             "Click on the Recalculate button. You can then display the updated Loan Report.")},
+         tr("Click on the Recalculate button. You can then display the updated Loan Report.")},
         this);
 }
 
@@ -93,7 +92,7 @@ QWidget* Tfrmmortgageadditional::buildFeaturesPanel() {
     right->setSpacing(5);
     right->addWidget(buildOffsetGroup(panel));
     right->addWidget(buildExtraGroup(panel));
-    m_pbpayment = new QPushButton(QStringLiteral("Recalculate"), panel);
+    m_pbpayment = new QPushButton(tr("Recalculate"), panel);
     m_pbpayment->setObjectName(QStringLiteral("pbpayment"));
     m_pbpayment->setFont(HouseStyle::formFont(true));
     // Reached by Tab after the boxes; a click leaves the focus in the box.
@@ -109,38 +108,36 @@ QWidget* Tfrmmortgageadditional::buildFeaturesPanel() {
 
 QWidget* Tfrmmortgageadditional::buildOriginalGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
-    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Original Loan Details"), parent, rows);
+    QFrame* group = LoanStyle::makeGroup(tr("Original Loan Details"), parent, rows);
     rows->setVerticalSpacing(6);
-    m_lboriginalamount = addValueRow(rows, QStringLiteral("Loan Amount:"),
-                                     QStringLiteral("lboriginalamount"), group);
-    m_lboriginalrate = addValueRow(rows, QStringLiteral("Annual Interest Rate:"),
-                                   QStringLiteral("lboriginalrate"), group);
-    m_lboriginalperiod = addValueRow(rows, QStringLiteral("Loan Period:"),
-                                     QStringLiteral("lboriginalperiod"), group);
-    m_lboriginalfrequency = addValueRow(rows, QStringLiteral("Payment Frequency:"),
-                                        QStringLiteral("lboriginalfrequency"), group);
-    m_lboriginalpayment = addValueRow(rows, QStringLiteral("Payment Amount (P+I):"),
-                                      QStringLiteral("lboriginalpayment"), group);
-    m_lboriginalinterest = addValueRow(rows, QStringLiteral("Total interest:"),
-                                       QStringLiteral("lboriginalinterest"), group);
-    m_lbfinaldate = addValueRow(rows, QStringLiteral("Final Payment Date:"),
-                                QStringLiteral("lbfinaldate"), group);
+    m_lboriginalamount =
+        addValueRow(rows, tr("Loan Amount:"), QStringLiteral("lboriginalamount"), group);
+    m_lboriginalrate =
+        addValueRow(rows, tr("Annual Interest Rate:"), QStringLiteral("lboriginalrate"), group);
+    m_lboriginalperiod =
+        addValueRow(rows, tr("Loan Period:"), QStringLiteral("lboriginalperiod"), group);
+    m_lboriginalfrequency =
+        addValueRow(rows, tr("Payment Frequency:"), QStringLiteral("lboriginalfrequency"), group);
+    m_lboriginalpayment =
+        addValueRow(rows, tr("Payment Amount (P+I):"), QStringLiteral("lboriginalpayment"), group);
+    m_lboriginalinterest =
+        addValueRow(rows, tr("Total interest:"), QStringLiteral("lboriginalinterest"), group);
+    m_lbfinaldate =
+        addValueRow(rows, tr("Final Payment Date:"), QStringLiteral("lbfinaldate"), group);
     rows->setColumnMinimumWidth(1, 96);
     return group;
 }
 
 QWidget* Tfrmmortgageadditional::buildOffsetGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
-    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Offset Account"), parent, rows);
+    QFrame* group = LoanStyle::makeGroup(tr("Offset Account"), parent, rows);
     m_edoffset = featureBox(QStringLiteral("edoffset"), group);
     m_edoffsetsavings = featureBox(QStringLiteral("edoffsetsavings"), group);
-    QLabel* offsetCaption =
-        LoanStyle::makeCaption(QStringLiteral("100% Offset Account Balance:"), group);
+    QLabel* offsetCaption = LoanStyle::makeCaption(tr("100% Offset Account Balance:"), group);
     Captions::names(offsetCaption, m_edoffset);
     rows->addWidget(offsetCaption, 0, 0);
     rows->addWidget(m_edoffset, 0, 1);
-    QLabel* depositCaption =
-        LoanStyle::makeCaption(QStringLiteral("Regular Savings Deposit:"), group);
+    QLabel* depositCaption = LoanStyle::makeCaption(tr("Regular Savings Deposit:"), group);
     Captions::names(depositCaption, m_edoffsetsavings);
     rows->addWidget(depositCaption, 1, 0);
     rows->addWidget(m_edoffsetsavings, 1, 1);
@@ -159,10 +156,9 @@ QWidget* Tfrmmortgageadditional::buildOffsetGroup(QWidget* parent) {
 
 QWidget* Tfrmmortgageadditional::buildExtraGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
-    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Extra Payments"), parent, rows);
+    QFrame* group = LoanStyle::makeGroup(tr("Extra Payments"), parent, rows);
     m_edamount = featureBox(QStringLiteral("edamount"), group);
-    QLabel* extraCaption =
-        LoanStyle::makeCaption(QStringLiteral("Additional Payment per Period:"), group);
+    QLabel* extraCaption = LoanStyle::makeCaption(tr("Additional Payment per Period:"), group);
     Captions::names(extraCaption, m_edamount);
     rows->addWidget(extraCaption, 0, 0);
     rows->addWidget(m_edamount, 0, 1);
@@ -176,21 +172,21 @@ QWidget* Tfrmmortgageadditional::buildExtraGroup(QWidget* parent) {
 
 QWidget* Tfrmmortgageadditional::buildUpdatedGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
-    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Updated Loan Details"), parent, rows);
-    m_lbupdatedperiod = addValueRow(rows, QStringLiteral("New Loan Period:"),
-                                    QStringLiteral("lbupdatedperiod"), group);
-    m_lbupdateddate = addValueRow(rows, QStringLiteral("New Final Payment Date:"),
-                                  QStringLiteral("lbupdateddate"), group);
-    m_lboffsetperiod = addValueRow(rows, QStringLiteral("Period Offset exceeds Loan:"),
+    QFrame* group = LoanStyle::makeGroup(tr("Updated Loan Details"), parent, rows);
+    m_lbupdatedperiod =
+        addValueRow(rows, tr("New Loan Period:"), QStringLiteral("lbupdatedperiod"), group);
+    m_lbupdateddate =
+        addValueRow(rows, tr("New Final Payment Date:"), QStringLiteral("lbupdateddate"), group);
+    m_lboffsetperiod = addValueRow(rows, tr("Period Offset exceeds Loan:"),
                                    QStringLiteral("lboffsetperiod"), group, &m_lboffsetperiodlabel);
     m_lboffsetperiodlabel->setObjectName(QStringLiteral("lboffsetperiodlabel"));
-    m_lboffsetdate = addValueRow(rows, QStringLiteral("Date Offset exceeds Loan:"),
+    m_lboffsetdate = addValueRow(rows, tr("Date Offset exceeds Loan:"),
                                  QStringLiteral("lboffsetdate"), group, &m_lboffsetdatelabel);
     m_lboffsetdatelabel->setObjectName(QStringLiteral("lboffsetdatelabel"));
-    m_lbupdatedinterest = addValueRow(rows, QStringLiteral("Total interest:"),
-                                      QStringLiteral("lbupdatedinterest"), group);
-    m_lbsavedinterest = addValueRow(rows, QStringLiteral("Interest Saved:"),
-                                    QStringLiteral("lbsavedinterest"), group);
+    m_lbupdatedinterest =
+        addValueRow(rows, tr("Total interest:"), QStringLiteral("lbupdatedinterest"), group);
+    m_lbsavedinterest =
+        addValueRow(rows, tr("Interest Saved:"), QStringLiteral("lbsavedinterest"), group);
     rows->setColumnStretch(1, 1);
     // Hidden captions keep their rows, so the labels below do not jump.
     for (QLabel* label :
@@ -203,7 +199,7 @@ QWidget* Tfrmmortgageadditional::buildUpdatedGroup(QWidget* parent) {
 }
 
 QWidget* Tfrmmortgageadditional::buildFooter() {
-    const LoanStyle::LoanFooter footer = LoanStyle::makeLoanFooter(QStringLiteral("<< Back"), this);
+    const LoanStyle::LoanFooter footer = LoanStyle::makeLoanFooter(tr("<< Back"), this);
     m_pbexit = footer.exit;
     m_pbamortise = footer.report;
     m_pbclear = footer.clear;
@@ -224,7 +220,8 @@ void Tfrmmortgageadditional::setLoan(const OriginalLoan& original, const LoanTer
     m_lboriginalpayment->setText(original.payment);
     // Without a whole payment the total interest would read as minus the loan.
     m_lboriginalinterest->setText(
-        terms.paymentCount > 0 ? original.interest : QString::fromLatin1(noWholePaymentsText));
+        terms.paymentCount > 0 ? original.interest
+                               : QCoreApplication::translate("OffsetLoan", noWholePaymentsText));
     m_lbfinaldate->setText(original.finalDate);
 }
 

@@ -20,7 +20,7 @@
 Tfrmmortgageamortisation::Tfrmmortgageamortisation(Services& services, QWidget* parent)
     : EscapeProofDialog(parent), m_services(services) {
     QVBoxLayout* layout = LoanStyle::setUpWindow(this, QStringLiteral("mortgageamortisation"),
-                                                 QStringLiteral("Loan Report"), QSize(620, 480));
+                                                 tr("Loan Report"), QSize(620, 480));
     layout->addWidget(buildChartPanel());
     layout->addWidget(buildSchedulePanel(), 1);
 }
@@ -55,8 +55,8 @@ QWidget* Tfrmmortgageamortisation::buildSchedulePanel() {
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    QLabel* heading = LoanStyle::makeHeading(QStringLiteral("lbmovements"),
-                                             QStringLiteral("Loan Repayment Details"), panel);
+    QLabel* heading =
+        LoanStyle::makeHeading(QStringLiteral("lbmovements"), tr("Loan Repayment Details"), panel);
     layout->addWidget(heading);
     m_grid = new QTableView(panel);
     m_grid->setObjectName(QStringLiteral("gridamortisation"));
@@ -67,12 +67,9 @@ QWidget* Tfrmmortgageamortisation::buildSchedulePanel() {
                     {{98, 45, 77, 93, 85, 85, 98}, {Schedule::Payment, Schedule::Interest}});
     layout->addWidget(m_grid, 1);
 
-    const LoanStyle::BackPrintFooter footer =
-        LoanStyle::makeBackPrintFooter({QStringLiteral("pbprevious"), QStringLiteral("< Previous"),
-                                        QStringLiteral("To Previous Step")},
-                                       {QStringLiteral("pbprint"), QStringLiteral("Print Report"),
-                                        QStringLiteral("Display amortisation of loan")},
-                                       panel);
+    const LoanStyle::BackPrintFooter footer = LoanStyle::makeBackPrintFooter(
+        {QStringLiteral("pbprevious"), tr("< Previous"), tr("To Previous Step")},
+        {QStringLiteral("pbprint"), tr("Print Report"), tr("Display amortisation of loan")}, panel);
     m_pbprevious = footer.back;
     m_pbprint = footer.print;
     connect(m_pbprevious, &QPushButton::clicked, this, &Tfrmmortgageamortisation::pbpreviousClick);

@@ -71,9 +71,8 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
 
 Tfrmmortgagecalculator::Tfrmmortgagecalculator(Services& services, QWidget* parent)
     : EscapeProofDialog(parent), m_services(services) {
-    QVBoxLayout* layout =
-        LoanStyle::setUpWindow(this, QStringLiteral("mortgagecalculator"),
-                               QStringLiteral("Loan / Mortgage Analysis"), QSize(376, 480));
+    QVBoxLayout* layout = LoanStyle::setUpWindow(this, QStringLiteral("mortgagecalculator"),
+                                                 tr("Loan / Mortgage Analysis"), QSize(376, 480));
     layout->addWidget(buildTopPanel());
     layout->addWidget(buildLoanPanel(), 1);
     layout->addWidget(buildFooter());
@@ -103,10 +102,9 @@ void Tfrmmortgagecalculator::setBudgetLoan(Tfrmbudgetloan* window,
 QWidget* Tfrmmortgagecalculator::buildTopPanel() {
     return LoanStyle::makeIntroPanel(
         73,
-        {QStringLiteral("Enter the Interest Rate along with the Loan Period, Loan "),
-         QStringLiteral("and Payment Amounts for your current or future loan."), QString(),
-         QStringLiteral("Leave the required field blank and then click on the "),
-         QStringLiteral("Calculate button.")},
+        {tr("Enter the Interest Rate along with the Loan Period, Loan "),
+         tr("and Payment Amounts for your current or future loan."), QString(),
+         tr("Leave the required field blank and then click on the "), tr("Calculate button.")},
         this);
 }
 
@@ -176,31 +174,31 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
         Captions::names(label, control);
         grid->addWidget(label, r, 0);
     };
-    caption(QStringLiteral("First Payment Date:"), m_firstdate);
+    caption(tr("First Payment Date:"), m_firstdate);
     grid->addLayout(row({m_firstdate}), r++, 1, 1, 2);
-    caption(QStringLiteral("Loan Amount:"), m_edamount);
+    caption(tr("Loan Amount:"), m_edamount);
     grid->addLayout(row({m_edamount, m_arrowa}), r++, 1, 1, 2);
-    caption(QStringLiteral("Annual Interest Rate:"), m_edinterestrate);
+    caption(tr("Annual Interest Rate:"), m_edinterestrate);
     grid->addLayout(
         row({m_edinterestrate, m_udrate, LoanStyle::makeCaption(QStringLiteral("%"), area)}), r++,
         1, 1, 2);
-    m_udrate->setAccessibleName(QStringLiteral("Step the Annual Interest Rate"));
-    caption(QStringLiteral("Loan Period:"), m_edloanperiod);
+    m_udrate->setAccessibleName(tr("Step the Annual Interest Rate"));
+    caption(tr("Loan Period:"), m_edloanperiod);
     grid->addLayout(row({m_edloanperiod, m_cbloanperiod, m_arrowt}), r++, 1, 1, 2);
-    m_cbloanperiod->setAccessibleName(QStringLiteral("Loan Period unit"));
-    caption(QStringLiteral("Payment Frequency:"), m_cbfrequency);
+    m_cbloanperiod->setAccessibleName(tr("Loan Period unit"));
+    caption(tr("Payment Frequency:"), m_cbfrequency);
     grid->addLayout(row({m_cbfrequency}), r++, 1, 1, 2);
-    caption(QStringLiteral("Payment Amount (P+I):"), m_edpayment);
+    caption(tr("Payment Amount (P+I):"), m_edpayment);
     grid->addLayout(row({m_edpayment, m_arrowp}), r++, 1, 1, 2);
 
-    m_pbadditional = new QPushButton(QStringLiteral("Additional Loan Features"), area);
+    m_pbadditional = new QPushButton(tr("Additional Loan Features"), area);
     m_pbadditional->setObjectName(QStringLiteral("pbadditional"));
     m_pbadditional->hide();
     // Its column keeps its width while it is hidden, so the boxes do not move.
     QSizePolicy keepPlace = m_pbadditional->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     m_pbadditional->setSizePolicy(keepPlace);
-    m_pbpayment = new QPushButton(QStringLiteral("Calculate"), area);
+    m_pbpayment = new QPushButton(tr("Calculate"), area);
     m_pbpayment->setObjectName(QStringLiteral("pbpayment"));
     m_pbpayment->setDefault(true);
     for (QPushButton* button : {m_pbadditional, m_pbpayment}) {
@@ -216,17 +214,17 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
     grid->addLayout(row({m_pbpayment}), r++, 1, 1, 2);
 
     m_lbinterest = LoanStyle::makeValueLabel(QStringLiteral("lbinterest"), area);
-    QLabel* interestCaption = LoanStyle::makeCaption(QStringLiteral("Total interest:"), area);
+    QLabel* interestCaption = LoanStyle::makeCaption(tr("Total interest:"), area);
     Captions::readWith(interestCaption, m_lbinterest);
     grid->addWidget(interestCaption, r, 0);
     grid->addWidget(m_lbinterest, r++, 1, 1, 2);
 
-    auto* movement = new QGroupBox(QStringLiteral(" Future Interest Rate Movements "), area);
+    auto* movement = new QGroupBox(tr(" Future Interest Rate Movements "), area);
     movement->setObjectName(QStringLiteral("rgmovement"));
     movement->setFont(HouseStyle::formFont(true));
-    auto* increasing = new QRadioButton(QStringLiteral("Rates Increasing"), movement);
+    auto* increasing = new QRadioButton(tr("Rates Increasing"), movement);
     increasing->setObjectName(QStringLiteral("rgmovementincreasing"));
-    auto* decreasing = new QRadioButton(QStringLiteral("Rates Decreasing"), movement);
+    auto* decreasing = new QRadioButton(tr("Rates Decreasing"), movement);
     decreasing->setObjectName(QStringLiteral("rgmovementdecreasing"));
     m_rgmovement = new QButtonGroup(movement);
     m_rgmovement->addButton(increasing, 0);
@@ -247,9 +245,9 @@ QWidget* Tfrmmortgagecalculator::buildTablePanel(QWidget* parent) {
     auto* layout = new QVBoxLayout(m_loanpanel);
     layout->setContentsMargins(4, 0, 4, 2);
     layout->setSpacing(0);
-    QLabel* heading = LoanStyle::makeHeading(
-        QStringLiteral("lbmovements"),
-        QStringLiteral("Loan Repayments after Interest Rate Movements"), m_loanpanel);
+    QLabel* heading =
+        LoanStyle::makeHeading(QStringLiteral("lbmovements"),
+                               tr("Loan Repayments after Interest Rate Movements"), m_loanpanel);
     layout->addWidget(heading);
     m_gridloan = new QTableView(m_loanpanel);
     m_gridloan->setObjectName(QStringLiteral("gridloan"));
@@ -292,7 +290,7 @@ QWidget* Tfrmmortgagecalculator::buildMarksLegend(QWidget* parent) {
 }
 
 QWidget* Tfrmmortgagecalculator::buildFooter() {
-    const LoanStyle::LoanFooter footer = LoanStyle::makeLoanFooter(QStringLiteral("Exit"), this);
+    const LoanStyle::LoanFooter footer = LoanStyle::makeLoanFooter(tr("Exit"), this);
     m_pbexit = footer.exit;
     m_pbamortise = footer.report;
     m_pbclear = footer.clear;
@@ -302,9 +300,8 @@ QWidget* Tfrmmortgagecalculator::buildFooter() {
     connect(m_pbclear, &QPushButton::clicked, this, &Tfrmmortgagecalculator::pbclearClick);
     // Beside "Loan Report", shown with it once there is a loan. The strip has
     // no room for "and" spelled out.
-    m_pbbudget = LoanStyle::makeFooterButton(
-        QStringLiteral("pbbudget"), QStringLiteral("Budget && Loan"),
-        QStringLiteral("Set your budget against this loan"), footer.strip);
+    m_pbbudget = LoanStyle::makeFooterButton(QStringLiteral("pbbudget"), tr("Budget && Loan"),
+                                             tr("Set your budget against this loan"), footer.strip);
     m_pbbudget->hide();
     auto* strip = static_cast<QHBoxLayout*>(footer.strip->layout());
     strip->insertWidget(strip->indexOf(m_pbamortise), m_pbbudget);
@@ -315,11 +312,11 @@ QWidget* Tfrmmortgagecalculator::buildFooter() {
     // The strip has room for a picture alone; the hint and the name say it.
     m_pbstatement = LoanStyle::makeFooterButton(
         QStringLiteral("pbstatement"), QString(),
-        QStringLiteral("Check My Statement: each interest charge of your loan's statement "
-                       "against your loan's terms"),
+        tr("Check My Statement: each interest charge of your loan's statement "
+           "against your loan's terms"),
         footer.strip);
     m_pbstatement->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    m_pbstatement->setAccessibleName(QStringLiteral("Check My Statement"));
+    m_pbstatement->setAccessibleName(tr("Check My Statement"));
     m_pbstatement->setFixedWidth(m_pbstatement->iconSize().width() + 10);
     // Close beside "Exit", so the buttons on the right keep their widths.
     auto* left = new QHBoxLayout;
@@ -500,9 +497,8 @@ void Tfrmmortgagecalculator::pbbudgetClick() {
     loan.frequency = m_settledFrequency;
     loan.payment = Affordability::moneyText(m_terms.payment, m_services.regional);
     const Tfrmbudgetloan::Budget budget =
-        m_budgetSource
-            ? m_budgetSource()
-            : Tfrmbudgetloan::Budget{QStringLiteral("There is no budget to read"), {}, {}};
+        m_budgetSource ? m_budgetSource()
+                       : Tfrmbudgetloan::Budget{tr("There is no budget to read"), {}, {}};
     m_budgetLoan->setLoan(loan, budget);
     m_budgetLoan->exec();
 }
@@ -521,9 +517,9 @@ void Tfrmmortgagecalculator::showCoverage(const QList<int>& uncoveredRows, bool 
     if (!budgetKnown || !rowsShown) {
         m_lbmarks->clear();
     } else if (uncoveredRows.isEmpty()) {
-        m_lbmarks->setText(QStringLiteral("Your budget covers every new payment below"));
+        m_lbmarks->setText(tr("Your budget covers every new payment below"));
     } else {
-        m_lbmarks->setText(QStringLiteral("New payments your budget does not cover"));
+        m_lbmarks->setText(tr("New payments your budget does not cover"));
     }
     m_lbmarkcolour->setVisible(budgetKnown && !uncoveredRows.isEmpty());
 }

@@ -18,6 +18,7 @@
 
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -45,8 +46,8 @@ constexpr int kRateRows = 4;
 // lines about the account.
 constexpr int kPreviewRows = 12;
 
-const QString kFilter =
-    QStringLiteral("Statements (*.csv *.txt *.tsv *.ofx *.qfx *.qif);;All files (*)");
+const QString kFilter = QCoreApplication::translate(
+    "Tfrmstatementcheck", "Statements (*.csv *.txt *.tsv *.ofx *.qfx *.qif);;All files (*)");
 
 QLineEdit* settingBox(const QString& name, const QString& placeholder, QWidget* parent) {
     auto* box = new QLineEdit(parent);
@@ -103,10 +104,13 @@ QString chartWords(const ReplayResult& result, const RegionalSettings& regional)
             ++agree;
         }
     }
-    QString words =
-        QStringLiteral("Difference per Charge. Within tolerance: %1 charges").arg(agree);
-    words += flagged.isEmpty() ? QStringLiteral(". Flagged: none")
-                               : QStringLiteral(". Flagged: ") + flagged.join(QStringLiteral("; "));
+    QString words = QCoreApplication::translate(
+                        "Tfrmstatementcheck", "Difference per Charge. Within tolerance: %1 charges")
+                        .arg(agree);
+    words += flagged.isEmpty()
+                 ? QCoreApplication::translate("Tfrmstatementcheck", ". Flagged: none")
+                 : QCoreApplication::translate("Tfrmstatementcheck", ". Flagged: ") +
+                       flagged.join(QCoreApplication::translate("Tfrmstatementcheck", "; "));
     return words;
 }
 
@@ -115,16 +119,15 @@ QString chartWords(const ReplayResult& result, const RegionalSettings& regional)
 Tfrmstatementcheck::Tfrmstatementcheck(Services& services, QWidget* parent)
     : EscapeProofDialog(parent), m_services(services),
       m_model(new StatementChargesModel(services.regional, this)) {
-    QVBoxLayout* layout =
-        LoanStyle::setUpWindow(this, QStringLiteral("statementcheck"),
-                               QStringLiteral("Check My Statement"), QSize(1060, 640));
+    QVBoxLayout* layout = LoanStyle::setUpWindow(this, QStringLiteral("statementcheck"),
+                                                 tr("Check My Statement"), QSize(1060, 640));
     layout->addWidget(LoanStyle::makeIntroPanel(
         48,
-        {QStringLiteral("Choose your loan's statement and, if you have one, your offset "
-                        "account's, as your bank exports them (CSV, OFX or QIF), or drop the "
-                        "files here."),
-         QStringLiteral("Enter the loan's interest rate and each change of it, then click "
-                        "Check: each interest charge is set against what your terms give.")},
+        {tr("Choose your loan's statement and, if you have one, your offset "
+            "account's, as your bank exports them (CSV, OFX or QIF), or drop the "
+            "files here."),
+         tr("Enter the loan's interest rate and each change of it, then click "
+            "Check: each interest charge is set against what your terms give.")},
         this));
 
     auto* page = new QWidget(this);
@@ -138,17 +141,18 @@ Tfrmstatementcheck::Tfrmstatementcheck(Services& services, QWidget* parent)
     left->addWidget(buildFilesGroup(page));
     left->addWidget(buildRatesGroup(page));
     left->addWidget(buildSettingsGroup(page));
-    m_pbcheck = new QPushButton(QStringLiteral("Check"), page);
+    m_pbcheck = new QPushButton(tr("Check"), page);
     m_pbcheck->setObjectName(QStringLiteral("pbcheck"));
-    m_pbcheck->setToolTip(QStringLiteral("Replay the statements and check each interest charge"));
+    m_pbcheck->setToolTip(tr("Replay the statements and check each interest charge"));
     m_pbcheck->setFont(HouseStyle::formFont(true));
     m_pbcheck->setDefault(true);
     connect(m_pbcheck, &QPushButton::clicked, this, &Tfrmstatementcheck::pbcheckClick);
     left->addWidget(m_pbcheck);
     left->addStretch(1);
     auto* settings = new QWidget(page);
-    settings->setFixedWidth(kSettingsWidth);
     settings->setLayout(left);
+    // Wider only where the captions of a longer language need it.
+    settings->setFixedWidth(std::max(kSettingsWidth, settings->minimumSizeHint().width()));
     left->setContentsMargins(0, 0, 0, 0);
     columns->addWidget(settings);
     columns->addWidget(buildAnswer(page), 1);
@@ -158,40 +162,38 @@ Tfrmstatementcheck::Tfrmstatementcheck(Services& services, QWidget* parent)
     setAcceptDrops(true);
     setTabOrder();
     HouseStyle::frameKeyboardFocusIn(this);
-    clearAnswer(QStringLiteral("Choose your statements, enter the rate and click Check."));
+    clearAnswer(tr("Choose your statements, enter the rate and click Check."));
 }
 
 Tfrmstatementcheck::~Tfrmstatementcheck() = default;
 
 QWidget* Tfrmstatementcheck::buildFilesGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
-    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Statements"), parent, rows);
+    QFrame* group = LoanStyle::makeGroup(tr("Statements"), parent, rows);
     const auto fileRow = [&](const QString& caption, const QString& boxName,
                              const QString& buttonName, QLineEdit*& box, QPushButton*& button) {
         auto* row = new QWidget(group);
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(3);
-        box = settingBox(boxName, QStringLiteral("choose a file, or drop one here"), row);
+        box = settingBox(boxName, tr("choose a file, or drop one here"), row);
         box->setReadOnly(true);
         box->setAcceptDrops(false);
-        button = smallButton(buttonName, QStringLiteral("Choose..."),
-                             QStringLiteral("Choose the statement file"), row);
+        button = smallButton(buttonName, tr("Choose..."), tr("Choose the statement file"), row);
         h->addWidget(box, 1);
         h->addWidget(button);
         addSetting(rows, caption, row, group, box);
         return row;
     };
-    fileRow(QStringLiteral("Loan:"), QStringLiteral("edloanfile"), QStringLiteral("pbloanfile"),
-            m_edloanfile, m_pbloanfile);
-    m_pbloanfile->setAccessibleName(QStringLiteral("Choose the loan statement"));
-    m_offsetRow = fileRow(QStringLiteral("Offset:"), QStringLiteral("edoffsetfile"),
+    fileRow(tr("Loan:"), QStringLiteral("edloanfile"), QStringLiteral("pbloanfile"), m_edloanfile,
+            m_pbloanfile);
+    m_pbloanfile->setAccessibleName(tr("Choose the loan statement"));
+    m_offsetRow = fileRow(tr("Offset:"), QStringLiteral("edoffsetfile"),
                           QStringLiteral("pboffsetfile"), m_edoffsetfile, m_pboffsetfile);
-    m_pboffsetfile->setAccessibleName(QStringLiteral("Choose the offset account's statement"));
-    m_pbnooffset =
-        smallButton(QStringLiteral("pbnooffset"), QStringLiteral("Remove"),
-                    QStringLiteral("Check the loan without an offset account"), m_offsetRow);
-    m_pbnooffset->setAccessibleName(QStringLiteral("Remove the offset account's statement"));
+    m_pboffsetfile->setAccessibleName(tr("Choose the offset account's statement"));
+    m_pbnooffset = smallButton(QStringLiteral("pbnooffset"), tr("Remove"),
+                               tr("Check the loan without an offset account"), m_offsetRow);
+    m_pbnooffset->setAccessibleName(tr("Remove the offset account's statement"));
     m_offsetRow->layout()->addWidget(m_pbnooffset);
     m_pbnooffset->setEnabled(false);
     connect(m_pbloanfile, &QPushButton::clicked, this, &Tfrmstatementcheck::pbloanfileClick);
@@ -199,27 +201,26 @@ QWidget* Tfrmstatementcheck::buildFilesGroup(QWidget* parent) {
     connect(m_pbnooffset, &QPushButton::clicked, this, &Tfrmstatementcheck::pbnooffsetClick);
 
     m_cbpreset = settingList(QStringLiteral("cbpreset"), {}, group);
-    m_cbpreset->setToolTip(QStringLiteral("The columns kept for a bank whose CSV files do not "
-                                          "name them"));
+    m_cbpreset->setToolTip(tr("The columns kept for a bank whose CSV files do not "
+                              "name them"));
     connect(m_cbpreset, &QComboBox::currentIndexChanged, this, &Tfrmstatementcheck::cbpresetChange);
-    addSetting(rows, QStringLiteral("Bank's columns:"), m_cbpreset, group);
+    addSetting(rows, tr("Bank's columns:"), m_cbpreset, group);
     rows->setColumnStretch(1, 1);
     return group;
 }
 
 QWidget* Tfrmstatementcheck::buildRatesGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
-    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Interest Rates"), parent, rows);
-    m_boxes.rate = settingBox(QStringLiteral("edrate"), QStringLiteral("per cent a year"), group);
-    m_boxes.rate->setToolTip(QStringLiteral("The rate on the statement's first day, with up to "
-                                            "three decimals"));
-    addSetting(rows, QStringLiteral("Rate at the start (%):"), m_boxes.rate, group);
+    QFrame* group = LoanStyle::makeGroup(tr("Interest Rates"), parent, rows);
+    m_boxes.rate = settingBox(QStringLiteral("edrate"), tr("per cent a year"), group);
+    m_boxes.rate->setToolTip(tr("The rate on the statement's first day, with up to "
+                                "three decimals"));
+    addSetting(rows, tr("Rate at the start (%):"), m_boxes.rate, group);
 
     m_boxes.rateChanges = new QTableWidget(kRateRows, 2, group);
     QTableWidget* grid = m_boxes.rateChanges;
     grid->setObjectName(QStringLiteral("gridrates"));
-    grid->setHorizontalHeaderLabels(
-        {QStringLiteral("From (date)"), QStringLiteral("New Rate (%)")});
+    grid->setHorizontalHeaderLabels({tr("From (date)"), tr("New Rate (%)")});
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->horizontalHeader()->setFont(HouseStyle::formFont(true));
     grid->verticalHeader()->hide();
@@ -227,10 +228,10 @@ QWidget* Tfrmstatementcheck::buildRatesGroup(QWidget* parent) {
     grid->setFixedHeight(LoanStyle::kBoxHeight * (kRateRows + 1) + 4);
     grid->setTabKeyNavigation(true);
     letTabLeaveAtTheEnds(grid);
-    grid->setToolTip(QStringLiteral("Each change of the rate: the day the new rate starts, and "
-                                    "the new rate"));
+    grid->setToolTip(tr("Each change of the rate: the day the new rate starts, and "
+                        "the new rate"));
     connect(grid, &QTableWidget::itemChanged, this, &Tfrmstatementcheck::keepBlankRateRow);
-    QLabel* caption = LoanStyle::makeCaption(QStringLiteral("Changes of the rate:"), group);
+    QLabel* caption = LoanStyle::makeCaption(tr("Changes of the rate:"), group);
     Captions::names(caption, grid);
     const int r = rows->rowCount();
     rows->addWidget(caption, r, 0, 1, 2);
@@ -241,40 +242,35 @@ QWidget* Tfrmstatementcheck::buildRatesGroup(QWidget* parent) {
 
 QWidget* Tfrmstatementcheck::buildSettingsGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
-    QFrame* group = LoanStyle::makeGroup(QStringLiteral("Settings"), parent, rows);
-    m_boxes.dayCount = settingList(
-        QStringLiteral("cbdaycount"),
-        {QStringLiteral("365 days"), QStringLiteral("actual: 366 in a leap year")}, group);
-    addSetting(rows, QStringLiteral("Days in a year:"), m_boxes.dayCount, group);
-    m_boxes.dating = settingList(
-        QStringLiteral("cbdating"),
-        {QStringLiteral("the last day they cover"), QStringLiteral("the day after the period")},
-        group);
-    addSetting(rows, QStringLiteral("Interest lines dated:"), m_boxes.dating, group);
-    m_boxes.tolerance =
-        settingBox(QStringLiteral("edtolerance"), QStringLiteral("an amount"), group);
+    QFrame* group = LoanStyle::makeGroup(tr("Settings"), parent, rows);
+    m_boxes.dayCount = settingList(QStringLiteral("cbdaycount"),
+                                   {tr("365 days"), tr("actual: 366 in a leap year")}, group);
+    addSetting(rows, tr("Days in a year:"), m_boxes.dayCount, group);
+    m_boxes.dating =
+        settingList(QStringLiteral("cbdating"),
+                    {tr("the last day they cover"), tr("the day after the period")}, group);
+    addSetting(rows, tr("Interest lines dated:"), m_boxes.dating, group);
+    m_boxes.tolerance = settingBox(QStringLiteral("edtolerance"), tr("an amount"), group);
     m_boxes.tolerance->setText(defaultToleranceText(m_services.regional));
-    addSetting(rows, QStringLiteral("Flag differences over:"), m_boxes.tolerance, group);
-    m_boxes.from =
-        settingBox(QStringLiteral("edfrom"), QStringLiteral("the statement's own"), group);
-    m_boxes.from->setToolTip(QStringLiteral("The first day to replay; earlier lines are applied "
-                                            "before it"));
-    addSetting(rows, QStringLiteral("First day:"), m_boxes.from, group);
-    m_boxes.opening =
-        settingBox(QStringLiteral("edopening"), QStringLiteral("from the statement"), group);
-    m_boxes.opening->setToolTip(QStringLiteral("What was owed before the loan statement's first "
-                                               "line, when the statement shows no balances"));
-    addSetting(rows, QStringLiteral("Owed at the start:"), m_boxes.opening, group);
+    addSetting(rows, tr("Flag differences over:"), m_boxes.tolerance, group);
+    m_boxes.from = settingBox(QStringLiteral("edfrom"), tr("the statement's own"), group);
+    m_boxes.from->setToolTip(tr("The first day to replay; earlier lines are applied "
+                                "before it"));
+    addSetting(rows, tr("First day:"), m_boxes.from, group);
+    m_boxes.opening = settingBox(QStringLiteral("edopening"), tr("from the statement"), group);
+    m_boxes.opening->setToolTip(tr("What was owed before the loan statement's first "
+                                   "line, when the statement shows no balances"));
+    addSetting(rows, tr("Owed at the start:"), m_boxes.opening, group);
     m_boxes.offsetOpening =
-        settingBox(QStringLiteral("edoffsetopening"), QStringLiteral("from its statement"), group);
-    m_boxes.offsetOpening->setToolTip(QStringLiteral("What the offset account held before its "
-                                                     "statement's first line"));
-    addSetting(rows, QStringLiteral("Offset at the start:"), m_boxes.offsetOpening, group);
+        settingBox(QStringLiteral("edoffsetopening"), tr("from its statement"), group);
+    m_boxes.offsetOpening->setToolTip(tr("What the offset account held before its "
+                                         "statement's first line"));
+    addSetting(rows, tr("Offset at the start:"), m_boxes.offsetOpening, group);
     m_boxes.pattern = settingBox(QStringLiteral("edpattern"),
-                                 QStringLiteral("\"interest\", but not offset or refund"), group);
-    m_boxes.pattern->setToolTip(QStringLiteral("A regular expression the descriptions of the "
-                                               "interest lines match, in any case"));
-    addSetting(rows, QStringLiteral("Interest lines match:"), m_boxes.pattern, group);
+                                 tr("\"interest\", but not offset or refund"), group);
+    m_boxes.pattern->setToolTip(tr("A regular expression the descriptions of the "
+                                   "interest lines match, in any case"));
+    addSetting(rows, tr("Interest lines match:"), m_boxes.pattern, group);
     rows->setColumnStretch(1, 1);
     return group;
 }
@@ -284,9 +280,8 @@ QWidget* Tfrmstatementcheck::buildAnswer(QWidget* parent) {
     auto* column = new QVBoxLayout(answer);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    QLabel* heading =
-        LoanStyle::makeHeading(QStringLiteral("lbchargesheading"),
-                               QStringLiteral("Interest Charges against Your Terms"), answer);
+    QLabel* heading = LoanStyle::makeHeading(QStringLiteral("lbchargesheading"),
+                                             tr("Interest Charges against Your Terms"), answer);
     column->addWidget(heading);
     m_lbverdict = LoanStyle::makeValueLabel(QStringLiteral("lbverdict"), answer);
     QFont big = m_lbverdict->font();
@@ -300,7 +295,7 @@ QWidget* Tfrmstatementcheck::buildAnswer(QWidget* parent) {
     m_gridcharges->setModel(m_model);
     LoanGrid::setUp(m_gridcharges, {{70, 70, 34, 76, 76, 72, 76, 84, 104}, {5}});
     m_gridcharges->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_gridcharges->setAccessibleName(QStringLiteral("Interest charges"));
+    m_gridcharges->setAccessibleName(tr("Interest charges"));
     connect(m_gridcharges->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &Tfrmstatementcheck::showExplanation);
     column->addWidget(m_gridcharges, 1);
@@ -333,9 +328,9 @@ QWidget* Tfrmstatementcheck::buildAnswer(QWidget* parent) {
 
 QWidget* Tfrmstatementcheck::buildFooter() {
     const LoanStyle::BackPrintFooter footer = LoanStyle::makeBackPrintFooter(
-        {QStringLiteral("pbexit"), QStringLiteral("<< Back"), QStringLiteral("Back to the loan")},
-        {QStringLiteral("pbprint"), QStringLiteral("Print"),
-         QStringLiteral("Print the charges and what they were checked against")},
+        {QStringLiteral("pbexit"), tr("<< Back"), tr("Back to the loan")},
+        {QStringLiteral("pbprint"), tr("Print"),
+         tr("Print the charges and what they were checked against")},
         this);
     m_pbexit = footer.back;
     m_pbprint = footer.print;
@@ -385,7 +380,7 @@ void Tfrmstatementcheck::loadPresets(const QString& selected) {
     m_presets = read.presets;
     const QSignalBlocker quiet(m_cbpreset);
     m_cbpreset->clear();
-    m_cbpreset->addItem(QStringLiteral("as the file names them"));
+    m_cbpreset->addItem(tr("as the file names them"));
     for (const StatementPreset& preset : m_presets) {
         m_cbpreset->addItem(preset.name);
     }
@@ -435,8 +430,8 @@ void Tfrmstatementcheck::chooseFile(StatementAccount account) {
     const QString& known = fileOf(account).path.isEmpty() ? other.path : fileOf(account).path;
     const QString path = m_services.filePrompts.openFileName(
         this,
-        account == StatementAccount::Loan ? QStringLiteral("Choose the Loan Statement")
-                                          : QStringLiteral("Choose the Offset Account's Statement"),
+        account == StatementAccount::Loan ? tr("Choose the Loan Statement")
+                                          : tr("Choose the Offset Account's Statement"),
         known.isEmpty() ? QString() : QFileInfo(known).absolutePath(), kFilter);
     if (!path.isEmpty()) {
         takeStatement(account, path);
@@ -479,7 +474,7 @@ bool Tfrmstatementcheck::takeStatement(StatementAccount account, const QString& 
     }
     fileOf(account) = file;
     showFile(account);
-    clearAnswer(QStringLiteral("Click Check to set the charges against your terms."));
+    clearAnswer(tr("Click Check to set the charges against your terms."));
     return true;
 }
 
@@ -498,7 +493,7 @@ void Tfrmstatementcheck::pbnooffsetClick() {
     m_offset = {};
     showFile(StatementAccount::Offset);
     m_pboffsetfile->setFocus();
-    clearAnswer(QStringLiteral("Click Check to set the charges against your terms."));
+    clearAnswer(tr("Click Check to set the charges against your terms."));
 }
 
 void Tfrmstatementcheck::dragEnterEvent(QDragEnterEvent* event) {
@@ -557,7 +552,7 @@ StatementOptions Tfrmstatementcheck::optionsOf(const StatementFile& file,
 
 void Tfrmstatementcheck::pbcheckClick() {
     if (m_loan.path.isEmpty()) {
-        m_services.messages.error(QStringLiteral("Choose your loan's statement first."), this);
+        m_services.messages.error(tr("Choose your loan's statement first."), this);
         m_pbloanfile->setFocus();
         return;
     }
@@ -589,14 +584,12 @@ void Tfrmstatementcheck::pbcheckClick() {
     const RegionalSettings& regional = m_services.regional;
     const ReplayResult& r = check.result;
     const QList<QPair<QString, QString>> files{
-        {QStringLiteral("Loan statement"), QFileInfo(m_loan.path).fileName()},
-        {QStringLiteral("Offset account's statement"),
+        {tr("Loan statement"), QFileInfo(m_loan.path).fileName()},
+        {tr("Offset account's statement"),
          m_offset.path.isEmpty() ? QStringLiteral("none") : QFileInfo(m_offset.path).fileName()},
-        {QStringLiteral("First day replayed"), regional.shortDate(r.firstDay)},
-        {QStringLiteral("Owed before the first line"),
-         ReplayTexts::money(r.openingBalance, regional)},
-        {QStringLiteral("In the offset account then"),
-         ReplayTexts::money(r.offsetOpeningBalance, regional)}};
+        {tr("First day replayed"), regional.shortDate(r.firstDay)},
+        {tr("Owed before the first line"), ReplayTexts::money(r.openingBalance, regional)},
+        {tr("In the offset account then"), ReplayTexts::money(r.offsetOpeningBalance, regional)}};
     showAnswer(r, request.settings.tolerance, files + inputs.facts);
 }
 
@@ -668,7 +661,7 @@ StatementCheckReport::Content Tfrmstatementcheck::reportContent() const {
             content.explanations << regional.shortDate(charge.date) + QStringLiteral(": ") + why;
         }
     }
-    content.totals = {QStringLiteral("Total"),
+    content.totals = {tr("Total"),
                       QString(),
                       QString(),
                       ReplayTexts::money(r.totalCharged, regional),
@@ -678,7 +671,7 @@ StatementCheckReport::Content Tfrmstatementcheck::reportContent() const {
                       QString(),
                       QString()};
     if (r.flaggedCount > 0) {
-        content.legend = QStringLiteral("Shaded rows: charges that differ by more than %1.")
+        content.legend = tr("Shaded rows: charges that differ by more than %1.")
                              .arg(ReplayTexts::tolerance(m_answerTolerance, regional));
     }
     content.balances = m_lbbalances->text();

@@ -9,6 +9,7 @@
 #include "ui/WheelGuard.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -22,11 +23,14 @@
 namespace {
 
 // What a column may hold, in the order of CsvColumn.
-const QStringList& meaningNames() {
-    static const QStringList names{QStringLiteral("Skip"),        QStringLiteral("Date"),
-                                   QStringLiteral("Description"), QStringLiteral("Amount"),
-                                   QStringLiteral("Debit"),       QStringLiteral("Credit"),
-                                   QStringLiteral("Balance")};
+QStringList meaningNames() {
+    const QStringList names{QCoreApplication::translate("Tfrmstatementcolumns", "Skip"),
+                            QCoreApplication::translate("Tfrmstatementcolumns", "Date"),
+                            QCoreApplication::translate("Tfrmstatementcolumns", "Description"),
+                            QCoreApplication::translate("Tfrmstatementcolumns", "Amount"),
+                            QCoreApplication::translate("Tfrmstatementcolumns", "Debit"),
+                            QCoreApplication::translate("Tfrmstatementcolumns", "Credit"),
+                            QCoreApplication::translate("Tfrmstatementcolumns", "Balance")};
     return names;
 }
 
@@ -48,13 +52,12 @@ Tfrmstatementcolumns::Tfrmstatementcolumns(Services& services, const QString& fi
                                            const QString& interestPattern, QWidget* parent)
     : QDialog(parent), m_services(services), m_preview(preview),
       m_interestPattern(interestPattern) {
-    QVBoxLayout* layout =
-        LoanStyle::setUpWindow(this, QStringLiteral("statementcolumns"),
-                               QStringLiteral("Columns of the Statement"), QSize(600, 470));
+    QVBoxLayout* layout = LoanStyle::setUpWindow(this, QStringLiteral("statementcolumns"),
+                                                 tr("Columns of the Statement"), QSize(600, 470));
     layout->addWidget(LoanStyle::makeIntroPanel(
         48,
-        {QStringLiteral("\"%1\" has no line that names its columns.").arg(fileName),
-         QStringLiteral("Say what each column holds; the first lines of the file are below.")},
+        {tr("\"%1\" has no line that names its columns.").arg(fileName),
+         tr("Say what each column holds; the first lines of the file are below.")},
         this));
 
     auto* page = new QWidget(this);
@@ -75,18 +78,19 @@ Tfrmstatementcolumns::Tfrmstatementcolumns(Services& services, const QString& fi
     column->addWidget(buildPreview(page), 1);
 
     QGridLayout* rows = nullptr;
-    QFrame* reading = LoanStyle::makeGroup(QStringLiteral("Reading the File"), page, rows);
+    QFrame* reading = LoanStyle::makeGroup(tr("Reading the File"), page, rows);
     m_eddateformat = new QLineEdit(dateFormat, reading);
     m_eddateformat->setObjectName(QStringLiteral("eddateformat"));
-    m_eddateformat->setPlaceholderText(QStringLiteral("day first, or a format such as MM/dd/yyyy"));
+    m_eddateformat->setPlaceholderText(tr("day first, or a format such as MM/dd/yyyy"));
     m_edpreset = new QLineEdit(reading);
     m_edpreset->setObjectName(QStringLiteral("edpreset"));
-    m_edpreset->setPlaceholderText(QStringLiteral("a name such as your bank's, to use again"));
-    const std::pair<const char*, QLineEdit*> boxes[] = {{"Dates written as:", m_eddateformat},
-                                                        {"Keep as the preset:", m_edpreset}};
+    m_edpreset->setPlaceholderText(tr("a name such as your bank's, to use again"));
+    const std::pair<const char*, QLineEdit*> boxes[] = {
+        {QT_TR_NOOP("Dates written as:"), m_eddateformat},
+        {QT_TR_NOOP("Keep as the preset:"), m_edpreset}};
     for (const auto& [captionText, box] : boxes) {
         box->setFixedHeight(LoanStyle::kBoxHeight);
-        QLabel* caption = LoanStyle::makeCaption(QString::fromUtf8(captionText), reading);
+        QLabel* caption = LoanStyle::makeCaption(tr(captionText), reading);
         Captions::names(caption, box);
         const int r = rows->rowCount();
         rows->addWidget(caption, r, 0);
@@ -96,12 +100,10 @@ Tfrmstatementcolumns::Tfrmstatementcolumns(Services& services, const QString& fi
     column->addWidget(reading);
     layout->addWidget(page, 1);
 
-    const LoanStyle::BackPrintFooter footer =
-        LoanStyle::makeTwoButtonFooter({QStringLiteral("pbcancel"), QStringLiteral("Cancel"),
-                                        QStringLiteral("Leave the file unread")},
-                                       {QStringLiteral("pbok"), QStringLiteral("Use These Columns"),
-                                        QStringLiteral("Read the file with these columns")},
-                                       this);
+    const LoanStyle::BackPrintFooter footer = LoanStyle::makeTwoButtonFooter(
+        {QStringLiteral("pbcancel"), tr("Cancel"), tr("Leave the file unread")},
+        {QStringLiteral("pbok"), tr("Use These Columns"), tr("Read the file with these columns")},
+        this);
     m_pbcancel = footer.back;
     m_pbok = footer.print;
     connect(m_pbcancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -132,13 +134,13 @@ Tfrmstatementcolumns::Tfrmstatementcolumns(Services& services, const QString& fi
 QWidget* Tfrmstatementcolumns::buildChoices(QWidget* parent, int count,
                                             const QStringList& samples) {
     QGridLayout* rows = nullptr;
-    QFrame* group = LoanStyle::makeGroup(QStringLiteral("What Each Column Holds"), parent, rows);
+    QFrame* group = LoanStyle::makeGroup(tr("What Each Column Holds"), parent, rows);
     for (int i = 0; i < count; ++i) {
         const QString seen = sample(samples.value(i));
-        QLabel* caption = LoanStyle::makeCaption(
-            seen.isEmpty() ? QStringLiteral("Column %1:").arg(i + 1)
-                           : QStringLiteral("Column %1 (%2):").arg(i + 1).arg(seen),
-            group);
+        QLabel* caption =
+            LoanStyle::makeCaption(seen.isEmpty() ? tr("Column %1:").arg(i + 1)
+                                                  : tr("Column %1 (%2):").arg(i + 1).arg(seen),
+                                   group);
         auto* choice = new QComboBox(group);
         choice->setObjectName(QStringLiteral("cbcolumn%1").arg(i + 1));
         choice->addItems(meaningNames());
@@ -161,7 +163,7 @@ QWidget* Tfrmstatementcolumns::buildChoices(QWidget* parent, int count,
 
 QWidget* Tfrmstatementcolumns::buildPreview(QWidget* parent) {
     QGridLayout* rows = nullptr;
-    QFrame* group = LoanStyle::makeGroup(QStringLiteral("The File's First Lines"), parent, rows);
+    QFrame* group = LoanStyle::makeGroup(tr("The File's First Lines"), parent, rows);
     m_gridpreview = new QTableWidget(int(m_preview.rows.size()), int(m_choices.size()), group);
     m_gridpreview->setObjectName(QStringLiteral("gridpreview"));
     m_gridpreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -175,10 +177,10 @@ QWidget* Tfrmstatementcolumns::buildPreview(QWidget* parent) {
         for (int c = 0; c < fields.size() && c < m_gridpreview->columnCount(); ++c) {
             m_gridpreview->setItem(int(r), c, new QTableWidgetItem(fields.at(c)));
         }
-        lines << QStringLiteral("Line %1").arg(m_preview.lines[r]);
+        lines << tr("Line %1").arg(m_preview.lines[r]);
     }
     m_gridpreview->setVerticalHeaderLabels(lines);
-    m_gridpreview->setAccessibleName(QStringLiteral("The file's first lines"));
+    m_gridpreview->setAccessibleName(tr("The file's first lines"));
     rows->addWidget(m_gridpreview, 0, 0);
     return group;
 }

@@ -44,8 +44,8 @@ UpDownControl::UpDownControl(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::TabFocus);
     m_up = makeArrowButton(Qt::UpArrow, QStringLiteral("up"), this);
     m_down = makeArrowButton(Qt::DownArrow, QStringLiteral("down"), this);
-    m_up->setAccessibleName(QStringLiteral("Up"));
-    m_down->setAccessibleName(QStringLiteral("Down"));
+    m_up->setAccessibleName(tr("Up"));
+    m_down->setAccessibleName(tr("Down"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

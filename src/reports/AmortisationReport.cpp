@@ -5,6 +5,7 @@
 #include "reports/ReportCanvas.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 
 namespace AmortisationReport {
 
@@ -21,23 +22,27 @@ QDate anniversaryOf(const QDate& first, int years) {
 }
 
 QString notADateMessage(const QString& text) {
-    return QStringLiteral("'%1' is not a valid date").arg(text);
+    return QCoreApplication::translate("AmortisationReport", "'%1' is not a valid date").arg(text);
 }
 
 } // namespace
 
 QString title() {
-    return QStringLiteral("Amortisation Report");
+    return QCoreApplication::translate("AmortisationReport", "Amortisation Report");
 }
 
 ColumnSet columns() {
-    return {{1.0, 3.0, CellAlign::Left, QStringLiteral("Date")},
-            {4.0, 2.0, CellAlign::Left, QStringLiteral("Number")},
-            {6.0, 2.5, CellAlign::Right, QStringLiteral("Payment")},
-            {8.5, 2.5, CellAlign::Right, QStringLiteral("Offset")},
-            {11.0, 2.5, CellAlign::Right, QStringLiteral("Principal")},
-            {13.5, 2.5, CellAlign::Right, QStringLiteral("Interest")},
-            {16.0, 2.5, CellAlign::Right, QStringLiteral("Balance")}};
+    return {
+        {1.0, 3.0, CellAlign::Left, QCoreApplication::translate("AmortisationReport", "Date")},
+        {4.0, 2.0, CellAlign::Left, QCoreApplication::translate("AmortisationReport", "Number")},
+        {6.0, 2.5, CellAlign::Right, QCoreApplication::translate("AmortisationReport", "Payment")},
+        {8.5, 2.5, CellAlign::Right, QCoreApplication::translate("AmortisationReport", "Offset")},
+        {11.0, 2.5, CellAlign::Right,
+         QCoreApplication::translate("AmortisationReport", "Principal")},
+        {13.5, 2.5, CellAlign::Right,
+         QCoreApplication::translate("AmortisationReport", "Interest")},
+        {16.0, 2.5, CellAlign::Right,
+         QCoreApplication::translate("AmortisationReport", "Balance")}};
 }
 
 ScheduleRows rowsFromModel(const QAbstractItemModel& model) {

@@ -7,6 +7,7 @@
 #include "reports/ReportCanvas.h"
 #include "ui/HouseStyle.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -79,7 +80,8 @@ void Body::legend() {
         return;
     }
     if (m_content.uncoveredRows.isEmpty()) {
-        m_lines.sentence(QStringLiteral("Your budget covers every new payment in the table."));
+        m_lines.sentence(QCoreApplication::translate(
+            "BudgetLoanReport", "Your budget covers every new payment in the table."));
         return;
     }
     m_lines.use(
@@ -88,7 +90,8 @@ void Body::legend() {
     m_canvas.setCellShade(HouseStyle::shortfall);
     m_canvas.printCell(QString());
     m_canvas.setCellShade(QColor());
-    m_canvas.printCell(QStringLiteral("Shaded rows: new payments your budget does not cover"));
+    m_canvas.printCell(QCoreApplication::translate(
+        "BudgetLoanReport", "Shaded rows: new payments your budget does not cover"));
     m_lines.nextLine();
     m_lines.use(columns());
 }
@@ -99,43 +102,48 @@ void Body::print() {
     m_lines.use(columns());
     m_lines.nextLine();
 
-    m_lines.title(QStringLiteral("THIS LOAN"));
-    figure(QStringLiteral("Loan Amount"), m_content.amount);
-    figure(QStringLiteral("Annual Interest Rate"), m_content.rate);
-    figure(QStringLiteral("Loan Period"), m_content.period);
-    figure(QStringLiteral("Payment Frequency"), m_content.frequency);
-    figure(QStringLiteral("Payment Amount (P+I)"), m_content.payment);
+    m_lines.title(QCoreApplication::translate("BudgetLoanReport", "THIS LOAN"));
+    figure(QCoreApplication::translate("BudgetLoanReport", "Loan Amount"), m_content.amount);
+    figure(QCoreApplication::translate("BudgetLoanReport", "Annual Interest Rate"), m_content.rate);
+    figure(QCoreApplication::translate("BudgetLoanReport", "Loan Period"), m_content.period);
+    figure(QCoreApplication::translate("BudgetLoanReport", "Payment Frequency"),
+           m_content.frequency);
+    figure(QCoreApplication::translate("BudgetLoanReport", "Payment Amount (P+I)"),
+           m_content.payment);
     m_lines.nextLine();
 
-    m_lines.title(QStringLiteral("YOUR BUDGET"));
-    figure(QStringLiteral("Surplus per Year"),
+    m_lines.title(QCoreApplication::translate("BudgetLoanReport", "YOUR BUDGET"));
+    figure(QCoreApplication::translate("BudgetLoanReport", "Surplus per Year"),
            Affordability::moneyText(f.surplusPerYear, m_regional));
-    figure(QStringLiteral("Surplus per Payment"),
+    figure(QCoreApplication::translate("BudgetLoanReport", "Surplus per Payment"),
            Affordability::moneyText(f.surplusPerPayment, m_regional));
-    figure(QStringLiteral("My budget already includes this loan's repayments"),
-           m_content.includesLoan ? QStringLiteral("Yes") : QStringLiteral("No"));
-    figure(QStringLiteral("Available per Payment"),
+    figure(QCoreApplication::translate("BudgetLoanReport",
+                                       "My budget already includes this loan's repayments"),
+           m_content.includesLoan ? QCoreApplication::translate("BudgetLoanReport", "Yes")
+                                  : QCoreApplication::translate("BudgetLoanReport", "No"));
+    figure(QCoreApplication::translate("BudgetLoanReport", "Available per Payment"),
            Affordability::centsText(f.capacityCents, m_regional));
     m_lines.sentence(Affordability::carryText(f, m_regional));
     m_lines.nextLine();
 
-    m_lines.title(QStringLiteral("BORROWING POWER"));
-    figure(QStringLiteral("At today's rate, %1")
+    m_lines.title(QCoreApplication::translate("BudgetLoanReport", "BORROWING POWER"));
+    figure(QCoreApplication::translate("BudgetLoanReport", "At today's rate, %1")
                .arg(RateTextFormat(m_content.annualRatePercent, m_regional)),
            Affordability::borrowingText(f.borrowingAtRate, m_regional));
-    figure(QStringLiteral("Buffer on the Rate"),
-           QStringLiteral("%1 percentage points")
+    figure(QCoreApplication::translate("BudgetLoanReport", "Buffer on the Rate"),
+           QCoreApplication::translate("BudgetLoanReport", "%1 percentage points")
                .arg(MoneyDisplay::plain(f.bufferPoints, 5, 3, m_regional)));
-    figure(QStringLiteral("At the buffered rate, %1")
+    figure(QCoreApplication::translate("BudgetLoanReport", "At the buffered rate, %1")
                .arg(RateTextFormat(f.bufferedRatePercent, m_regional)),
            Affordability::borrowingText(f.borrowingAtBufferedRate, m_regional));
     m_lines.nextLine();
 
-    m_lines.title(QStringLiteral("RATE RISES"));
+    m_lines.title(QCoreApplication::translate("BudgetLoanReport", "RATE RISES"));
     m_lines.sentence(Affordability::toleranceText(f, m_regional));
     m_lines.nextLine();
 
-    m_lines.title(QStringLiteral("LOAN REPAYMENTS AFTER INTEREST RATE MOVEMENTS"));
+    m_lines.title(QCoreApplication::translate("BudgetLoanReport",
+                                              "LOAN REPAYMENTS AFTER INTEREST RATE MOVEMENTS"));
     rateTable();
     legend();
 }
@@ -143,12 +151,14 @@ void Body::print() {
 } // namespace
 
 QString title() {
-    return QStringLiteral("Budget and Loan");
+    return QCoreApplication::translate("BudgetLoanReport", "Budget and Loan");
 }
 
 ColumnSet columns() {
-    return {{1.0, 13.0, CellAlign::Left, QStringLiteral("Description")},
-            {14.0, 6.0, CellAlign::Right, QStringLiteral("Figure")}};
+    return {
+        {1.0, 13.0, CellAlign::Left,
+         QCoreApplication::translate("BudgetLoanReport", "Description")},
+        {14.0, 6.0, CellAlign::Right, QCoreApplication::translate("BudgetLoanReport", "Figure")}};
 }
 
 void printBody(ReportCanvas& canvas, const Content& content, const RegionalSettings& regional) {

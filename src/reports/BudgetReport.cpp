@@ -9,6 +9,7 @@
 #include "reports/ReportAbandoned.h"
 #include "reports/ReportCanvas.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace BudgetReport {
@@ -21,7 +22,8 @@ constexpr int kLinesForTheEnd = 4;
 const QString kArial = QStringLiteral("Arial");
 
 QString tooLarge() {
-    return QStringLiteral("A total of the Budget Summary Report is too large to be held");
+    return QCoreApplication::translate(
+        "BudgetReport", "A total of the Budget Summary Report is too large to be held");
 }
 
 Money sum(Money a, Money b) {
@@ -57,7 +59,7 @@ QString earnerTitle(const QString& firstName) {
             c = QChar(c.unicode() - u'a' + u'A');
         }
     }
-    return upper + QStringLiteral("'S INCOME");
+    return QCoreApplication::translate("BudgetReport", "%1'S INCOME").arg(upper);
 }
 
 class Body {
@@ -126,7 +128,7 @@ Money Body::entryRun(SectionId section) {
     Money total;
     Money subtotal;
     std::optional<QString> remembered;
-    const QString totalText = QStringLiteral("Total");
+    const QString totalText = QCoreApplication::translate("BudgetReport", "Total");
     for (const Row& row : m_sheet.section(section).rows()) {
         const QString& amountText = row[Column::Amount];
         if (amountText.isEmpty()) {
@@ -160,7 +162,7 @@ Money Body::entryRun(SectionId section) {
 }
 
 void Body::print() {
-    const QString totalText = QStringLiteral("Total");
+    const QString totalText = QCoreApplication::translate("BudgetReport", "Total");
     m_canvas.advance();
 
     title(earnerTitle(m_details.firstName));
@@ -185,21 +187,22 @@ void Body::print() {
     Money additional;
     if (hasAmounts(m_sheet.section(SectionId::Income))) {
         m_canvas.advance();
-        title(QStringLiteral("ADDITIONAL INCOME"));
+        title(QCoreApplication::translate("BudgetReport", "ADDITIONAL INCOME"));
         m_canvas.advance();
         additional = entryRun(SectionId::Income);
     }
     m_canvas.advance();
     const Money income = sum(wages, additional);
-    boldLine(QStringLiteral("Total Income"), QString(), income);
+    boldLine(QCoreApplication::translate("BudgetReport", "Total Income"), QString(), income);
 
     struct Spending {
         SectionId section;
         QString title;
     };
-    const Spending spendings[] = {{SectionId::Expense, QStringLiteral("EXPENSES")},
-                                  {SectionId::LongTerm, QStringLiteral("LONG TERM")},
-                                  {SectionId::Savings, QStringLiteral("Savings")}};
+    const Spending spendings[] = {
+        {SectionId::Expense, QCoreApplication::translate("BudgetReport", "EXPENSES")},
+        {SectionId::LongTerm, QCoreApplication::translate("BudgetReport", "LONG TERM")},
+        {SectionId::Savings, QCoreApplication::translate("BudgetReport", "Savings")}};
     Money expenses;
     for (const Spending& spending : spendings) {
         if (!hasAmounts(m_sheet.section(spending.section))) {
@@ -211,11 +214,12 @@ void Body::print() {
         expenses = sum(expenses, entryRun(spending.section));
     }
     m_canvas.advance();
-    boldLine(QStringLiteral("Total Expenses"), QString(), expenses);
+    boldLine(QCoreApplication::translate("BudgetReport", "Total Expenses"), QString(), expenses);
     breakIfShort();
 
     m_canvas.advance(2);
-    boldLine(QStringLiteral("Budget Surplus"), QString(), difference(income, expenses));
+    boldLine(QCoreApplication::translate("BudgetReport", "Budget Surplus"), QString(),
+             difference(income, expenses));
     m_canvas.advance();
     breakIfShort();
 }
@@ -223,13 +227,13 @@ void Body::print() {
 } // namespace
 
 QString title() {
-    return QStringLiteral("Budget Summary Report");
+    return QCoreApplication::translate("BudgetReport", "Budget Summary Report");
 }
 
 ColumnSet columns(const BudgetDetails& details) {
-    return {{1.0, 5.0, CellAlign::Left, QStringLiteral("Category")},
-            {6.0, 6.0, CellAlign::Left, QStringLiteral("Description")},
-            {12.0, 4.0, CellAlign::Right, QStringLiteral("Per Annum")},
+    return {{1.0, 5.0, CellAlign::Left, QCoreApplication::translate("BudgetReport", "Category")},
+            {6.0, 6.0, CellAlign::Left, QCoreApplication::translate("BudgetReport", "Description")},
+            {12.0, 4.0, CellAlign::Right, QCoreApplication::translate("BudgetReport", "Per Annum")},
             {16.0, 4.0, CellAlign::Right, details.payFrequency}};
 }
 

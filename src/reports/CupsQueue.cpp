@@ -1,5 +1,6 @@
 #include "reports/CupsQueue.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -150,22 +151,26 @@ QString lastRefusal(const QString& queue) {
     // did not find, carries the system's error: ask what became of them.
     if (status != IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS && status != IPP_STATUS_ERROR_NOT_FOUND) {
         if (!answers()) {
-            return QStringLiteral("the printing service cannot be reached");
+            return QCoreApplication::translate("CupsQueue",
+                                               "the printing service cannot be reached");
         }
         cups_dest_t* dest =
             c.cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
         if (dest == nullptr) {
-            return QStringLiteral("the printer \"%1\" is not installed").arg(queue);
+            return QCoreApplication::translate("CupsQueue", "the printer \"%1\" is not installed")
+                .arg(queue);
         }
         c.cupsFreeDests(1, dest);
     }
     switch (status) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-        return QStringLiteral("the printer \"%1\" is not accepting jobs").arg(queue);
+        return QCoreApplication::translate("CupsQueue", "the printer \"%1\" is not accepting jobs")
+            .arg(queue);
     case IPP_STATUS_ERROR_NOT_FOUND:
-        return QStringLiteral("the printer \"%1\" is not installed").arg(queue);
+        return QCoreApplication::translate("CupsQueue", "the printer \"%1\" is not installed")
+            .arg(queue);
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return QStringLiteral("the printing service cannot be reached");
+        return QCoreApplication::translate("CupsQueue", "the printing service cannot be reached");
     default:
         return said;
     }
@@ -180,7 +185,9 @@ bool serviceAnswers() {
 QString submit(const QPrinter& printer, const QString& title, const QByteArray& pdf) {
     const Library& c = cups();
     if (!c.error.isEmpty()) {
-        return QStringLiteral("the printing service's library cannot be loaded: %1").arg(c.error);
+        return QCoreApplication::translate("CupsQueue",
+                                           "the printing service's library cannot be loaded: %1")
+            .arg(c.error);
     }
     // The queue's name, without the instance of its settings.
     const QString queue = printer.printerName().section(QLatin1Char('/'), 0, 0);

@@ -2,6 +2,7 @@
 
 #include "reports/ReportCanvas.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -49,7 +50,9 @@ void PageFrame::header(ReportCanvas& canvas) {
     const double middle = canvas.pageWidth() / 2;
     canvas.printCentred(m_content.dateText, middle);
     canvas.advance();
-    canvas.printCentred(QStringLiteral("Page: ") + QString::number(canvas.pageNumber()), middle);
+    canvas.printCentred(QCoreApplication::translate("PageFrame", "Page: ") +
+                            QString::number(canvas.pageNumber()),
+                        middle);
     canvas.advance(3);
 
     canvas.setFont(kArial, kLarge);
@@ -91,5 +94,6 @@ void PageFrame::footer(ReportCanvas& canvas) {
         return;
     }
     canvas.advance(2);
-    canvas.printCentred(QStringLiteral("End of Report"), canvas.pageWidth() / 2);
+    canvas.printCentred(QCoreApplication::translate("PageFrame", "End of Report"),
+                        canvas.pageWidth() / 2);
 }

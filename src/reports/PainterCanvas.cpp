@@ -3,13 +3,15 @@
 #include "reports/RecordedReport.h"
 #include "reports/ReportAbandoned.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPrinter>
 
 namespace {
 
 QString cannotPaintMessage() {
-    return QStringLiteral("The report cannot be printed: the printer or file is not available");
+    return QCoreApplication::translate(
+        "PainterCanvas", "The report cannot be printed: the printer or file is not available");
 }
 
 // A print job stopped by the user sends nothing to the printer.
@@ -90,9 +92,12 @@ namespace {
 
 QString noPageAskedForMessage(int pageCount, const QPageRanges& pages) {
     const QString count =
-        pageCount == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pageCount);
-    return QStringLiteral("Nothing was printed: the pages asked for (%1) are not in the report, "
-                          "which has %2.")
+        pageCount == 1 ? QCoreApplication::translate("PainterCanvas", "1 page")
+                       : QCoreApplication::translate("PainterCanvas", "%1 pages").arg(pageCount);
+    return QCoreApplication::translate(
+               "PainterCanvas",
+               "Nothing was printed: the pages asked for (%1) are not in the report, "
+               "which has %2.")
         .arg(pages.toString(), count);
 }
 

@@ -1,5 +1,6 @@
 #include "reports/PlatformPrompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -7,9 +8,10 @@
 ReportPrompts platformReportPrompts() {
     ReportPrompts prompts;
     prompts.pdfFileName = [](QWidget* parent, const QString& suggestedPath) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Report as PDF"),
-                                            suggestedPath, QStringLiteral("PDF files (*.pdf)"),
-                                            nullptr, QFileDialog::DontConfirmOverwrite);
+        return QFileDialog::getSaveFileName(
+            parent, QCoreApplication::translate("PlatformPrompts", "Save Report as PDF"),
+            suggestedPath, QCoreApplication::translate("PlatformPrompts", "PDF files (*.pdf)"),
+            nullptr, QFileDialog::DontConfirmOverwrite);
     };
     prompts.printerSetup = [](QWidget* parent, QPrinter& printer, int pageCount) {
         QPrintDialog dialog(&printer, parent);

@@ -12,12 +12,12 @@
 #include <algorithm>
 
 PreviewPageBar::PreviewPageBar(QWidget* parent) : QWidget(parent) {
-    m_first = previewButton(QStringLiteral("&First"), "pbfirst", this);
-    m_previous = previewButton(QStringLiteral("&Previous"), "pbprevious", this);
-    m_next = previewButton(QStringLiteral("&Next"), "pbnext", this);
-    m_last = previewButton(QStringLiteral("&Last"), "pblast", this);
+    m_first = previewButton(tr("&First"), "pbfirst", this);
+    m_previous = previewButton(tr("&Previous"), "pbprevious", this);
+    m_next = previewButton(tr("&Next"), "pbnext", this);
+    m_last = previewButton(tr("&Last"), "pblast", this);
 
-    auto* caption = new QLabel(QStringLiteral("P&age"), this);
+    auto* caption = new QLabel(tr("P&age"), this);
     caption->setObjectName(QStringLiteral("lbpage"));
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("edpage"));
@@ -58,7 +58,7 @@ void PreviewPageBar::setPage(int page, int count) {
     m_pages = count;
     m_field->setText(QString::number(page));
     m_field->setEnabled(count > 1);
-    m_count->setText(QStringLiteral("of %1").arg(count));
+    m_count->setText(tr("of %1").arg(count));
     m_first->setEnabled(page > 1);
     m_previous->setEnabled(page > 1);
     m_next->setEnabled(page < count);

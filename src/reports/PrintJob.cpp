@@ -4,6 +4,7 @@
 #include "reports/RecordedReport.h"
 #include "reports/ReportAbandoned.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 #if DAWNPATH_WITH_CUPS
@@ -17,7 +18,8 @@ namespace {
 
 ReportOutcome notPrinted(const QString& reason) {
     return {ReportOutcome::Status::Failed,
-            QStringLiteral("The report was not printed: %1.").arg(reason), 0};
+            QCoreApplication::translate("PrintJob", "The report was not printed: %1.").arg(reason),
+            0};
 }
 
 // Qt's own printing, where it talks to the printer itself: the painter's
@@ -26,7 +28,9 @@ void paintOnPrinter(const RecordedReport& report, QPrinter& printer, const QPage
                     const std::function<void(int)>& pageStarted) {
     paintRecordedReport(report, printer, pages, pageStarted);
     if (printer.printerState() == QPrinter::Error) {
-        throw ReportAbandoned{notPrinted(QStringLiteral("the printer reported an error")).message};
+        throw ReportAbandoned{
+            notPrinted(QCoreApplication::translate("PrintJob", "the printer reported an error"))
+                .message};
     }
 }
 

@@ -1,5 +1,6 @@
 #include "reports/PrintService.h"
 
+#include <QCoreApplication>
 #include <QPrinterInfo>
 
 #if DAWNPATH_WITH_CUPS
@@ -19,10 +20,11 @@ PrintService PrintService::now() {
 
 QString PrintService::problem() const {
     if (!reachable) {
-        return QStringLiteral("The printing service cannot be reached");
+        return QCoreApplication::translate("PrintService",
+                                           "The printing service cannot be reached");
     }
     if (printers.isEmpty()) {
-        return QStringLiteral("No printer is installed");
+        return QCoreApplication::translate("PrintService", "No printer is installed");
     }
     return QString();
 }

@@ -82,16 +82,16 @@ ReportDialog::ReportDialog(Services& services, const ReportDialogLayout& layout,
         m_graph->hide();
     }
     if (layout.anniversaryOption) {
-        m_anniversary = optionBox(QStringLiteral("cbanniversary"),
-                                  QStringLiteral("Print Loan Anniversaries Only ?"),
-                                  kAnniversaryPosition, this);
+        m_anniversary =
+            optionBox(QStringLiteral("cbanniversary"), tr("Print Loan Anniversaries Only ?"),
+                      kAnniversaryPosition, this);
     }
 
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setObjectName(QStringLiteral("pbok"));
     m_ok->setGeometry(kOkGeometry);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancel = new QPushButton(tr("&Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("pbcancel"));
     m_cancel->setGeometry(kCancelGeometry);
 

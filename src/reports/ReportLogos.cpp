@@ -3,6 +3,7 @@
 #include "budget/DataFileNames.h"
 #include "common/DataDirectory.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 namespace ReportLogos {
@@ -17,13 +18,15 @@ SponsorLogo readSponsor(const DataDirectory& dataDir) {
     const auto path = dataDir.find(name);
     if (!path) {
         const QString expected = QDir(dataDir.path()).filePath(name);
-        return {QImage(),
-                QStringLiteral("Cannot open file \"%1\". The file does not exist.").arg(expected)};
+        return {QImage(), QCoreApplication::translate(
+                              "ReportLogos", "Cannot open file \"%1\". The file does not exist.")
+                              .arg(expected)};
     }
     QImageReader reader(*path);
     QImage image = reader.read();
     if (image.isNull()) {
-        return {QImage(), QStringLiteral("The picture in \"%1\" is not a valid bitmap (%2).")
+        return {QImage(), QCoreApplication::translate(
+                              "ReportLogos", "The picture in \"%1\" is not a valid bitmap (%2).")
                               .arg(*path, reader.errorString())};
     }
     return {image, QString()};

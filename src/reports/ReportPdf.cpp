@@ -7,6 +7,7 @@
 #include "reports/ReportAbandoned.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPdfWriter>
 
@@ -17,7 +18,8 @@ namespace {
 using Paint = std::function<ReportOutcome(QPdfWriter&)>;
 
 QString cannotWrite(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot write the file \"%1\": %2").arg(path, reason);
+    return QCoreApplication::translate("ReportPdf", "Cannot write the file \"%1\": %2")
+        .arg(path, reason);
 }
 
 void prepare(QPdfWriter& writer, const QPageLayout& layout, const QString& title) {
@@ -79,7 +81,8 @@ ReportOutcome toFile(const QString& path, const QPageLayout& layout, const Paint
     }
     if (kind != FileKind::Kind::Regular && kind != FileKind::Kind::Missing) {
         return {ReportOutcome::Status::Failed,
-                cannotWrite(path, QStringLiteral("it is %1, not a file, a pipe or a terminal.")
+                cannotWrite(path, QCoreApplication::translate(
+                                      "ReportPdf", "it is %1, not a file, a pipe or a terminal.")
                                       .arg(FileKind::describe(kind))),
                 0};
     }
@@ -120,7 +123,7 @@ ReportOutcome paintRecorded(QPdfWriter& writer, const RecordedReport& report,
 } // namespace
 
 QString documentTitle() {
-    return QStringLiteral("Fiscora Report");
+    return QCoreApplication::translate("ReportPdf", "Fiscora Report");
 }
 
 ReportOutcome write(const QString& path, const QPageSize& paper, PageFrame& frame,

@@ -26,14 +26,14 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
       m_messages(messages), m_suggestedPdfPath(suggestedPdfPath),
       m_jobName(ReportPdf::documentTitle()) {
     setObjectName(QStringLiteral("reportpreview"));
-    setWindowTitle(QStringLiteral("Report Preview"));
+    setWindowTitle(tr("Report Preview"));
     setModal(true);
     resize(640, 480);
 
     // Made first, so the pages have the focus from the start: the arrow keys scroll them.
     m_preview = new ReportPageView(m_report, this);
     m_preview->setObjectName(QStringLiteral("preview"));
-    m_preview->setAccessibleName(QStringLiteral("Report pages"));
+    m_preview->setAccessibleName(tr("Report pages"));
     switch (zoom) {
     case ReportSetup::PreviewZoom::Standard:
         m_preview->setZoomFactor(kZoom);
@@ -46,20 +46,20 @@ ReportPreviewDialog::ReportPreviewDialog(const RecordedReport& report, QPrinter&
         break;
     }
 
-    QPushButton* print = previewButton(QStringLiteral("Print…"), "pbprint", this);
+    QPushButton* print = previewButton(tr("Print…"), "pbprint", this);
     // As in the set-up step: without a printer, saving a PDF is the way out.
     const PrintService service = PrintService::now();
     print->setEnabled(service.canPrint());
     print->setToolTip(service.problem());
-    QPushButton* savePdf = previewButton(QStringLiteral("Save as PDF…"), "pbsavepdf", this);
-    QPushButton* zoomIn = previewButton(QStringLiteral("Zoom &In"), "pbzoomin", this);
-    QPushButton* zoomOut = previewButton(QStringLiteral("Zoom &Out"), "pbzoomout", this);
-    m_pageWidth = previewButton(QStringLiteral("Page &Width"), "pbpagewidth", this);
-    m_wholePage = previewButton(QStringLiteral("W&hole Page"), "pbwholepage", this);
+    QPushButton* savePdf = previewButton(tr("Save as PDF…"), "pbsavepdf", this);
+    QPushButton* zoomIn = previewButton(tr("Zoom &In"), "pbzoomin", this);
+    QPushButton* zoomOut = previewButton(tr("Zoom &Out"), "pbzoomout", this);
+    m_pageWidth = previewButton(tr("Page &Width"), "pbpagewidth", this);
+    m_wholePage = previewButton(tr("W&hole Page"), "pbwholepage", this);
     for (QPushButton* fit : {m_pageWidth, m_wholePage}) {
         fit->setCheckable(true);
     }
-    QPushButton* close = previewButton(QStringLiteral("&Close"), "pbclose", this);
+    QPushButton* close = previewButton(tr("&Close"), "pbclose", this);
     m_pageBar = new PreviewPageBar(this);
     m_pageBar->setObjectName(QStringLiteral("pagebar"));
 

@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -27,7 +28,9 @@ bool confirmReplace(MessageSeam& messages, const QString& path, QWidget* parent)
     }
     return messages.askYesNo(
         MessageKind::Confirmation,
-        QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(path),
+        QCoreApplication::translate("ReportSetupDialog",
+                                    "The file \"%1\" already exists. Do you want to replace it?")
+            .arg(path),
         parent);
 }
 
@@ -42,14 +45,14 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
     : QDialog(parent), m_printer(printer), m_prompts(prompts), m_messages(messages),
       m_pageCount(std::move(pageCount)) {
     setObjectName(QStringLiteral("reportsetup"));
-    setWindowTitle(QStringLiteral("Report Setup"));
+    setWindowTitle(tr("Report Setup"));
 
-    auto* destination = new QGroupBox(QStringLiteral("Send the report to"), this);
-    m_preview = new QRadioButton(QStringLiteral("&Preview"), destination);
+    auto* destination = new QGroupBox(tr("Send the report to"), this);
+    m_preview = new QRadioButton(tr("&Preview"), destination);
     m_preview->setObjectName(QStringLiteral("rbpreview"));
-    m_toPrinter = new QRadioButton(QStringLiteral("P&rinter"), destination);
+    m_toPrinter = new QRadioButton(tr("P&rinter"), destination);
     m_toPrinter->setObjectName(QStringLiteral("rbprinter"));
-    m_pdf = new QRadioButton(QStringLiteral("PDF &file"), destination);
+    m_pdf = new QRadioButton(tr("PDF &file"), destination);
     m_pdf->setObjectName(QStringLiteral("rbpdf"));
     auto* group = new QButtonGroup(this);
     for (QRadioButton* button : {m_preview, m_toPrinter, m_pdf}) {
@@ -59,8 +62,8 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
         new QLineEdit(initial.pdfPath.isEmpty() ? suggestedPdfPath : initial.pdfPath, destination);
     m_pdfPath->setObjectName(QStringLiteral("edpdffile"));
     m_pdfPath->setMinimumWidth(260);
-    m_pdfPath->setAccessibleName(QStringLiteral("PDF file name"));
-    m_browse = new QPushButton(QStringLiteral("&Browse…"), destination);
+    m_pdfPath->setAccessibleName(tr("PDF file name"));
+    m_browse = new QPushButton(tr("&Browse…"), destination);
     m_browse->setObjectName(QStringLiteral("pbbrowse"));
 
     auto* pdfRow = new QHBoxLayout;
@@ -74,7 +77,7 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
 
     m_printerName = new QLabel(this);
     m_printerName->setObjectName(QStringLiteral("lbprinter"));
-    m_printerSetup = new QPushButton(QStringLiteral("Printer &Set-up…"), this);
+    m_printerSetup = new QPushButton(tr("Printer &Set-up…"), this);
     m_printerSetup->setObjectName(QStringLiteral("pbprintersetup"));
     m_printerSetup->setMinimumWidth(
         m_printerSetup->fontMetrics().horizontalAdvance(m_printerSetup->text()) + 24);
@@ -82,8 +85,8 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
     m_paper->setObjectName(QStringLiteral("lbpaper"));
     m_orientation = new QComboBox(this);
     m_orientation->setObjectName(QStringLiteral("cborientation"));
-    m_orientation->setAccessibleName(QStringLiteral("Orientation"));
-    m_orientation->addItems({QStringLiteral("Portrait"), QStringLiteral("Landscape")});
+    m_orientation->setAccessibleName(tr("Orientation"));
+    m_orientation->addItems({tr("Portrait"), tr("Landscape")});
     m_pages = new QLabel(this);
     m_pages->setObjectName(QStringLiteral("lbpages"));
     m_copies = new QSpinBox(this);
@@ -94,8 +97,8 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
 
     m_previewZoom = new QComboBox(this);
     m_previewZoom->setObjectName(QStringLiteral("cbpreviewzoom"));
-    m_previewZoom->addItems({QStringLiteral("Open at 77.1%"), QStringLiteral("Open at page width"),
-                             QStringLiteral("Open at whole page")});
+    m_previewZoom->addItems(
+        {tr("Open at 77.1%"), tr("Open at page width"), tr("Open at whole page")});
     m_previewZoom->setCurrentIndex(static_cast<int>(initial.previewZoom));
 
     auto* printerRow = new QHBoxLayout;
@@ -105,11 +108,11 @@ ReportSetupDialog::ReportSetupDialog(QPrinter& printer, const ReportPrompts& pro
     paperRow->addWidget(m_paper, 1);
     paperRow->addWidget(m_orientation);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Printer:"), printerRow);
-    form->addRow(QStringLiteral("Paper:"), paperRow);
-    form->addRow(QStringLiteral("Pages:"), m_pages);
-    form->addRow(QStringLiteral("Copies:"), m_copies);
-    form->addRow(QStringLiteral("Preview:"), m_previewZoom);
+    form->addRow(tr("Printer:"), printerRow);
+    form->addRow(tr("Paper:"), paperRow);
+    form->addRow(tr("Pages:"), m_pages);
+    form->addRow(tr("Copies:"), m_copies);
+    form->addRow(tr("Preview:"), m_previewZoom);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("pbsetupok"));
@@ -162,7 +165,7 @@ void ReportSetupDialog::checkPrinters() {
     } else if (service.printers.contains(m_printer.printerName())) {
         m_printerName->setText(m_printer.printerName());
     } else {
-        m_printerName->setText(QStringLiteral("None chosen: choose one in the set-up"));
+        m_printerName->setText(tr("None chosen: choose one in the set-up"));
     }
     m_printerSetup->setEnabled(m_canPrint);
     if (!m_canPrint && m_toPrinter->isChecked()) {
@@ -175,7 +178,7 @@ void ReportSetupDialog::showPaper() {
     m_paper->setText(layout.pageSize().name());
     m_orientation->setCurrentIndex(layout.orientation() == QPageLayout::Landscape ? 1 : 0);
     const QPageRanges pages = pagesAskedFor(m_printer);
-    m_pages->setText(pages.isEmpty() ? QStringLiteral("All") : pages.toString());
+    m_pages->setText(pages.isEmpty() ? tr("All") : pages.toString());
 }
 
 void ReportSetupDialog::cborientationChange() {

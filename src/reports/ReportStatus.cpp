@@ -8,9 +8,9 @@
 
 ReportStatus::ReportStatus(Mode mode, QWidget* parent) : QProgressDialog(parent), m_mode(mode) {
     setObjectName(QStringLiteral("reportstatus"));
-    setWindowTitle(QStringLiteral("Report Status"));
+    setWindowTitle(tr("Report Status"));
     setWindowModality(Qt::ApplicationModal);
-    setCancelButtonText(QStringLiteral("Cancel"));
+    setCancelButtonText(tr("Cancel"));
     // The dialog's own bar, named so a reader says what is in progress.
     auto* bar = new QProgressBar(this);
     bar->setAccessibleName(windowTitle());
@@ -25,8 +25,8 @@ ReportStatus::ReportStatus(Mode mode, QWidget* parent) : QProgressDialog(parent)
 }
 
 QString ReportStatus::text(Mode mode, int page) {
-    const QString pattern = mode == Mode::Generating ? QStringLiteral("Generating page %p")
-                                                     : QStringLiteral("Printing page %p");
+    const QString pattern =
+        mode == Mode::Generating ? tr("Generating page %p") : tr("Printing page %p");
     return QString(pattern).replace(QStringLiteral("%p"), QString::number(page));
 }
 

@@ -4,6 +4,8 @@
 #include "reports/ReportCanvas.h"
 #include "ui/HouseStyle.h"
 
+#include <QCoreApplication>
+
 namespace StatementCheckReport {
 
 namespace {
@@ -23,12 +25,14 @@ constexpr ChargeColumn kChargeColumns[] = {
 } // namespace
 
 QString title() {
-    return QStringLiteral("Statement Check");
+    return QCoreApplication::translate("StatementCheckReport", "Statement Check");
 }
 
 ColumnSet columns() {
-    return {{1.0, 7.0, CellAlign::Left, QStringLiteral("Description")},
-            {8.0, 12.0, CellAlign::Left, QStringLiteral("Detail")}};
+    return {{1.0, 7.0, CellAlign::Left,
+             QCoreApplication::translate("StatementCheckReport", "Description")},
+            {8.0, 12.0, CellAlign::Left,
+             QCoreApplication::translate("StatementCheckReport", "Detail")}};
 }
 
 ColumnSet chargeColumns(const QStringList& headings) {
@@ -46,17 +50,17 @@ void printBody(ReportCanvas& canvas, const Content& content) {
     lines.use(columns());
     lines.nextLine();
 
-    lines.title(QStringLiteral("STATEMENTS AND TERMS"));
+    lines.title(QCoreApplication::translate("StatementCheckReport", "STATEMENTS AND TERMS"));
     for (const auto& [what, which] : content.facts) {
         lines.cells({what, which});
     }
     lines.nextLine();
 
-    lines.title(QStringLiteral("THE ANSWER"));
+    lines.title(QCoreApplication::translate("StatementCheckReport", "THE ANSWER"));
     lines.sentence(content.verdict);
     lines.nextLine();
 
-    lines.title(QStringLiteral("INTEREST CHARGES"));
+    lines.title(QCoreApplication::translate("StatementCheckReport", "INTEREST CHARGES"));
     lines.beginTable(chargeColumns(content.headings));
     for (const Row& row : content.rows) {
         canvas.setCellShade(row.flagged ? HouseStyle::shortfall : QColor());
@@ -77,11 +81,12 @@ void printBody(ReportCanvas& canvas, const Content& content) {
     }
     lines.nextLine();
 
-    lines.title(QStringLiteral("BALANCES"));
+    lines.title(QCoreApplication::translate("StatementCheckReport", "BALANCES"));
     lines.sentence(content.balances);
     if (!content.explanations.isEmpty()) {
         lines.nextLine();
-        lines.title(QStringLiteral("THE CHARGES WORTH A LOOK"));
+        lines.title(
+            QCoreApplication::translate("StatementCheckReport", "THE CHARGES WORTH A LOOK"));
         for (const QString& explanation : content.explanations) {
             lines.sentence(explanation);
         }

@@ -10,9 +10,9 @@ Tprintamortisationreport::Tprintamortisationreport(Services& services,
                                                    const QDate& firstPaymentDate,
                                                    const ReportChart& loanChart, QWidget* parent)
     : ReportDialog(services,
-                   {.caption = QStringLiteral("Print Amortisation Report"),
+                   {.caption = tr("Print Amortisation Report"),
                     .graphPosition = QPoint(90, 17),
-                    .graphCaption = QStringLiteral("Print Amortisation Graph on Report ?"),
+                    .graphCaption = tr("Print Amortisation Graph on Report ?"),
                     .anniversaryOption = true},
                    parent),
       m_schedule(schedule), m_firstPaymentDate(firstPaymentDate), m_chart(loanChart) {

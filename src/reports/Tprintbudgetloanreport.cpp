@@ -5,10 +5,8 @@
 Tprintbudgetloanreport::Tprintbudgetloanreport(Services& services,
                                                const BudgetLoanReport::Content& content,
                                                const QString& nameLine, QWidget* parent)
-    : ReportDialog(
-          services,
-          {.caption = QStringLiteral("Print Budget and Loan Report"), .graphOption = false},
-          parent),
+    : ReportDialog(services, {.caption = tr("Print Budget and Loan Report"), .graphOption = false},
+                   parent),
       m_content(content), m_nameLine(nameLine) {
     setObjectName(QStringLiteral("printbudgetloanreport"));
 }

@@ -9,9 +9,9 @@ Tprinteasybudgetsummary::Tprinteasybudgetsummary(Services& services, const Budge
                                                  const QString& nameLine,
                                                  const ReportChart& summaryChart, QWidget* parent)
     : ReportDialog(services,
-                   {.caption = QStringLiteral("Print Budget Summary Report"),
+                   {.caption = tr("Print Budget Summary Report"),
                     .graphPosition = QPoint(90, 44),
-                    .graphCaption = QStringLiteral("Print Summary Graph on Report ?")},
+                    .graphCaption = tr("Print Summary Graph on Report ?")},
                    parent),
       m_sheet(sheet), m_details(details), m_nameLine(nameLine), m_chart(summaryChart) {
     setObjectName(QStringLiteral("printeasybudgetsummary"));

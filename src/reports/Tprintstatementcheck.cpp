@@ -4,9 +4,9 @@ Tprintstatementcheck::Tprintstatementcheck(Services& services,
                                            const StatementCheckReport::Content& content,
                                            const ReportChart& differenceChart, QWidget* parent)
     : ReportDialog(services,
-                   {.caption = QStringLiteral("Print Statement Check Report"),
+                   {.caption = tr("Print Statement Check Report"),
                     .graphPosition = QPoint(90, 44),
-                    .graphCaption = QStringLiteral("Print Difference Graph on Report ?")},
+                    .graphCaption = tr("Print Difference Graph on Report ?")},
                    parent),
       m_content(content), m_chart(differenceChart) {
     setObjectName(QStringLiteral("printstatementcheck"));

@@ -1,5 +1,6 @@
 #include "statement/CsvColumns.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <utility>
 
@@ -139,15 +140,17 @@ CsvLayout::Made CsvLayout::from(const std::vector<CsvColumn>& columns) {
         }
     }
     if (layout.date < 0) {
-        return {std::nullopt, QStringLiteral("The columns name no date column.")};
+        return {std::nullopt,
+                QCoreApplication::translate("CsvColumns", "The columns name no date column.")};
     }
     if (layout.amount >= 0) {
         layout.debit = -1; // one signed amount is enough
         layout.credit = -1;
     } else if (layout.debit < 0 || layout.credit < 0) {
         return {std::nullopt,
-                QStringLiteral("The columns name neither an amount column nor a debit and a "
-                               "credit column.")};
+                QCoreApplication::translate(
+                    "CsvColumns", "The columns name neither an amount column nor a debit and a "
+                                  "credit column.")};
     }
     return {std::move(layout), QString()};
 }
@@ -169,8 +172,10 @@ CsvLayout::Made parseColumnList(const QString& list) {
         }
         if (found == nullptr) {
             return {std::nullopt,
-                    QStringLiteral("\"%1\" is not a column: use date, description, amount, debit, "
-                                   "credit, balance or skip.")
+                    QCoreApplication::translate(
+                        "CsvColumns",
+                        "\"%1\" is not a column: use date, description, amount, debit, "
+                        "credit, balance or skip.")
                         .arg(word.trimmed())};
         }
         columns.push_back(found->column);
@@ -181,12 +186,14 @@ CsvLayout::Made parseColumnList(const QString& list) {
         balances += found->column == CsvColumn::Balance ? 1 : 0;
     }
     if (dates > 1 || amounts > 1 || debits > 1 || credits > 1 || balances > 1) {
-        return {std::nullopt, QStringLiteral("The columns name date, amount, debit, credit or "
-                                             "balance more than once.")};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "CsvColumns", "The columns name date, amount, debit, credit or "
+                                                "balance more than once.")};
     }
     if (amounts > 0 && debits + credits > 0) {
-        return {std::nullopt, QStringLiteral("The columns name an amount column and a debit or "
-                                             "credit column; give one or the other.")};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "CsvColumns", "The columns name an amount column and a debit or "
+                                                "credit column; give one or the other.")};
     }
     return CsvLayout::from(columns);
 }

@@ -5,6 +5,7 @@
 #include "statement/PendingLines.h"
 #include "statement/StatementFinish.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 namespace {
@@ -13,9 +14,10 @@ namespace {
 constexpr int kMaxLinesBeforeHeader = 20;
 
 QString noHeaderReason() {
-    return QStringLiteral("the file has no header line that names its columns; give the "
-                          "columns in the order of the file (for example "
-                          "date,description,amount,balance).");
+    return QCoreApplication::translate(
+        "CsvStatement", "the file has no header line that names its columns; give the "
+                        "columns in the order of the file (for example "
+                        "date,description,amount,balance).");
 }
 
 // A debit and a credit column as one amount, a credit positive; the sign
@@ -107,13 +109,13 @@ QString CsvReader::take(const CsvRecords& records) {
     const CsvLayout& layout = *m_layout;
     const QStringView dateText = records.field(layout.date);
     if (dateText.isEmpty()) {
-        return QStringLiteral("the date is missing.");
+        return QCoreApplication::translate("CsvStatement", "the date is missing.");
     }
     PendingLine line;
     line.line = records.line();
     line.date = dateOf(dateText);
     if (!line.date.readsAs(DateOrder::DayFirst) && !line.date.readsAs(DateOrder::MonthFirst)) {
-        return QStringLiteral("\"%1\" is not a date.").arg(dateText);
+        return QCoreApplication::translate("CsvStatement", "\"%1\" is not a date.").arg(dateText);
     }
     for (const int column : layout.descriptions) {
         const QStringView part = records.field(column);
@@ -127,24 +129,26 @@ QString CsvReader::take(const CsvRecords& records) {
     if (layout.amount >= 0) {
         line.amount = readAmount(records.field(layout.amount));
         if (unreadable(line.amount)) {
-            return QStringLiteral("\"%1\" is not an amount.").arg(records.field(layout.amount));
+            return QCoreApplication::translate("CsvStatement", "\"%1\" is not an amount.")
+                .arg(records.field(layout.amount));
         }
     } else {
         const AmountReading debit = readAmount(records.field(layout.debit));
         const AmountReading credit = readAmount(records.field(layout.credit));
         if (unreadable(debit) || unreadable(credit)) {
-            return QStringLiteral("\"%1\" is not an amount.")
+            return QCoreApplication::translate("CsvStatement", "\"%1\" is not an amount.")
                 .arg(records.field(unreadable(debit) ? layout.debit : layout.credit));
         }
         line.amount = debitAndCredit(debit, credit);
     }
     if (line.amount.empty) {
-        return QStringLiteral("the amount is missing.");
+        return QCoreApplication::translate("CsvStatement", "the amount is missing.");
     }
     if (layout.balance >= 0) {
         line.balance = readAmount(records.field(layout.balance));
         if (unreadable(line.balance)) {
-            return QStringLiteral("\"%1\" is not a balance.").arg(records.field(layout.balance));
+            return QCoreApplication::translate("CsvStatement", "\"%1\" is not a balance.")
+                .arg(records.field(layout.balance));
         }
     }
     if (layout.account >= 0) {
@@ -153,17 +157,19 @@ QString CsvReader::take(const CsvRecords& records) {
             m_account = account.toString();
             m_accountLine = line.line;
         } else if (account != m_account) {
-            return QStringLiteral("the account \"%1\" is not line %2's account \"%3\": the "
-                                  "file mixes two accounts. Export each account to a file of "
-                                  "its own.")
+            return QCoreApplication::translate(
+                       "CsvStatement", "the account \"%1\" is not line %2's account \"%3\": the "
+                                       "file mixes two accounts. Export each account to a file of "
+                                       "its own.")
                 .arg(account)
                 .arg(m_accountLine)
                 .arg(m_account);
         }
     }
     if (m_pending.size() >= size_t(kMaxStatementLines)) {
-        return QStringLiteral("the file holds more than %1 transactions, more than any "
-                              "statement; export a shorter period.")
+        return QCoreApplication::translate(
+                   "CsvStatement", "the file holds more than %1 transactions, more than any "
+                                   "statement; export a shorter period.")
             .arg(kMaxStatementLines);
     }
     m_pending.add(std::move(line));
@@ -195,8 +201,9 @@ StatementRead CsvReader::read() {
         }
         if (step == CsvRecords::Step::Unclosed) {
             return StatementRead::refused(
-                records.line(), QStringLiteral("a quoted field starts here and is not closed "
-                                               "before the end of the file."));
+                records.line(), QCoreApplication::translate(
+                                    "CsvStatement", "a quoted field starts here and is not closed "
+                                                    "before the end of the file."));
         }
         if (step == CsvRecords::Step::Binary) {
             return StatementRead::refused(records.line(), nulReason());
@@ -232,11 +239,13 @@ StatementRead CsvReader::read() {
         }
     }
     if (!m_layout) {
-        return StatementRead::refused(0, firstLine == 0 ? QStringLiteral("The file is empty.")
-                                         : m_options.columns
-                                             ? QStringLiteral("The file holds no transactions.")
-                                             : QStringLiteral("The file holds no transactions: ") +
-                                                   noHeaderReason());
+        return StatementRead::refused(
+            0,
+            firstLine == 0 ? QCoreApplication::translate("CsvStatement", "The file is empty.")
+            : m_options.columns
+                ? QCoreApplication::translate("CsvStatement", "The file holds no transactions.")
+                : QCoreApplication::translate("CsvStatement", "The file holds no transactions: ") +
+                      noHeaderReason());
     }
     PendingLines::Resolved resolved = m_pending.resolve();
     if (resolved.failure) {
@@ -257,8 +266,10 @@ StatementRead CsvReader::read() {
     request.statement.lines = std::move(resolved.lines);
     request.account = m_options.account;
     request.pattern = m_options.interest;
-    request.interestSource = QStringLiteral("no description matches the interest pattern \"%1\"")
-                                 .arg(m_options.interest.text());
+    request.interestSource =
+        QCoreApplication::translate("CsvStatement",
+                                    "no description matches the interest pattern \"%1\"")
+            .arg(m_options.interest.text());
     return finishStatement(std::move(request));
 }
 

@@ -1,5 +1,7 @@
 #include "statement/InterestPattern.h"
 
+#include <QCoreApplication>
+
 InterestPattern::InterestPattern() : InterestPattern(defaultText()) {}
 
 InterestPattern::InterestPattern(const QString& text)
@@ -15,8 +17,9 @@ QString InterestPattern::defaultText() {
 InterestPattern::Made InterestPattern::make(const QString& text) {
     InterestPattern pattern(text.isEmpty() ? defaultText() : text);
     if (!pattern.m_expression.isValid()) {
-        return {std::nullopt, QStringLiteral("The interest pattern \"%1\" is no regular "
-                                             "expression: %2 (at character %3).")
+        return {std::nullopt, QCoreApplication::translate(
+                                  "InterestPattern", "The interest pattern \"%1\" is no regular "
+                                                     "expression: %2 (at character %3).")
                                   .arg(text, pattern.m_expression.errorString())
                                   .arg(pattern.m_expression.patternErrorOffset() + 1)};
     }

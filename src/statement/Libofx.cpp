@@ -2,6 +2,7 @@
 
 #include "statement/StderrCapture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <libofx/libofx.h>
@@ -51,7 +52,7 @@ int onStatus(const OfxStatusData data, void* run) {
     if (data.severity_valid && data.severity == OfxStatusData::ERROR && r->serverError.isEmpty()) {
         r->serverError = data.server_message_valid ? fromLibrary(data.server_message)
                          : data.code_valid         ? fromLibrary(data.description)
-                                                   : QStringLiteral("an error");
+                                           : QCoreApplication::translate("Libofx", "an error");
     }
     return 0;
 }

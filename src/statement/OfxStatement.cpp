@@ -5,6 +5,7 @@
 #include "statement/StatementAmount.h"
 #include "statement/StatementFinish.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -31,16 +32,20 @@ struct Cents {
 
 Cents exactCents(const QString& written, std::optional<double> read, const QString& what) {
     if (written.isEmpty() || !read) {
-        return {std::nullopt, QStringLiteral("the %1 is missing.").arg(what)};
+        return {std::nullopt,
+                QCoreApplication::translate("OfxStatement", "the %1 is missing.").arg(what)};
     }
     const std::optional<std::int64_t> cents = readOfxAmount(written);
     if (!cents) {
-        return {std::nullopt, QStringLiteral("\"%1\" is not an OFX amount (digits with a point "
-                                             "or a comma before at most two decimals).")
-                                  .arg(written)};
+        return {std::nullopt,
+                QCoreApplication::translate("OfxStatement",
+                                            "\"%1\" is not an OFX amount (digits with a point "
+                                            "or a comma before at most two decimals).")
+                    .arg(written)};
     }
     if (!std::isfinite(*read) || std::fabs(*read * 100.0 - double(*cents)) > 0.5) {
-        return {std::nullopt, QStringLiteral("the OFX library reads the %1 \"%2\" as %3.")
+        return {std::nullopt, QCoreApplication::translate(
+                                  "OfxStatement", "the OFX library reads the %1 \"%2\" as %3.")
                                   .arg(what, written)
                                   .arg(*read, 0, 'f', 2)};
     }
@@ -60,25 +65,30 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
                                const StatementOptions& options) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         return StatementRead::refused(
-            0, QStringLiteral("The OFX file is written in UTF-16, which the OFX library does not "
-                              "read. Export it again in UTF-8, or as CSV."));
+            0,
+            QCoreApplication::translate(
+                "OfxStatement", "The OFX file is written in UTF-16, which the OFX library does not "
+                                "read. Export it again in UTF-8, or as CSV."));
     }
     const OfxScan scan = scanOfx(bytes);
     if (scan.nulLine > 0) {
         return StatementRead::refused(scan.nulLine, nulReason());
     }
     if (scan.investmentLine > 0) {
-        return StatementRead::refused(scan.investmentLine,
-                                      QStringLiteral("an investment statement starts here; only "
-                                                     "bank and loan accounts can be checked."));
+        return StatementRead::refused(
+            scan.investmentLine,
+            QCoreApplication::translate("OfxStatement", "an investment statement starts here; only "
+                                                        "bank and loan accounts can be checked."));
     }
     if (scan.transactions.size() > size_t(kMaxOfxTransactions)) {
         return StatementRead::refused(
-            0, QStringLiteral("The file holds %1 transactions; the OFX library takes minutes "
-                              "over more than %2. Export a shorter period, or the statement as "
-                              "CSV.")
-                   .arg(scan.transactions.size())
-                   .arg(kMaxOfxTransactions));
+            0,
+            QCoreApplication::translate(
+                "OfxStatement", "The file holds %1 transactions; the OFX library takes minutes "
+                                "over more than %2. Export a shorter period, or the statement as "
+                                "CSV.")
+                .arg(scan.transactions.size())
+                .arg(kMaxOfxTransactions));
     }
     const LibofxRun run = runLibofx(path);
     if (run.status != 0) {
@@ -87,10 +97,12 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
                        ? run.complaintLine + scan.ofxLine - 1
                        : run.complaintLine;
         line = line <= scan.lines ? line : 0;
-        QString reason =
-            run.complaint.isEmpty()
-                ? QStringLiteral("the OFX library cannot read the file.")
-                : QStringLiteral("the OFX library cannot read the file: %1").arg(run.complaint);
+        QString reason = run.complaint.isEmpty()
+                             ? QCoreApplication::translate("OfxStatement",
+                                                           "the OFX library cannot read the file.")
+                             : QCoreApplication::translate(
+                                   "OfxStatement", "the OFX library cannot read the file: %1")
+                                   .arg(run.complaint);
         if (line == 0) {
             reason[0] = reason[0].toUpper();
         }
@@ -98,12 +110,14 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
     }
     if (!run.serverError.isEmpty()) {
         return StatementRead::refused(
-            0, QStringLiteral("The statement reports an error: %1").arg(run.serverError));
+            0, QCoreApplication::translate("OfxStatement", "The statement reports an error: %1")
+                   .arg(run.serverError));
     }
     if (run.transactions.size() != scan.transactions.size()) {
         return StatementRead::refused(
-            0, QStringLiteral("The OFX library reads %1 transactions where the file has %2 "
-                              "<STMTTRN> elements.")
+            0, QCoreApplication::translate(
+                   "OfxStatement", "The OFX library reads %1 transactions where the file has %2 "
+                                   "<STMTTRN> elements.")
                    .arg(run.transactions.size())
                    .arg(scan.transactions.size()));
     }
@@ -116,10 +130,12 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
         const OfxScan::Transaction& written = scan.transactions[i];
         if (t.account != run.transactions.front().account) {
             return StatementRead::refused(
-                written.line, QStringLiteral("this transaction is of account %1, those before of "
-                                             "account %2: the file mixes two accounts. Export "
-                                             "each account to a file of its own.")
-                                  .arg(t.account, run.transactions.front().account));
+                written.line,
+                QCoreApplication::translate("OfxStatement",
+                                            "this transaction is of account %1, those before of "
+                                            "account %2: the file mixes two accounts. Export "
+                                            "each account to a file of its own.")
+                    .arg(t.account, run.transactions.front().account));
         }
         StatementLine line;
         line.line = written.line;
@@ -128,10 +144,13 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
             return StatementRead::refused(
                 written.line,
                 written.posted.isEmpty()
-                    ? QStringLiteral("the date posted (DTPOSTED) is missing.")
-                    : QStringLiteral("\"%1\" is not an OFX date.").arg(written.posted));
+                    ? QCoreApplication::translate("OfxStatement",
+                                                  "the date posted (DTPOSTED) is missing.")
+                    : QCoreApplication::translate("OfxStatement", "\"%1\" is not an OFX date.")
+                          .arg(written.posted));
         }
-        const Cents amount = exactCents(written.amount, t.amount, QStringLiteral("amount"));
+        const Cents amount = exactCents(written.amount, t.amount,
+                                        QCoreApplication::translate("OfxStatement", "amount"));
         if (!amount.value) {
             return StatementRead::refused(written.line, amount.reason);
         }
@@ -144,8 +163,9 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
     for (const LibofxRun::Statement& s : run.statements) {
         if (s.account != run.statements.front().account) {
             return StatementRead::refused(
-                0, QStringLiteral("The file holds the statements of two accounts, %1 and %2. "
-                                  "Export each account to a file of its own.")
+                0, QCoreApplication::translate(
+                       "OfxStatement", "The file holds the statements of two accounts, %1 and %2. "
+                                       "Export each account to a file of its own.")
                        .arg(run.statements.front().account, s.account));
         }
     }
@@ -156,7 +176,8 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
         }
         if (s.ledger) {
             const Cents ledger =
-                exactCents(scan.ledger, s.ledger, QStringLiteral("ledger balance"));
+                exactCents(scan.ledger, s.ledger,
+                           QCoreApplication::translate("OfxStatement", "ledger balance"));
             if (!ledger.value) {
                 return StatementRead::refused(0, ledger.reason);
             }
@@ -173,8 +194,10 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
     request.pattern = options.interest;
     request.interestMarked = anyInt;
     request.interestSource =
-        QStringLiteral("no transaction is of type INT, and no name or memo matches the interest "
-                       "pattern \"%1\"")
+        QCoreApplication::translate(
+            "OfxStatement",
+            "no transaction is of type INT, and no name or memo matches the interest "
+            "pattern \"%1\"")
             .arg(options.interest.text());
     return finishStatement(std::move(request));
 }

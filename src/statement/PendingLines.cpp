@@ -2,6 +2,7 @@
 
 #include "statement/StatementOptions.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
@@ -76,14 +77,20 @@ PendingLines::Resolved PendingLines::resolve() {
 QString failureReason(const PendingLines::Failure& failure, const QString& text) {
     switch (failure.field) {
     case PendingLines::Failure::Field::Date:
-        return QStringLiteral("\"%1\" is not a date read %2, as the file's other dates are.")
-            .arg(text, failure.order == DateOrder::DayFirst ? QStringLiteral("day first")
-                                                            : QStringLiteral("month first"));
+        return QCoreApplication::translate(
+                   "PendingLines", "\"%1\" is not a date read %2, as the file's other dates are.")
+            .arg(text, failure.order == DateOrder::DayFirst
+                           ? QCoreApplication::translate("PendingLines", "day first")
+                           : QCoreApplication::translate("PendingLines", "month first"));
     case PendingLines::Failure::Field::Amount:
-        return QStringLiteral("\"%1\" is not an amount written as the file's other amounts are.")
+        return QCoreApplication::translate(
+                   "PendingLines",
+                   "\"%1\" is not an amount written as the file's other amounts are.")
             .arg(text);
     case PendingLines::Failure::Field::Balance:
-        return QStringLiteral("\"%1\" is not a balance written as the file's other amounts are.")
+        return QCoreApplication::translate(
+                   "PendingLines",
+                   "\"%1\" is not a balance written as the file's other amounts are.")
             .arg(text);
     }
     return QString();

@@ -4,6 +4,8 @@
 #include "statement/PendingLines.h"
 #include "statement/StatementFinish.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 enum class Section { None, Transactions, AccountList, OtherList };
@@ -59,9 +61,10 @@ QString QifReader::header(QStringView text, int lineNo) {
                              type.compare(u"Oth L", Qt::CaseInsensitive) == 0;
         if (account) {
             if (m_transactionsSeen) {
-                return QStringLiteral("a second account's transactions start here (the first "
-                                      "start at line %1): the file mixes two accounts. Export "
-                                      "each account to a file of its own.")
+                return QCoreApplication::translate(
+                           "QifStatement", "a second account's transactions start here (the first "
+                                           "start at line %1): the file mixes two accounts. Export "
+                                           "each account to a file of its own.")
                     .arg(m_typeLine);
             }
             m_section = Section::Transactions;
@@ -72,8 +75,9 @@ QString QifReader::header(QStringView text, int lineNo) {
             m_section = Section::OtherList;
             return QString();
         }
-        return QStringLiteral("\"%1\" is not a bank or loan account; the statement must be of "
-                              "!Type:Bank or !Type:Oth L.")
+        return QCoreApplication::translate(
+                   "QifStatement", "\"%1\" is not a bank or loan account; the statement must be of "
+                                   "!Type:Bank or !Type:Oth L.")
             .arg(text);
     }
     if (text.startsWith(u"!Account", Qt::CaseInsensitive)) {
@@ -84,7 +88,8 @@ QString QifReader::header(QStringView text, int lineNo) {
         text.startsWith(u"!Clear:", Qt::CaseInsensitive)) {
         return QString();
     }
-    return QStringLiteral("\"%1\" is not a QIF header line.").arg(text);
+    return QCoreApplication::translate("QifStatement", "\"%1\" is not a QIF header line.")
+        .arg(text);
 }
 
 StatementError QifReader::field(QChar code, QStringView value, int lineNo) {
@@ -94,17 +99,20 @@ StatementError QifReader::field(QChar code, QStringView value, int lineNo) {
     switch (code.unicode()) {
     case 'D':
         if (m_open.dated) {
-            return {lineNo,
-                    QStringLiteral("a second date in one transaction (the transaction from line "
-                                   "%1 has no ^ line to end it).")
-                        .arg(m_open.line)};
+            return {lineNo, QCoreApplication::translate(
+                                "QifStatement",
+                                "a second date in one transaction (the transaction from line "
+                                "%1 has no ^ line to end it).")
+                                .arg(m_open.line)};
         }
         m_open.pending.date = m_options.dateFormat.isEmpty()
                                   ? WrittenDate::read(value)
                                   : WrittenDate::read(value, m_options.dateFormat);
         if (!m_open.pending.date.readsAs(DateOrder::DayFirst) &&
             !m_open.pending.date.readsAs(DateOrder::MonthFirst)) {
-            return {lineNo, QStringLiteral("\"%1\" is not a date.").arg(value)};
+            return {
+                lineNo,
+                QCoreApplication::translate("QifStatement", "\"%1\" is not a date.").arg(value)};
         }
         m_open.dated = true;
         return {};
@@ -112,10 +120,12 @@ StatementError QifReader::field(QChar code, QStringView value, int lineNo) {
     case 'U': {
         const AmountReading reading = readAmount(value);
         if (reading.empty) {
-            return {lineNo, QStringLiteral("the amount is missing.")};
+            return {lineNo, QCoreApplication::translate("QifStatement", "the amount is missing.")};
         }
         if (!reading.point && !reading.comma) {
-            return {lineNo, QStringLiteral("\"%1\" is not an amount.").arg(value)};
+            return {
+                lineNo,
+                QCoreApplication::translate("QifStatement", "\"%1\" is not an amount.").arg(value)};
         }
         (code == QLatin1Char('T') ? m_open.t : m_open.u) = reading;
         return {};
@@ -142,15 +152,19 @@ StatementError QifReader::close() {
         return {};
     }
     if (!open.dated) {
-        return {open.line, QStringLiteral("the transaction has no date (no D line).")};
+        return {open.line, QCoreApplication::translate("QifStatement",
+                                                       "the transaction has no date (no D line).")};
     }
     if (open.t.empty && open.u.empty) {
-        return {open.line, QStringLiteral("the amount is missing (no T or U line).")};
+        return {open.line, QCoreApplication::translate("QifStatement",
+                                                       "the amount is missing (no T or U line).")};
     }
     if (m_pending.size() >= size_t(kMaxStatementLines)) {
-        return {open.line, QStringLiteral("the file holds more than %1 transactions, more than "
-                                          "any statement; export a shorter period.")
-                               .arg(kMaxStatementLines)};
+        return {open.line,
+                QCoreApplication::translate("QifStatement",
+                                            "the file holds more than %1 transactions, more than "
+                                            "any statement; export a shorter period.")
+                    .arg(kMaxStatementLines)};
     }
     PendingLine& pending = open.pending;
     pending.line = open.line;
@@ -208,22 +222,25 @@ StatementRead QifReader::read() {
         } else if (m_section == Section::Transactions) {
             error = field(line.front(), line.sliced(1), lineNo);
         } else if (m_section == Section::None) {
-            error = {lineNo, QStringLiteral("a transaction line before the !Type:Bank or "
-                                            "!Type:Oth L line.")};
+            error = {lineNo, QCoreApplication::translate(
+                                 "QifStatement", "a transaction line before the !Type:Bank or "
+                                                 "!Type:Oth L line.")};
         }
         if (!error.reason.isEmpty()) {
             return {std::nullopt, error};
         }
     }
     if (!any) {
-        return StatementRead::refused(0, QStringLiteral("The file is empty."));
+        return StatementRead::refused(
+            0, QCoreApplication::translate("QifStatement", "The file is empty."));
     }
     if (const StatementError error = close(); !error.reason.isEmpty()) {
         return {std::nullopt, error};
     }
     if (m_typeLine == 0) {
         return StatementRead::refused(
-            0, QStringLiteral("The file has no !Type:Bank or !Type:Oth L line."));
+            0, QCoreApplication::translate("QifStatement",
+                                           "The file has no !Type:Bank or !Type:Oth L line."));
     }
     PendingLines::Resolved resolved = m_pending.resolve();
     if (resolved.failure) {
@@ -237,8 +254,10 @@ StatementRead QifReader::read() {
     request.statement.lines = std::move(resolved.lines);
     request.account = m_options.account;
     request.pattern = m_options.interest;
-    request.interestSource = QStringLiteral("no payee or memo matches the interest pattern \"%1\"")
-                                 .arg(m_options.interest.text());
+    request.interestSource =
+        QCoreApplication::translate("QifStatement",
+                                    "no payee or memo matches the interest pattern \"%1\"")
+            .arg(m_options.interest.text());
     return finishStatement(std::move(request));
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/RegionalSettings.h"
 
+#include <QCoreApplication>
+
 namespace ReplayTexts {
 
 namespace {
@@ -21,10 +23,10 @@ QString money(std::int64_t cents, const RegionalSettings& regional) {
 
 QString tolerance(std::int64_t cents, const RegionalSettings& regional) {
     if (cents == 1) {
-        return QStringLiteral("1 cent");
+        return QCoreApplication::translate("ReplayTexts", "1 cent");
     }
     if (cents < 100) {
-        return QStringLiteral("%1 cents").arg(cents);
+        return QCoreApplication::translate("ReplayTexts", "%1 cents").arg(cents);
     }
     return money(cents, regional);
 }
@@ -33,16 +35,21 @@ QString verdict(const ReplayResult& result, std::int64_t toleranceCents,
                 const RegionalSettings& regional) {
     const int count = int(result.charges.size());
     if (count == 0) {
-        return QStringLiteral("The statement has no interest charge from %1 on")
+        return QCoreApplication::translate("ReplayTexts",
+                                           "The statement has no interest charge from %1 on")
             .arg(regional.shortDate(result.firstDay));
     }
     if (result.flaggedCount == 0) {
-        const QString within =
-            toleranceCents == 0 ? QStringLiteral("to the cent")
-                                : QStringLiteral("within ") + tolerance(toleranceCents, regional);
+        const QString within = toleranceCents == 0
+                                   ? QCoreApplication::translate("ReplayTexts", "to the cent")
+                                   : QCoreApplication::translate("ReplayTexts", "within ") +
+                                         tolerance(toleranceCents, regional);
         return count == 1
-                   ? QStringLiteral("The interest charge agrees %1").arg(within)
-                   : QStringLiteral("All %1 interest charges agree %2").arg(count).arg(within);
+                   ? QCoreApplication::translate("ReplayTexts", "The interest charge agrees %1")
+                         .arg(within)
+                   : QCoreApplication::translate("ReplayTexts", "All %1 interest charges agree %2")
+                         .arg(count)
+                         .arg(within);
     }
     std::int64_t differences = 0;
     for (const ReplayCharge& charge : result.charges) {
@@ -50,10 +57,11 @@ QString verdict(const ReplayResult& result, std::int64_t toleranceCents,
             differences += magnitude(charge.difference());
         }
     }
-    return QStringLiteral("%1 of %2 charges %3, %4 in all")
+    return QCoreApplication::translate("ReplayTexts", "%1 of %2 charges %3, %4 in all")
         .arg(result.flaggedCount)
         .arg(count)
-        .arg(result.flaggedCount == 1 ? QStringLiteral("differs") : QStringLiteral("differ"),
+        .arg(result.flaggedCount == 1 ? QCoreApplication::translate("ReplayTexts", "differs")
+                                      : QCoreApplication::translate("ReplayTexts", "differ"),
              money(differences, regional));
 }
 
@@ -93,13 +101,14 @@ QString note(const ReplayCharge& charge, std::int64_t toleranceCents,
              const RegionalSettings& regional) {
     switch (hintOf(charge, toleranceCents)) {
     case Hint::Partial:
-        return QStringLiteral("Partial period");
+        return QCoreApplication::translate("ReplayTexts", "Partial period");
     case Hint::WithoutOffset:
-        return QStringLiteral("Offset left out");
+        return QCoreApplication::translate("ReplayTexts", "Offset left out");
     case Hint::Rate:
-        return QStringLiteral("At %1").arg(impliedRate(*charge.impliedRate, regional));
+        return QCoreApplication::translate("ReplayTexts", "At %1")
+            .arg(impliedRate(*charge.impliedRate, regional));
     case Hint::Unexplained:
-        return QStringLiteral("Differs");
+        return QCoreApplication::translate("ReplayTexts", "Differs");
     case Hint::None:
         break;
     }
@@ -110,19 +119,23 @@ QString explanation(const ReplayCharge& charge, std::int64_t toleranceCents,
                     const RegionalSettings& regional) {
     switch (hintOf(charge, toleranceCents)) {
     case Hint::Partial:
-        return QStringLiteral("Its period began before the first day replayed: worked out over "
-                              "the %1 days replayed, and never flagged.")
+        return QCoreApplication::translate(
+                   "ReplayTexts", "Its period began before the first day replayed: worked out over "
+                                  "the %1 days replayed, and never flagged.")
             .arg(charge.days);
     case Hint::WithoutOffset:
-        return QStringLiteral("This is the charge with the offset left out: is the offset "
-                              "account linked to the loan?");
+        return QCoreApplication::translate(
+            "ReplayTexts", "This is the charge with the offset left out: is the offset "
+                           "account linked to the loan?");
     case Hint::Rate:
-        return QStringLiteral("This is the charge at a rate of %1, not at the rate of your "
-                              "terms.")
+        return QCoreApplication::translate(
+                   "ReplayTexts", "This is the charge at a rate of %1, not at the rate of your "
+                                  "terms.")
             .arg(impliedRate(*charge.impliedRate, regional));
     case Hint::Unexplained:
-        return QStringLiteral("This charge is not what your terms give, and neither a rate of "
-                              "its own nor the offset left out explains it.");
+        return QCoreApplication::translate(
+            "ReplayTexts", "This charge is not what your terms give, and neither a rate of "
+                           "its own nor the offset left out explains it.");
     case Hint::None:
         break;
     }
@@ -132,17 +145,21 @@ QString explanation(const ReplayCharge& charge, std::int64_t toleranceCents,
 QString balances(const ReplayResult& result, const RegionalSettings& regional) {
     if (!result.firstBalanceMismatch) {
         return result.balancesCompared == 0
-                   ? QStringLiteral("The statements show no balances to compare.")
-                   : QStringLiteral("Every balance on the statements agrees with the replay.");
+                   ? QCoreApplication::translate("ReplayTexts",
+                                                 "The statements show no balances to compare.")
+                   : QCoreApplication::translate(
+                         "ReplayTexts", "Every balance on the statements agrees with the replay.");
     }
     const BalanceMismatch& m = *result.firstBalanceMismatch;
-    return QStringLiteral("On %1 (line %2) the %3 statement shows a balance of %4, but its "
-                          "lines give %5: a line may have been read wrongly, or the opening "
-                          "balance is not the statement's.")
+    return QCoreApplication::translate(
+               "ReplayTexts", "On %1 (line %2) the %3 statement shows a balance of %4, but its "
+                              "lines give %5: a line may have been read wrongly, or the opening "
+                              "balance is not the statement's.")
         .arg(regional.shortDate(m.date))
         .arg(m.line)
-        .arg(m.account == StatementAccount::Loan ? QStringLiteral("loan")
-                                                 : QStringLiteral("offset account's"),
+        .arg(m.account == StatementAccount::Loan
+                 ? QCoreApplication::translate("ReplayTexts", "loan")
+                 : QCoreApplication::translate("ReplayTexts", "offset account's"),
              money(m.statement, regional), money(m.replayed, regional));
 }
 

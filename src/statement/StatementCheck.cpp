@@ -2,14 +2,16 @@
 
 #include "statement/StatementReader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 
 QString statementName(StatementAccount account, const QString& path) {
-    return QStringLiteral("The %1 statement \"%2\"")
-        .arg(account == StatementAccount::Loan ? QStringLiteral("loan")
-                                               : QStringLiteral("offset account's"),
+    return QCoreApplication::translate("StatementCheck", "The %1 statement \"%2\"")
+        .arg(account == StatementAccount::Loan
+                 ? QCoreApplication::translate("StatementCheck", "loan")
+                 : QCoreApplication::translate("StatementCheck", "offset account's"),
              QFileInfo(path).fileName());
 }
 

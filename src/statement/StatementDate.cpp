@@ -1,5 +1,6 @@
 #include "statement/StatementDate.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -243,12 +244,16 @@ QString checkDateFormat(const QString& format) {
     const bool hasMonth = format.contains(QLatin1Char('M'));
     const bool hasDay = format.contains(QLatin1Char('d'));
     if (format.trimmed().isEmpty() || !hasYear || !hasMonth || !hasDay) {
-        return QStringLiteral("The date format \"%1\" must name the day (d), the month (M) and "
-                              "the year (yy or yyyy), for example dd/MM/yyyy.")
+        return QCoreApplication::translate(
+                   "StatementDate",
+                   "The date format \"%1\" must name the day (d), the month (M) and "
+                   "the year (yy or yyyy), for example dd/MM/yyyy.")
             .arg(format);
     }
     if (QDate::fromString(written, format).isValid() == false) {
-        return QStringLiteral("The date format \"%1\" does not read back the dates it writes.")
+        return QCoreApplication::translate(
+                   "StatementDate",
+                   "The date format \"%1\" does not read back the dates it writes.")
             .arg(format);
     }
     return QString();

@@ -1,5 +1,6 @@
 #include "statement/StatementFinish.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -20,13 +21,17 @@ std::optional<StatementError> putInOrder(Statement& statement) {
         } else if (now != direction) {
             return StatementError{
                 lines[i].line,
-                QStringLiteral("its date %1 comes %2 the date of the line before it (%3), but the "
-                               "lines before run %4: the dates are in no order.")
+                QCoreApplication::translate(
+                    "StatementFinish",
+                    "its date %1 comes %2 the date of the line before it (%3), but the "
+                    "lines before run %4: the dates are in no order.")
                     .arg(messageDate(lines[i].date),
-                         now > 0 ? QStringLiteral("after") : QStringLiteral("before"),
+                         now > 0 ? QCoreApplication::translate("StatementFinish", "after")
+                                 : QCoreApplication::translate("StatementFinish", "before"),
                          messageDate(lines[i - 1].date),
-                         direction > 0 ? QStringLiteral("oldest first")
-                                       : QStringLiteral("newest first"))};
+                         direction > 0
+                             ? QCoreApplication::translate("StatementFinish", "oldest first")
+                             : QCoreApplication::translate("StatementFinish", "newest first"))};
         }
     }
     if (direction < 0) {
@@ -59,21 +64,24 @@ Turn loanTurn(const std::vector<StatementLine>& lines, const QString& interestSo
         }
     }
     if (!any) {
-        return {1, StatementError{0, QStringLiteral("The loan statement has no interest line: %1.")
-                                         .arg(interestSource)}};
+        return {1, StatementError{
+                       0, QCoreApplication::translate(
+                              "StatementFinish", "The loan statement has no interest line: %1.")
+                              .arg(interestSource)}};
     }
     if (positive != nullptr && negative != nullptr) {
         const StatementLine& first = positive->line < negative->line ? *positive : *negative;
         const StatementLine& second = positive->line < negative->line ? *negative : *positive;
-        return {1, StatementError{
-                       second.line,
-                       QStringLiteral("interest lines point both ways: line %1 has %2 and line %3 "
+        return {1, StatementError{second.line,
+                                  QCoreApplication::translate(
+                                      "StatementFinish",
+                                      "interest lines point both ways: line %1 has %2 and line %3 "
                                       "has %4. Change the interest pattern so that only the "
                                       "interest charges match.")
-                           .arg(first.line)
-                           .arg(centsText(first.amount))
-                           .arg(second.line)
-                           .arg(centsText(second.amount))}};
+                                      .arg(first.line)
+                                      .arg(centsText(first.amount))
+                                      .arg(second.line)
+                                      .arg(centsText(second.amount))}};
     }
     return {negative != nullptr ? -1 : 1, std::nullopt};
 }
@@ -111,7 +119,8 @@ StatementRead finishStatement(FinishRequest request) {
     Statement& statement = request.statement;
     auto& lines = statement.lines;
     if (lines.empty()) {
-        return StatementRead::refused(0, QStringLiteral("The file holds no transactions."));
+        return StatementRead::refused(
+            0, QCoreApplication::translate("StatementFinish", "The file holds no transactions."));
     }
     if (const std::optional<StatementError> error = putInOrder(statement)) {
         return {std::nullopt, *error};
@@ -158,5 +167,6 @@ QString messageDate(QDate date) {
 }
 
 QString nulReason() {
-    return QStringLiteral("it holds a NUL character, so the file is not a text file.");
+    return QCoreApplication::translate("StatementFinish",
+                                       "it holds a NUL character, so the file is not a text file.");
 }

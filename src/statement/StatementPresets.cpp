@@ -4,6 +4,7 @@
 #include "statement/InterestPattern.h"
 #include "statement/StatementDate.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +16,9 @@ namespace {
 constexpr int kFormat = 1;
 
 QString damaged(const QString& path, const QString& why) {
-    return QStringLiteral("The statement presets file \"%1\" cannot be read: %2").arg(path, why);
+    return QCoreApplication::translate("StatementPresets",
+                                       "The statement presets file \"%1\" cannot be read: %2")
+        .arg(path, why);
 }
 
 // What the reader would refuse of a preset's settings; empty when none.
@@ -36,25 +39,27 @@ QString check(const StatementPreset& preset) {
 // One preset of the file, checked as the user's own entries would be.
 QString presetFrom(const QJsonValue& value, StatementPreset& preset) {
     if (!value.isObject()) {
-        return QStringLiteral("a preset is not an object.");
+        return QCoreApplication::translate("StatementPresets", "a preset is not an object.");
     }
     const QJsonObject object = value.toObject();
     preset.name = object.value(QStringLiteral("name")).toString().trimmed();
     if (preset.name.isEmpty()) {
-        return QStringLiteral("a preset has no name.");
+        return QCoreApplication::translate("StatementPresets", "a preset has no name.");
     }
     const QString columns = object.value(QStringLiteral("columns")).toString().trimmed();
     if (!columns.isEmpty()) {
         const CsvLayout::Made made = parseColumnList(columns);
         if (!made.layout) {
-            return QStringLiteral("preset \"%1\": %2").arg(preset.name, made.error);
+            return QCoreApplication::translate("StatementPresets", "preset \"%1\": %2")
+                .arg(preset.name, made.error);
         }
         preset.columns = made.layout->columns;
     }
     preset.dateFormat = object.value(QStringLiteral("dateFormat")).toString().trimmed();
     preset.interestPattern = object.value(QStringLiteral("interestPattern")).toString();
     if (const QString why = check(preset); !why.isEmpty()) {
-        return QStringLiteral("preset \"%1\": %2").arg(preset.name, why);
+        return QCoreApplication::translate("StatementPresets", "preset \"%1\": %2")
+            .arg(preset.name, why);
     }
     return QString();
 }
@@ -100,19 +105,23 @@ Read read(const DataDirectory& dir) {
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(*bytes.bytes, &parse);
     if (parse.error != QJsonParseError::NoError) {
-        out.error = damaged(
-            *path,
-            QStringLiteral("%1 at character %2.").arg(parse.errorString()).arg(parse.offset + 1));
+        out.error =
+            damaged(*path, QCoreApplication::translate("StatementPresets", "%1 at character %2.")
+                               .arg(parse.errorString())
+                               .arg(parse.offset + 1));
         return out;
     }
     const QJsonObject top = document.object();
     const int format = top.value(QStringLiteral("format")).toInt(0);
     if (!document.isObject() || format < 1) {
-        out.error = damaged(*path, QStringLiteral("it is not a presets file."));
+        out.error = damaged(
+            *path, QCoreApplication::translate("StatementPresets", "it is not a presets file."));
         return out;
     }
     if (format > kFormat) {
-        out.error = damaged(*path, QStringLiteral("a newer version of the program wrote it."));
+        out.error =
+            damaged(*path, QCoreApplication::translate("StatementPresets",
+                                                       "a newer version of the program wrote it."));
         return out;
     }
     for (const QJsonValue& value : top.value(QStringLiteral("presets")).toArray()) {
@@ -123,8 +132,9 @@ Read read(const DataDirectory& dir) {
             return out;
         }
         if (find(out.presets, preset.name) != nullptr) {
-            out.error =
-                damaged(*path, QStringLiteral("two presets are named \"%1\".").arg(preset.name));
+            out.error = damaged(*path, QCoreApplication::translate("StatementPresets",
+                                                                   "two presets are named \"%1\".")
+                                           .arg(preset.name));
             out.presets.clear();
             return out;
         }
@@ -135,14 +145,16 @@ Read read(const DataDirectory& dir) {
 
 QString save(const DataDirectory& dir, const StatementPreset& preset) {
     if (preset.name.trimmed().isEmpty()) {
-        return QStringLiteral("A preset needs a name.");
+        return QCoreApplication::translate("StatementPresets", "A preset needs a name.");
     }
     if (const QString why = check(preset); !why.isEmpty()) {
         return why;
     }
     Read current = read(dir);
     if (!current.error.isEmpty()) {
-        return current.error + QStringLiteral(" The preset is not saved; mend or remove the file.");
+        return current.error +
+               QCoreApplication::translate("StatementPresets",
+                                           " The preset is not saved; mend or remove the file.");
     }
     StatementPreset kept = preset;
     kept.name = preset.name.trimmed();

@@ -5,6 +5,7 @@
 #include "statement/OfxStatement.h"
 #include "statement/QifStatement.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -38,20 +39,25 @@ StatementBytes readStatementBytes(const QString& path) {
     };
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        return refused(QStringLiteral("Cannot read \"%1\": it is not a file.").arg(path));
+        return refused(
+            QCoreApplication::translate("StatementReader", "Cannot read \"%1\": it is not a file.")
+                .arg(path));
     }
     const auto tooLarge = [&](qint64 size) {
-        return refused(QStringLiteral("The file is %1 MB, far larger than a statement export (at "
-                                      "most %2 MB). Is it the right file?")
-                           .arg(double(size) / (1024 * 1024), 0, 'f', 1)
-                           .arg(kMaxStatementBytes / (1024 * 1024)));
+        return refused(
+            QCoreApplication::translate("StatementReader",
+                                        "The file is %1 MB, far larger than a statement export (at "
+                                        "most %2 MB). Is it the right file?")
+                .arg(double(size) / (1024 * 1024), 0, 'f', 1)
+                .arg(kMaxStatementBytes / (1024 * 1024)));
     };
     if (info.size() > kMaxStatementBytes) {
         return tooLarge(info.size());
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return refused(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        return refused(QCoreApplication::translate("StatementReader", "Cannot open file \"%1\". %2")
+                           .arg(path, file.errorString()));
     }
     // No more than the limit is read, whatever the file has grown to.
     QByteArray bytes = file.read(std::min(info.size(), kMaxStatementBytes) + 1);
@@ -64,7 +70,8 @@ StatementBytes readStatementBytes(const QString& path) {
         bytes += more;
     }
     if (file.error() != QFileDevice::NoError) {
-        return refused(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
+        return refused(QCoreApplication::translate("StatementReader", "Cannot read file \"%1\". %2")
+                           .arg(path, file.errorString()));
     }
     if (bytes.size() > kMaxStatementBytes) {
         return tooLarge(file.size());

@@ -3,13 +3,15 @@
 #include "loan/lender/DailyAccrual.h"
 #include "statement/StatementFinish.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
 QString accountName(StatementAccount account) {
-    return account == StatementAccount::Loan ? QStringLiteral("loan")
-                                             : QStringLiteral("offset account");
+    return account == StatementAccount::Loan
+               ? QCoreApplication::translate("StatementReplay", "loan")
+               : QCoreApplication::translate("StatementReplay", "offset account");
 }
 
 ReplayIssue settingsIssue(ReplayField field, const QString& message, int index = -1) {
@@ -39,52 +41,64 @@ QString rateText(std::int32_t thousandths) {
 std::optional<ReplayIssue> validate(const ReplaySettings& s) {
     const auto rateProblem = [](std::int32_t rate) -> QString {
         if (rate < 0) {
-            return QStringLiteral("a rate is at least 0 per cent");
+            return QCoreApplication::translate("StatementReplay", "a rate is at least 0 per cent");
         }
         if (rate > LenderLimits::maxRate) {
-            return QStringLiteral("%1 is more than 100 per cent").arg(rateText(rate));
+            return QCoreApplication::translate("StatementReplay", "%1 is more than 100 per cent")
+                .arg(rateText(rate));
         }
         return QString();
     };
     if (const QString problem = rateProblem(s.rate); !problem.isEmpty()) {
-        return settingsIssue(ReplayField::Rate, QStringLiteral("The rate: %1.").arg(problem));
+        return settingsIssue(
+            ReplayField::Rate,
+            QCoreApplication::translate("StatementReplay", "The rate: %1.").arg(problem));
     }
     for (size_t i = 0; i < s.rateChanges.size(); ++i) {
         const RatePoint& change = s.rateChanges[i];
         if (!change.date.isValid()) {
-            return settingsIssue(ReplayField::RateChange,
-                                 QStringLiteral("A rate change has no date."), int(i));
+            return settingsIssue(
+                ReplayField::RateChange,
+                QCoreApplication::translate("StatementReplay", "A rate change has no date."),
+                int(i));
         }
         if (const QString problem = rateProblem(change.rate); !problem.isEmpty()) {
             return settingsIssue(
                 ReplayField::RateChange,
-                QStringLiteral("The rate change on %1: %2.").arg(messageDate(change.date), problem),
+                QCoreApplication::translate("StatementReplay", "The rate change on %1: %2.")
+                    .arg(messageDate(change.date), problem),
                 int(i));
         }
         for (size_t j = 0; j < i; ++j) {
             if (s.rateChanges[j].date == change.date) {
-                return settingsIssue(ReplayField::RateChange,
-                                     QStringLiteral("Two rate changes on %1: give one rate a day.")
-                                         .arg(messageDate(change.date)),
-                                     int(i));
+                return settingsIssue(
+                    ReplayField::RateChange,
+                    QCoreApplication::translate("StatementReplay",
+                                                "Two rate changes on %1: give one rate a day.")
+                        .arg(messageDate(change.date)),
+                    int(i));
             }
         }
     }
     if (s.tolerance < 0) {
         return settingsIssue(ReplayField::Tolerance,
-                             QStringLiteral("The tolerance is an amount of at least 0."));
+                             QCoreApplication::translate(
+                                 "StatementReplay", "The tolerance is an amount of at least 0."));
     }
     if (s.from && !s.from->isValid()) {
-        return settingsIssue(ReplayField::From, QStringLiteral("The first day is no date."));
+        return settingsIssue(
+            ReplayField::From,
+            QCoreApplication::translate("StatementReplay", "The first day is no date."));
     }
     for (const auto& [opening, field] :
          {std::pair{s.openingBalance, ReplayField::OpeningBalance},
           std::pair{s.offsetOpeningBalance, ReplayField::OffsetOpeningBalance}}) {
         if (opening &&
             (*opening > LenderLimits::maxBalance || *opening < -LenderLimits::maxBalance)) {
-            return settingsIssue(field, QStringLiteral("The opening balance is too large: "
-                                                       "balances are less than a hundred "
-                                                       "trillion."));
+            return settingsIssue(field, QCoreApplication::translate(
+                                            "StatementReplay", "The opening balance is too large: "
+                                                               "balances are less than a hundred "
+                                                               "trillion."));
         }
     }
     return std::nullopt;
@@ -95,8 +109,10 @@ bool withinLimit(__int128 balance) {
 }
 
 QString tooLargeReason(StatementAccount account) {
-    return QStringLiteral("the %1's balance comes to more than a hundred trillion here, beyond "
-                          "what can be checked.")
+    return QCoreApplication::translate(
+               "StatementReplay",
+               "the %1's balance comes to more than a hundred trillion here, beyond "
+               "what can be checked.")
         .arg(accountName(account));
 }
 
@@ -322,16 +338,20 @@ bool Replay::run() {
     }
     const std::int64_t last = postedOn(*lastLine).toJulianDay();
     if (last - first + 1 > kMaxReplayDays) {
-        m_r.issue = m_s.from ? settingsIssue(ReplayField::From,
-                                             QStringLiteral("The first day, %1, is more than 100 "
+        m_r.issue =
+            m_s.from
+                ? settingsIssue(ReplayField::From,
+                                QCoreApplication::translate("StatementReplay",
+                                                            "The first day, %1, is more than 100 "
                                                             "years before the statement's last "
                                                             "interest line.")
-                                                 .arg(messageDate(m_r.firstDay)))
-                             : statementIssue(StatementAccount::Loan, lastLine->line,
-                                              QStringLiteral("the statement runs for more than "
+                                    .arg(messageDate(m_r.firstDay)))
+                : statementIssue(StatementAccount::Loan, lastLine->line,
+                                 QCoreApplication::translate("StatementReplay",
+                                                             "the statement runs for more than "
                                                              "100 years from %1; no loan "
                                                              "statement covers that long.")
-                                                  .arg(messageDate(m_r.firstDay)));
+                                     .arg(messageDate(m_r.firstDay)));
         return false;
     }
     int year = m_r.firstDay.year();
@@ -378,8 +398,10 @@ ReplayResult replayStatements(const Statement& loan, const Statement* offset,
         return r;
     }
     if (loan.lines.empty()) {
-        r.issue = statementIssue(StatementAccount::Loan, 0,
-                                 QStringLiteral("The loan statement holds no transactions."));
+        r.issue =
+            statementIssue(StatementAccount::Loan, 0,
+                           QCoreApplication::translate(
+                               "StatementReplay", "The loan statement holds no transactions."));
         return r;
     }
     if (settings.openingBalance) {
@@ -387,11 +409,13 @@ ReplayResult replayStatements(const Statement& loan, const Statement* offset,
     } else {
         const Opening opening = openingFromStatement(loan, StatementAccount::Loan);
         if (opening.issue || !opening.balance) {
-            r.issue = opening.issue ? *opening.issue
-                                    : settingsIssue(ReplayField::OpeningBalance,
-                                                    QStringLiteral("The loan statement has no "
-                                                                   "balances: give the amount "
-                                                                   "owed before its first line."));
+            r.issue = opening.issue
+                          ? *opening.issue
+                          : settingsIssue(ReplayField::OpeningBalance,
+                                          QCoreApplication::translate(
+                                              "StatementReplay", "The loan statement has no "
+                                                                 "balances: give the amount "
+                                                                 "owed before its first line."));
             return r;
         }
         r.openingBalance = *opening.balance;

@@ -42,7 +42,7 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     }();
     Q_UNUSED(installed);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Link to Fiscora Web Site"));
+    setToolTip(tr("Link to Fiscora Web Site"));
     // Tab only: a click follows the link without leaving a focus mark behind.
     setFocusPolicy(Qt::TabFocus);
 }

@@ -36,35 +36,31 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet1"));
     HouseStyle::setBackground(this, HouseStyle::pagePanel);
 
-    QLabel* lastPrompt = prompt(QStringLiteral("What is the main income earner's Last Name:"), 14);
+    QLabel* lastPrompt = prompt(tr("What is the main income earner's Last Name:"), 14);
     m_last = lastNameBox(this);
-    QLabel* firstPrompt =
-        prompt(QStringLiteral("What is the main income earner's First Name:"), 48);
-    QLabel* frequencyPrompt =
-        prompt(QStringLiteral("How often does the main income earner get paid:"), 82);
-    QLabel* payPrompt =
-        prompt(QStringLiteral("What is their average take home pay per period:"), 116);
+    QLabel* firstPrompt = prompt(tr("What is the main income earner's First Name:"), 48);
+    QLabel* frequencyPrompt = prompt(tr("How often does the main income earner get paid:"), 82);
+    QLabel* payPrompt = prompt(tr("What is their average take home pay per period:"), 116);
     m_earner = new EarnerBoxes(192, 8, this);
     m_earner->move(kBoxLeft, 48);
 
-    prompt(QStringLiteral("To include a partner's income click here -->"), 150);
-    m_partner = new QPushButton(QStringLiteral("Partner's Details"), this);
+    prompt(tr("To include a partner's income click here -->"), 150);
+    m_partner = new QPushButton(tr("Partner's Details"), this);
     m_partner->setObjectName(QStringLiteral("pbadditional"));
     m_partner->setFont(HouseStyle::sansSerif());
     m_partner->setCursor(Qt::PointingHandCursor);
     m_partner->setAutoDefault(false);
     m_partner->setGeometry(kBoxLeft, 148, 130, 25);
 
-    m_typePrompt =
-        prompt(QStringLiteral("Is this budget for personal use or for a small business:"), 186);
+    m_typePrompt = prompt(tr("Is this budget for personal use or for a small business:"), 186);
     m_typePrompt->setObjectName(QStringLiteral("lbtype"));
     m_type = new QWidget(this);
     m_type->setObjectName(QStringLiteral("rgtype"));
     m_type->setGeometry(kBoxLeft, 186, 240, kRowHeight);
-    m_personal = new QRadioButton(QStringLiteral("Personal"), m_type);
+    m_personal = new QRadioButton(tr("Personal"), m_type);
     m_personal->setObjectName(QStringLiteral("rgtypePersonal"));
     m_personal->setGeometry(0, 0, 96, kRowHeight);
-    m_business = new QRadioButton(QStringLiteral("Small Business"), m_type);
+    m_business = new QRadioButton(tr("Small Business"), m_type);
     m_business->setObjectName(QStringLiteral("rgtypeSmallBusiness"));
     m_business->setGeometry(100, 0, 140, kRowHeight);
     for (QRadioButton* button : {m_personal, m_business}) {

@@ -8,6 +8,7 @@
 #include "common/SetAside.h"
 #include "common/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -45,8 +46,10 @@ QString BudgetFileGuard::notAFileMessage() const {
         return QString();
     }
     return FileKind::notRegularMessage(shown(*other), FileKind::of(*other)) +
-           QStringLiteral("\n\nA new budget is started. Dawnpath cannot save it there until "
-                          "that is moved away.");
+           QCoreApplication::translate(
+               "BudgetFileGuard",
+               "\n\nA new budget is started. Dawnpath cannot save it there until "
+               "that is moved away.");
 }
 
 BudgetFileGuard::Read BudgetFileGuard::read(const QString& path, BudgetSheet& sheet,
@@ -62,7 +65,8 @@ BudgetFileGuard::Read BudgetFileGuard::read(const QString& path, BudgetSheet& sh
         text << result.error;
     } else {
         out.kind = MessageKind::Warning;
-        text << QStringLiteral("Dawnpath could not read all of the saved budget \"%1\".")
+        text << QCoreApplication::translate(
+                    "BudgetFileGuard", "Dawnpath could not read all of the saved budget \"%1\".")
                     .arg(shown(path));
     }
     const QStringList gaps = result.gaps.describe();
@@ -76,17 +80,21 @@ BudgetFileGuard::Read BudgetFileGuard::read(const QString& path, BudgetSheet& sh
         const SetAside kept =
             keepCopy(*original.bytes, path + QStringLiteral(".unread"), m_services.clock.now());
         text << (kept.error.isEmpty()
-                     ? QStringLiteral("The file as it was is kept as \"%1\", in \"%2\"; no save "
-                                      "replaces it.")
+                     ? QCoreApplication::translate(
+                           "BudgetFileGuard",
+                           "The file as it was is kept as \"%1\", in \"%2\"; no save "
+                           "replaces it.")
                            .arg(QFileInfo(kept.path).fileName(),
                                 shown(QFileInfo(kept.path).absolutePath()))
-                     : QStringLiteral("The file as it was could not be kept under another name "
-                                      "(%1). The closing save keeps it as \"%2\" until the save "
-                                      "after it.")
+                     : QCoreApplication::translate(
+                           "BudgetFileGuard",
+                           "The file as it was could not be kept under another name "
+                           "(%1). The closing save keeps it as \"%2\" until the save "
+                           "after it.")
                            .arg(kept.error, QString(DataFileNames::kBudgetBackup)));
     }
     if (!out.stopped) {
-        text << QStringLiteral("What could be read is shown.");
+        text << QCoreApplication::translate("BudgetFileGuard", "What could be read is shown.");
     }
     out.message = text.join(QStringLiteral("\n\n"));
     return out;
@@ -95,7 +103,8 @@ BudgetFileGuard::Read BudgetFileGuard::read(const QString& path, BudgetSheet& sh
 QString BudgetFileGuard::save(const BudgetSheet& sheet, const BudgetDetails& details) {
     QStringList lines;
     if (const QString error = budgetFileLines(sheet, details, lines); !error.isEmpty()) {
-        return QStringLiteral("Cannot write file \"%1\". %2").arg(budgetPath(), error);
+        return QCoreApplication::translate("BudgetFileGuard", "Cannot write file \"%1\". %2")
+            .arg(budgetPath(), error);
     }
     const QByteArray ours = TextFile::encodeLines(lines);
     const std::optional<QByteArray> now = onDisk();
@@ -113,8 +122,9 @@ QString BudgetFileGuard::save(const BudgetSheet& sheet, const BudgetDetails& det
     }
     m_read = ours;
     if (!saved.note.isEmpty()) {
-        m_services.messages.information(QStringLiteral("The budget was saved. ") + saved.note,
-                                        m_window);
+        m_services.messages.information(
+            QCoreApplication::translate("BudgetFileGuard", "The budget was saved. ") + saved.note,
+            m_window);
     }
     return QString();
 }
@@ -126,29 +136,33 @@ QString BudgetFileGuard::keepTheirs(const QByteArray& ours, bool& savedBeside) {
     const QString oursAs = datedName(path + QStringLiteral(".saved"), when);
     const bool replace = m_services.messages.askYesNo(
         MessageKind::Warning,
-        QStringLiteral("The budget file \"%1\" has been changed by another program since "
-                       "Dawnpath read it.\n\nSave your budget in its place?\n\nYes keeps the "
-                       "other program's file as \"%2\". No leaves that file as it is and saves "
-                       "your budget as \"%3\". Nothing is lost either way.")
+        QCoreApplication::translate(
+            "BudgetFileGuard",
+            "The budget file \"%1\" has been changed by another program since "
+            "Dawnpath read it.\n\nSave your budget in its place?\n\nYes keeps the "
+            "other program's file as \"%2\". No leaves that file as it is and saves "
+            "your budget as \"%3\". Nothing is lost either way.")
             .arg(shown(path), QFileInfo(theirsAs).fileName(), QFileInfo(oursAs).fileName()),
         m_window);
     if (replace) {
         const SetAside moved = setAsideAs(path, path + QStringLiteral(".changed"), when);
         if (!moved.error.isEmpty()) {
-            return QStringLiteral("The budget was not saved, because the file that another "
-                                  "program changed could not be kept as \"%1\". %2")
+            return QCoreApplication::translate(
+                       "BudgetFileGuard", "The budget was not saved, because the file that another "
+                                          "program changed could not be kept as \"%1\". %2")
                 .arg(theirsAs, moved.error);
         }
         return QString();
     }
     const SetAside kept = keepCopy(ours, path + QStringLiteral(".saved"), when);
     if (!kept.error.isEmpty()) {
-        return QStringLiteral("Cannot write file \"%1\". %2").arg(oursAs, kept.error);
+        return QCoreApplication::translate("BudgetFileGuard", "Cannot write file \"%1\". %2")
+            .arg(oursAs, kept.error);
     }
     savedBeside = true;
     m_read = onDisk();
     m_services.messages.information(
-        QStringLiteral("Your budget is saved as \"%1\", in \"%2\".")
+        QCoreApplication::translate("BudgetFileGuard", "Your budget is saved as \"%1\", in \"%2\".")
             .arg(QFileInfo(kept.path).fileName(), shown(QFileInfo(kept.path).absolutePath())),
         m_window);
     return QString();

@@ -6,5 +6,5 @@
 // (index 0 is Memo1).
 namespace GuidanceTexts {
 constexpr int kCount = 8;
-const QStringList& lines(int index);
+QStringList lines(int index);
 } // namespace GuidanceTexts

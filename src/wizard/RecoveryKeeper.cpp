@@ -190,10 +190,10 @@ void RecoveryKeeper::warnOnce(const QString& error) {
     // Before the box, whose event loop may bring this back here.
     m_warned = true;
     m_messages.show(MessageKind::Warning,
-                    QStringLiteral("Your changes are not being protected: Dawnpath cannot keep a "
-                                   "recovery copy of them.\n\n%1\n\nIf Dawnpath closes without "
-                                   "saving, the changes made since it started are lost. It will "
-                                   "try again later.")
+                    tr("Your changes are not being protected: Dawnpath cannot keep a "
+                       "recovery copy of them.\n\n%1\n\nIf Dawnpath closes without "
+                       "saving, the changes made since it started are lost. It will "
+                       "try again later.")
                         .arg(error),
                     MessageButtons::Ok, m_window);
 }

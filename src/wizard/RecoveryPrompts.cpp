@@ -4,6 +4,7 @@
 #include "common/Services.h"
 #include "common/SetAside.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace RecoveryPrompts {
@@ -18,15 +19,20 @@ QString fileName(const QString& path) {
 QString unusableText(const RecoveryCopy::Read& read) {
     switch (read.problem) {
     case RecoveryCopy::Problem::Unreadable:
-        return QStringLiteral("The recovery copy of your last changes could not be read.\n\n%1")
+        return QCoreApplication::translate(
+                   "RecoveryPrompts",
+                   "The recovery copy of your last changes could not be read.\n\n%1")
             .arg(read.reason);
     case RecoveryCopy::Problem::Damaged:
-        return QStringLiteral("The recovery copy of your last changes is damaged and cannot be "
-                              "restored.\n\n%1")
+        return QCoreApplication::translate(
+                   "RecoveryPrompts",
+                   "The recovery copy of your last changes is damaged and cannot be "
+                   "restored.\n\n%1")
             .arg(read.reason);
     case RecoveryCopy::Problem::Newer:
-        return QStringLiteral("The recovery copy of your last changes was written by a newer "
-                              "version of Dawnpath and cannot be restored here.");
+        return QCoreApplication::translate(
+            "RecoveryPrompts", "The recovery copy of your last changes was written by a newer "
+                               "version of Dawnpath and cannot be restored here.");
     case RecoveryCopy::Problem::None:
         break;
     }
@@ -37,10 +43,12 @@ QString unusableText(const RecoveryCopy::Read& read) {
 QString putAside(Services& services, const QString& path) {
     const SetAside moved = setAside(path, services.clock.now());
     if (moved.error.isEmpty()) {
-        return QStringLiteral("It has been set aside as \"%1\".").arg(fileName(moved.path));
+        return QCoreApplication::translate("RecoveryPrompts", "It has been set aside as \"%1\".")
+            .arg(fileName(moved.path));
     }
-    return QStringLiteral("It could not be set aside (%1), and the next recovery copy will "
-                          "replace it.")
+    return QCoreApplication::translate(
+               "RecoveryPrompts", "It could not be set aside (%1), and the next recovery copy will "
+                                  "replace it.")
         .arg(moved.error);
 }
 
@@ -59,16 +67,20 @@ std::optional<QString> offerCopy(Services& services, const QString& path, QWidge
     }
     if (services.messages.askYesNo(
             MessageKind::Warning,
-            QStringLiteral("Dawnpath closed without saving your last changes. Restore them?"),
+            QCoreApplication::translate(
+                "RecoveryPrompts",
+                "Dawnpath closed without saving your last changes. Restore them?"),
             window)) {
         return path;
     }
     const SetAside moved = setAside(path, services.clock.now());
     if (!moved.error.isEmpty()) {
-        services.messages.error(QStringLiteral("The recovery copy \"%1\" could not be set aside "
-                                               "(%2), and the next recovery copy will replace it.")
-                                    .arg(fileName(path), moved.error),
-                                window);
+        services.messages.error(
+            QCoreApplication::translate("RecoveryPrompts",
+                                        "The recovery copy \"%1\" could not be set aside "
+                                        "(%2), and the next recovery copy will replace it.")
+                .arg(fileName(path), moved.error),
+            window);
     }
     return std::nullopt;
 }
@@ -78,24 +90,30 @@ bool closeWithoutSaving(Services& services, const QString& error, RecoveryKeeper
     QString lost;
     switch (loss) {
     case RecoveryKeeper::Loss::Nothing:
-        lost = QStringLiteral("Nothing has been changed since Dawnpath started, so closing "
-                              "without saving loses nothing.");
+        lost = QCoreApplication::translate(
+            "RecoveryPrompts", "Nothing has been changed since Dawnpath started, so closing "
+                               "without saving loses nothing.");
         break;
     case RecoveryKeeper::Loss::KeptInCopy:
-        lost = QStringLiteral("If you close without saving, your changes are kept in the "
-                              "recovery copy \"%1\", and Dawnpath offers to restore them when it "
-                              "next starts.")
+        lost = QCoreApplication::translate(
+                   "RecoveryPrompts",
+                   "If you close without saving, your changes are kept in the "
+                   "recovery copy \"%1\", and Dawnpath offers to restore them when it "
+                   "next starts.")
                    .arg(fileName(copyPath));
         break;
     case RecoveryKeeper::Loss::Changes:
-        lost = QStringLiteral("If you close without saving, the changes you made since Dawnpath "
-                              "started are lost: no recovery copy of them could be kept either.");
+        lost = QCoreApplication::translate(
+            "RecoveryPrompts", "If you close without saving, the changes you made since Dawnpath "
+                               "started are lost: no recovery copy of them could be kept either.");
         break;
     }
     return services.messages.askYesNoDefaultNo(
         MessageKind::Error,
-        QStringLiteral("%1\n\nThe budget was not saved; the budget file is left as it was.\n\n%2"
-                       "\n\nClose without saving?")
+        QCoreApplication::translate(
+            "RecoveryPrompts",
+            "%1\n\nThe budget was not saved; the budget file is left as it was.\n\n%2"
+            "\n\nClose without saving?")
             .arg(error, lost),
         window);
 }

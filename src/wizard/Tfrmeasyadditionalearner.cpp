@@ -35,7 +35,7 @@ QPushButton* stripButton(QWidget* strip, const QString& name, const QString& cap
 Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidget* parent)
     : ButtonOnlyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmeasyadditionalearner"));
-    setWindowTitle(QStringLiteral("Partner's Details"));
+    setWindowTitle(tr("Partner's Details"));
     setFixedSize(459, 149);
 
     auto* panel = new QFrame(this);
@@ -43,10 +43,9 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
     panel->setGeometry(0, 0, 459, 121);
     HouseStyle::setBackground(panel, HouseStyle::pagePanel);
 
-    QLabel* firstPrompt = prompt(panel, QStringLiteral("What is their First Name:"), 14);
-    QLabel* frequencyPrompt = prompt(panel, QStringLiteral("How often do they get paid:"), 48);
-    QLabel* payPrompt =
-        prompt(panel, QStringLiteral("What is their average take home pay per period:"), 82);
+    QLabel* firstPrompt = prompt(panel, tr("What is their First Name:"), 14);
+    QLabel* frequencyPrompt = prompt(panel, tr("How often do they get paid:"), 48);
+    QLabel* payPrompt = prompt(panel, tr("What is their average take home pay per period:"), 82);
     m_boxes = new EarnerBoxes(459 - kPartnerBoxLeft - 4, 6, panel);
     m_boxes->move(kPartnerBoxLeft, 14);
     HouseStyle::setTextColour(m_boxes, Qt::black);
@@ -57,10 +56,8 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
     auto* strip = new QWidget(this);
     strip->setGeometry(0, 121, 459, 28);
     HouseStyle::setBackground(strip, HouseStyle::buttonStrip);
-    QPushButton* cancel =
-        stripButton(strip, QStringLiteral("pbcancel"), QStringLiteral("Cancel"), 8);
-    QPushButton* ok =
-        stripButton(strip, QStringLiteral("pbok"), QStringLiteral("OK"), 459 - 8 - 75);
+    QPushButton* cancel = stripButton(strip, QStringLiteral("pbcancel"), tr("Cancel"), 8);
+    QPushButton* ok = stripButton(strip, QStringLiteral("pbok"), tr("OK"), 459 - 8 - 75);
     setTabOrder(m_boxes->payBox(), cancel);
     setTabOrder(cancel, ok);
     connect(cancel, &QPushButton::clicked, this, &Tfrmeasyadditionalearner::pbcancelClick);

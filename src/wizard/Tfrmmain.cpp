@@ -23,13 +23,14 @@
 #include "wizard/undo/ChangePlace.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <utility>
 
 Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("frmmain"));
-    setWindowTitle(QStringLiteral("Fiscora - Dawnpath"));
+    setWindowTitle(tr("Fiscora - Dawnpath"));
     // A window of fixed size offers no maximise box that would do nothing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -304,8 +305,8 @@ void Tfrmmain::pbnextClick() {
     const WizardPage current = m_pages->currentPage();
     if (current == WizardPage::BasicDetails && m_pages->basic()->anyFieldEmpty()) {
         m_services.messages.information(
-            QStringLiteral("You must enter something into all of the fields on this page before "
-                           "continuing"),
+            tr("You must enter something into all of the fields on this page before "
+               "continuing"),
             this);
         return;
     }
@@ -389,9 +390,9 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
     m_pages->commitEditing();
     if (!m_completed) {
         m_services.messages.information(
-            QStringLiteral("You have not yet completed Fiscora - Dawnpath\n\nThe data you have "
-                           "already entered will be saved.\n\nYou can return to Dawnpath and "
-                           "complete it at any time."),
+            tr("You have not yet completed Fiscora - Dawnpath\n\nThe data you have "
+               "already entered will be saved.\n\nYou can return to Dawnpath and "
+               "complete it at any time."),
             this);
     }
     const QString error = m_budgetFile->save(m_sheet, m_details);
@@ -404,8 +405,8 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
         if (const QString reason = m_recovery->remove(); !reason.isEmpty()) {
             m_services.messages.show(
                 MessageKind::Warning,
-                QStringLiteral("The budget was saved, but its recovery copy \"%1\" could not be "
-                               "removed (%2). Answer No when Dawnpath offers to restore it.")
+                tr("The budget was saved, but its recovery copy \"%1\" could not be "
+                   "removed (%2). Answer No when Dawnpath offers to restore it.")
                     .arg(m_recovery->path(), reason),
                 MessageButtons::Ok, this);
         }

@@ -6,6 +6,7 @@
 #include "ui/StripButton.h"
 #include "wizard/WizardLayout.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -32,7 +33,7 @@ QPlainTextEdit* guidanceMemo(QWidget* band, int index) {
     memo->setPalette(palette);
     memo->setPlainText(GuidanceTexts::lines(index).join(QLatin1Char('\n')));
     memo->setGeometry(112, 8, 256, 136);
-    memo->setAccessibleName(QStringLiteral("Guidance"));
+    memo->setAccessibleName(QCoreApplication::translate("WizardBand", "Guidance"));
     return memo;
 }
 
@@ -75,18 +76,17 @@ WizardBand::WizardBand(const RegionalSettings& regional, QWidget* window) : QWid
 
     StripButtonLook look;
     look.focusFrame = false;
-    m_moreInfo = makeStripButton(this, QStringLiteral("pbmoreinfo"),
-                                 QStringLiteral("More Information......"), look);
+    m_moreInfo =
+        makeStripButton(this, QStringLiteral("pbmoreinfo"), tr("More Information......"), look);
     m_moreInfo->setGeometry(112, 144, 160, 24);
     connect(m_moreInfo, &QPushButton::clicked, this, &WizardBand::moreInfoClicked);
 
     m_incomeChart = new PieChartView(PieChartView::incomeLook(), regional, this);
     m_incomeChart->setGeometry(width() - 259 - 5, 3, 259, 145);
-    m_comparison = viewButton(this, QStringLiteral("rbcomparison"),
-                              QStringLiteral("Income Vs Expenses"), QRect(370, 151, 140, 18));
-    QRadioButton* remaining =
-        viewButton(this, QStringLiteral("rbremaining"), QStringLiteral("Income Remaining"),
-                   QRect(512, 151, 124, 18));
+    m_comparison = viewButton(this, QStringLiteral("rbcomparison"), tr("Income Vs Expenses"),
+                              QRect(370, 151, 140, 18));
+    QRadioButton* remaining = viewButton(this, QStringLiteral("rbremaining"),
+                                         tr("Income Remaining"), QRect(512, 151, 124, 18));
     remaining->setChecked(true);
     // A press on the view already chosen chooses nothing, so nothing is recalculated.
     for (QRadioButton* view : {m_comparison, remaining}) {
@@ -100,7 +100,7 @@ WizardBand::WizardBand(const RegionalSettings& regional, QWidget* window) : QWid
 
 void WizardBand::show(const PageFlow::View& view) {
     m_step->setText(QString::number(view.step));
-    m_step->setAccessibleName(QStringLiteral("Step %1").arg(view.step));
+    m_step->setAccessibleName(tr("Step %1").arg(view.step));
     for (std::size_t i = 0; i < m_memos.size(); ++i) {
         m_memos[i]->setVisible(static_cast<int>(i) + 1 == view.guidance);
     }

@@ -38,19 +38,19 @@ WizardFooter::WizardFooter(QWidget* window) : QWidget(window) {
     HouseStyle::setBackground(this, HouseStyle::buttonStrip);
 
     // Made in the order Tab takes through them.
-    m_previous = footerButton(this, QStringLiteral("pbprevious"), QStringLiteral("< Previous"),
-                              QStringLiteral("To Previous Step"), 8, 96);
-    m_finish = footerButton(this, QStringLiteral("pbfinish"), QStringLiteral("Save and Exit"),
-                            QStringLiteral("Save data to this point and Finish the Wizard at a "
-                                           "later time"),
+    m_previous = footerButton(this, QStringLiteral("pbprevious"), tr("< Previous"),
+                              tr("To Previous Step"), 8, 96);
+    m_finish = footerButton(this, QStringLiteral("pbfinish"), tr("Save and Exit"),
+                            tr("Save data to this point and Finish the Wizard at a "
+                               "later time"),
                             112, 110);
     QPushButton* loanAnalysis =
-        footerButton(this, QStringLiteral("pbmortgage"), QStringLiteral("Loan Analysis"),
-                     QStringLiteral("Evaluate your Mortgage"), 265, 110);
-    m_print = footerButton(this, QStringLiteral("pbprint"), QStringLiteral("Print Report"),
-                           QStringLiteral("Print Summary Graph and Report"), 418, 110);
-    QPushButton* next = footerButton(this, QStringLiteral("pbnext"), QStringLiteral("Next >"),
-                                     QStringLiteral("To Next Step"), width() - 8 - 96, 96);
+        footerButton(this, QStringLiteral("pbmortgage"), tr("Loan Analysis"),
+                     tr("Evaluate your Mortgage"), 265, 110);
+    m_print = footerButton(this, QStringLiteral("pbprint"), tr("Print Report"),
+                           tr("Print Summary Graph and Report"), 418, 110);
+    QPushButton* next = footerButton(this, QStringLiteral("pbnext"), tr("Next >"),
+                                     tr("To Next Step"), width() - 8 - 96, 96);
 
     // The platform's Back and Forward keys: Alt+Left and Alt+Right.
     pressWith(QKeySequence::Back, m_previous);

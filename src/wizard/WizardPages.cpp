@@ -39,7 +39,7 @@ public:
 WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, QWidget* window)
     : QTabWidget(window), m_regional(regional) {
     setObjectName(QStringLiteral("PageControl1"));
-    setAccessibleName(QStringLiteral("Wizard pages"));
+    setAccessibleName(tr("Wizard pages"));
     setGeometry(WizardLayout::kPages);
     auto* tabStyle = new CompactTabs;
     tabStyle->setParent(tabBar());
@@ -72,13 +72,13 @@ WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, Q
                 sectionPage(SectionId::LongTerm, QStringLiteral("TabSheet5")),
                 sectionPage(SectionId::Savings, QStringLiteral("TabSheet6")),
                 m_nextStep};
-    const QStringList captions = {QStringLiteral("Basic Details"),
+    const QStringList captions = {tr("Basic Details"),
                                   GridLook::tabCaption(SectionId::Income),
                                   GridLook::tabCaption(SectionId::Expense),
-                                  QStringLiteral("Summary"),
+                                  tr("Summary"),
                                   GridLook::tabCaption(SectionId::LongTerm),
                                   GridLook::tabCaption(SectionId::Savings),
-                                  QStringLiteral("The Next Step")};
+                                  tr("The Next Step")};
     for (int i = 0; i < PageFlow::kPageCount; ++i) {
         addTab(m_sheets[static_cast<std::size_t>(i)], captions[i]);
     }

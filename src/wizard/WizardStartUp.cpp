@@ -6,14 +6,16 @@
 #include "wizard/RecoveryPrompts.h"
 #include "wizard/info/Tloadingform.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace {
 
 QString missingFileMessage(const QString& name) {
-    return QStringLiteral("The file %1 could not be found in the current directory.\n"
-                          "Please locate the file and place in the same directory as this "
-                          "program.\n\nThe program cannot continue.")
+    return QCoreApplication::translate(
+               "Tfrmmain", "The file %1 could not be found in the current directory.\n"
+                           "Please locate the file and place in the same directory as this "
+                           "program.\n\nThe program cannot continue.")
         .arg(name);
 }
 
@@ -80,16 +82,18 @@ bool WizardStartUp::askKeepBudget() {
         }
         return false;
     }
-    if (m_services.messages.askYesNo(MessageKind::Warning,
-                                     QStringLiteral("Data has already been entered for this "
+    if (m_services.messages.askYesNo(
+            MessageKind::Warning,
+            QCoreApplication::translate("Tfrmmain", "Data has already been entered for this "
                                                     "Budget !\nDo you want to keep it ?"),
-                                     m_window)) {
+            m_window)) {
         return true;
     }
     // A stray Return must not clear the budget: No is the default answer.
     return !m_services.messages.askYesNoDefaultNo(
         MessageKind::Confirmation,
-        QStringLiteral("Are you sure ? If you select Yes then ALL the data will be cleared !"),
+        QCoreApplication::translate(
+            "Tfrmmain", "Are you sure ? If you select Yes then ALL the data will be cleared !"),
         m_window);
 }
 

@@ -3,6 +3,8 @@
 #include "common/RegionalSettings.h"
 #include "loan/lender/LenderSettings.h"
 
+#include <QCoreApplication>
+
 namespace LenderNumbers {
 
 namespace {
@@ -21,7 +23,8 @@ QString quoted(const QString& text) {
 // The text as a whole count of 10^-decimals, or why not.
 Read readFixed(const QString& text, const QString& separator, int decimals) {
     const QString t = text.trimmed();
-    const QString notANumber = QStringLiteral("%1 is not a number").arg(quoted(text));
+    const QString notANumber =
+        QCoreApplication::translate("LenderNumbers", "%1 is not a number").arg(quoted(text));
     qsizetype i = 0;
     const bool negative = t.startsWith(QLatin1Char('-'));
     if (negative || t.startsWith(QLatin1Char('+'))) {
@@ -48,15 +51,18 @@ Read readFixed(const QString& text, const QString& separator, int decimals) {
         return {std::nullopt, notANumber};
     }
     if (negative) {
-        return {std::nullopt, QStringLiteral("%1 is below 0").arg(quoted(text))};
+        return {std::nullopt,
+                QCoreApplication::translate("LenderNumbers", "%1 is below 0").arg(quoted(text))};
     }
     if (fractionDigits > decimals) {
         static const char* const counts[] = {"no", "one", "two", "three"};
-        return {std::nullopt, QStringLiteral("%1 has more than %2 decimals")
-                                  .arg(quoted(text), QLatin1String(counts[decimals]))};
+        return {std::nullopt,
+                QCoreApplication::translate("LenderNumbers", "%1 has more than %2 decimals")
+                    .arg(quoted(text), QLatin1String(counts[decimals]))};
     }
     if (wholeDigits > kMaxIntegerDigits) {
-        return {std::nullopt, QStringLiteral("%1 is too large").arg(quoted(text))};
+        return {std::nullopt,
+                QCoreApplication::translate("LenderNumbers", "%1 is too large").arg(quoted(text))};
     }
     for (int d = fractionDigits; d < decimals; ++d) {
         fraction *= 10;
@@ -73,9 +79,10 @@ Read readFixed(const QString& text, const QString& separator, int decimals) {
 Read readCents(const QString& text, const RegionalSettings& regional) {
     Read read = readFixed(text, regional.decimalSeparator(), 2);
     if (read.value && *read.value > LenderLimits::maxAmount) {
-        return {
-            std::nullopt,
-            QStringLiteral("%1 is too large: amounts are less than a trillion").arg(quoted(text))};
+        return {std::nullopt,
+                QCoreApplication::translate("LenderNumbers",
+                                            "%1 is too large: amounts are less than a trillion")
+                    .arg(quoted(text))};
     }
     return read;
 }
@@ -83,7 +90,9 @@ Read readCents(const QString& text, const RegionalSettings& regional) {
 Read readRate(const QString& text, const RegionalSettings& regional) {
     Read read = readFixed(text, regional.decimalSeparator(), 3);
     if (read.value && *read.value > LenderLimits::maxRate) {
-        return {std::nullopt, QStringLiteral("%1 is more than 100 per cent").arg(quoted(text))};
+        return {std::nullopt,
+                QCoreApplication::translate("LenderNumbers", "%1 is more than 100 per cent")
+                    .arg(quoted(text))};
     }
     return read;
 }
@@ -92,10 +101,13 @@ Read readYears(const QString& text) {
     Read read = readFixed(text, QString(), 0);
     if (!read.value) {
         return {std::nullopt,
-                QStringLiteral("%1 is not a whole number of years").arg(quoted(text))};
+                QCoreApplication::translate("LenderNumbers", "%1 is not a whole number of years")
+                    .arg(quoted(text))};
     }
     if (*read.value > 1000) {
-        return {std::nullopt, QStringLiteral("%1 is too many years").arg(quoted(text))};
+        return {
+            std::nullopt,
+            QCoreApplication::translate("LenderNumbers", "%1 is too many years").arg(quoted(text))};
     }
     return read;
 }

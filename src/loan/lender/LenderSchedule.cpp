@@ -6,11 +6,13 @@
 #include "loan/lender/LenderValidation.h"
 #include "loan/lender/ScheduledRepayment.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 QString lenderWarningText(const QString& dateText) {
-    return QStringLiteral("The balance on %1 is higher than on the charge day before: the "
-                          "repayments no longer cover the interest.")
+    return QCoreApplication::translate(
+               "LenderSchedule", "The balance on %1 is higher than on the charge day before: the "
+                                 "repayments no longer cover the interest.")
         .arg(dateText);
 }
 
@@ -298,7 +300,8 @@ void LenderRun::run() {
         }
         // 4. Offset deposits.
         if (!depositIntoOffset()) {
-            giveUp(QStringLiteral("The offset balance grows past a quintillion, beyond what "
+            giveUp(QCoreApplication::translate(
+                "LenderSchedule", "The offset balance grows past a quintillion, beyond what "
                                   "can be scheduled."));
             return;
         }
@@ -315,13 +318,15 @@ void LenderRun::run() {
         if (m_chargeDays.next() == m_day) {
             m_chargeDays.advance();
             if (!charge()) {
-                giveUp(QStringLiteral("The loan is not paid off: its balance grows past a "
+                giveUp(QCoreApplication::translate(
+                    "LenderSchedule", "The loan is not paid off: its balance grows past a "
                                       "hundred trillion, beyond what can be scheduled."));
                 return;
             }
         }
     }
-    giveUp(QStringLiteral("The loan is not paid off within 1200 months (100 years) of the "
+    giveUp(QCoreApplication::translate(
+        "LenderSchedule", "The loan is not paid off within 1200 months (100 years) of the "
                           "settlement date."));
 }
 

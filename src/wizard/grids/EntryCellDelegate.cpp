@@ -51,9 +51,8 @@ QWidget* EntryCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
     const QString header = index.model()->headerData(index.column(), Qt::Horizontal).toString();
     connect(line, &QLineEdit::inputRejected, line, [line, header, width] {
         if (line->text().size() >= width) {
-            QToolTip::showText(
-                line->mapToGlobal(QPoint(0, line->height())),
-                QStringLiteral("%1 keeps %2 characters at most").arg(header).arg(width), line);
+            QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())),
+                               tr("%1 keeps %2 characters at most").arg(header).arg(width), line);
         }
     });
     return line;

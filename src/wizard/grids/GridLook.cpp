@@ -1,5 +1,7 @@
 #include "wizard/grids/GridLook.h"
 
+#include <QCoreApplication>
+
 namespace GridLook {
 
 namespace {
@@ -14,10 +16,15 @@ struct SectionLook {
 
 const SectionLook& sectionLook(SectionId id) {
     static const std::array<SectionLook, 4> looks = {{
-        {"gridincome", "Additional Income", "incomecategory", "incomefrequency"},
-        {"gridexpenses", "Regular Expenses", "expensecategory", "expensefrequency"},
-        {"gridlongterm", "Long Term ", "longtermcategory", nullptr},
-        {"gridsavings", "Savings", "savingscategory", "savingsfrequency"},
+        {"gridincome", QT_TRANSLATE_NOOP("SectionInfo", "Additional Income"), "incomecategory",
+         "incomefrequency"},
+        {"gridexpenses", QT_TRANSLATE_NOOP("SectionInfo", "Regular Expenses"), "expensecategory",
+         "expensefrequency"},
+        // The tab caption carries a trailing blank.
+        {"gridlongterm", QT_TRANSLATE_NOOP("SectionInfo", "Long Term "), "longtermcategory",
+         nullptr},
+        {"gridsavings", QT_TRANSLATE_NOOP("SectionInfo", "Savings"), "savingscategory",
+         "savingsfrequency"},
     }};
     return looks[static_cast<std::size_t>(id)];
 }
@@ -41,7 +48,7 @@ QString gridName(SectionId id) {
 }
 
 QString tabCaption(SectionId id) {
-    return QString::fromLatin1(sectionLook(id).tab);
+    return QCoreApplication::translate("SectionInfo", sectionLook(id).tab);
 }
 
 } // namespace GridLook

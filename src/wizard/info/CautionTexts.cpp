@@ -1,9 +1,12 @@
 #include "wizard/info/CautionTexts.h"
 
+#include <QCoreApplication>
+
 namespace CautionTexts {
 
 QString introduction() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CautionTexts",
         "A budget that balances over the year can still leave you short in a single week. "
         "When the rent, the car registration and the insurance all fall due before payday, "
         "the yearly totals cannot warn you. Fiscora Dawnpath Plus adds the timing: it places "
@@ -11,7 +14,8 @@ QString introduction() {
 }
 
 QString details() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CautionTexts",
         "What our users say\n"
         "\n"
         "\"Our budget looked fine on paper, yet every quarter we were caught out. The timing "

@@ -2,13 +2,16 @@
 
 #include "common/Services.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void open(const Services& services, const QUrl& url, const QString& shown, QWidget* parent) {
     if (services.shellOpen && !services.shellOpen(url)) {
         services.messages.error(
-            QStringLiteral("\"%1\" could not be opened: no program on this computer is set up to "
-                           "open it.")
+            QCoreApplication::translate(
+                "OpenEntry", "\"%1\" could not be opened: no program on this computer is set up to "
+                             "open it.")
                 .arg(shown),
             parent);
     }
@@ -32,12 +35,15 @@ void openMediaEntry(const Services& services, const QString& entry, QWidget* par
     case ShellTarget::Media::Verdict::Empty:
         break;
     case ShellTarget::Media::Verdict::Missing:
-        services.messages.error(QStringLiteral("Cannot find the media file \"%1\".").arg(shown),
-                                parent);
+        services.messages.error(
+            QCoreApplication::translate("OpenEntry", "Cannot find the media file \"%1\".")
+                .arg(shown),
+            parent);
         break;
     case ShellTarget::Media::Verdict::Refused:
         services.messages.error(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "OpenEntry",
                 "\"%1\" is not opened: media must be a document, picture, sound or video in "
                 "the program's data folder, not a program.")
                 .arg(shown),

@@ -38,7 +38,7 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
     : ButtonOnlyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_services(services), m_web2(web2) {
     setObjectName(QStringLiteral("frmcaution"));
-    setWindowTitle(QStringLiteral("Fiscora - Dawnpath"));
+    setWindowTitle(tr("Fiscora - Dawnpath"));
     resize(482, 480);
 
     auto* outer = new QVBoxLayout(this);
@@ -52,7 +52,7 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
     column->setContentsMargins(10, 8, 10, 8);
     column->setSpacing(6);
 
-    auto* heading = new QLabel(QStringLiteral("The Importance of Timing"), panel);
+    auto* heading = new QLabel(tr("The Importance of Timing"), panel);
     heading->setObjectName(QStringLiteral("Label1"));
     heading->setFont(HouseStyle::sansSerif(16));
     heading->setAlignment(Qt::AlignHCenter);
@@ -70,7 +70,7 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
 
     auto* linkRow = new QHBoxLayout;
     linkRow->setSpacing(6);
-    auto* available = new QLabel(QStringLiteral("This is available on our web site at"), panel);
+    auto* available = new QLabel(tr("This is available on our web site at"), panel);
     available->setFont(HouseStyle::sansSerif(13));
     HouseStyle::setTextColour(available, Qt::white);
     linkRow->addWidget(available);
@@ -99,8 +99,8 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
     stripRow->addStretch();
     StripButtonLook look;
     look.returnPresses = true;
-    QPushButton* ok = makeStripButton(strip, QStringLiteral("pbnext"), QStringLiteral("OK"), look);
-    ok->setToolTip(QStringLiteral("To Next Step"));
+    QPushButton* ok = makeStripButton(strip, QStringLiteral("pbnext"), tr("OK"), look);
+    ok->setToolTip(tr("To Next Step"));
     ok->setFixedSize(100, 20);
     connect(ok, &QPushButton::clicked, this, &Tfrmcaution::pbnextClick);
     // The window opens on "OK", which Return presses; the link and the text

@@ -14,7 +14,7 @@ Tfrmfinal::Tfrmfinal(Services& services, const QString& web3, const QString& web
       m_web3(web3), m_web4(web4) {
     setObjectName(QStringLiteral("frmfinal"));
     // Without a title bar: named for a screen reader all the same.
-    setAccessibleName(QStringLiteral("Fiscora - Dawnpath"));
+    setAccessibleName(tr("Fiscora - Dawnpath"));
     setFixedSize(581, 453);
 
     QFrame* panel = WindowParts::loweredPanel(this, QRect(0, 0, 581, 425), HouseStyle::darkPanel);
@@ -24,7 +24,7 @@ Tfrmfinal::Tfrmfinal(Services& services, const QString& web3, const QString& web
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(HouseStyle::picture(QStringLiteral("closing.png")));
 
-    auto* testimonials = new LinkLabel(QStringLiteral("MORE TESTIMONIALS"), panel);
+    auto* testimonials = new LinkLabel(tr("MORE TESTIMONIALS"), panel);
     testimonials->setObjectName(QStringLiteral("weblabel1"));
     testimonials->setFont(HouseStyle::sansSerif(11, false));
     HouseStyle::setTextColour(testimonials, Qt::white);
@@ -35,15 +35,15 @@ Tfrmfinal::Tfrmfinal(Services& services, const QString& web3, const QString& web
     // "Click Here !" twice: a white copy behind and the red link 2 px lower
     // and further right, which gives a raised look.
     const QFont clickFont = HouseStyle::arial(24, true, true);
-    auto* shadow = new QLabel(QStringLiteral("Click Here !"), panel);
+    auto* shadow = new QLabel(tr("Click Here !"), panel);
     shadow->setObjectName(QStringLiteral("Label1"));
     shadow->setFont(clickFont);
     HouseStyle::setTextColour(shadow, Qt::white);
-    shadow->setToolTip(QStringLiteral("Link to Fiscora Web Site"));
+    shadow->setToolTip(tr("Link to Fiscora Web Site"));
     shadow->move(407, 389);
     shadow->adjustSize();
 
-    auto* clickHere = new LinkLabel(QStringLiteral("Click Here !"), panel);
+    auto* clickHere = new LinkLabel(tr("Click Here !"), panel);
     clickHere->setObjectName(QStringLiteral("weblabel2"));
     clickHere->setFont(clickFont);
     HouseStyle::setTextColour(clickHere, Qt::red);
@@ -54,8 +54,7 @@ Tfrmfinal::Tfrmfinal(Services& services, const QString& web3, const QString& web
     QWidget* strip = WindowParts::buttonStrip(this, QRect(0, 425, 581, 28));
     StripButtonLook look;
     look.returnPresses = true;
-    QPushButton* finish =
-        makeStripButton(strip, QStringLiteral("pbnext"), QStringLiteral("Finish"), look);
+    QPushButton* finish = makeStripButton(strip, QStringLiteral("pbnext"), tr("Finish"), look);
     finish->setGeometry(581 - 8 - 180, 4, 180, 20);
     connect(finish, &QPushButton::clicked, this, &Tfrmfinal::pbnextClick);
     // The window opens on "Finish"; the links come after it.

@@ -14,7 +14,7 @@ Tloadingform::Tloadingform(Services& services, QWidget* parent)
     : ButtonOnlyDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_services(services) {
     setObjectName(QStringLiteral("loadingform"));
     // Without a title bar: named for a screen reader all the same.
-    setAccessibleName(QStringLiteral("Fiscora - Dawnpath"));
+    setAccessibleName(tr("Fiscora - Dawnpath"));
     setFixedSize(611, 453);
 
     QFrame* panel = WindowParts::loweredPanel(this, QRect(0, 0, 611, 425), HouseStyle::darkPanel);
@@ -39,9 +39,8 @@ Tloadingform::Tloadingform(Services& services, QWidget* parent)
     m_media1Button = makeStripButton(strip, QStringLiteral("pbmedia1"), QString(), look);
     m_media1Button->setGeometry(8, 4, 254, 20);
     connect(m_media1Button, &QPushButton::clicked, this, &Tloadingform::pbmedia1Click);
-    QPushButton* next =
-        makeStripButton(strip, QStringLiteral("pbnext"),
-                        QStringLiteral("Your Financial Journey Starts Here --->"), look);
+    QPushButton* next = makeStripButton(strip, QStringLiteral("pbnext"),
+                                        tr("Your Financial Journey Starts Here --->"), look);
     next->setGeometry(611 - 8 - 254, 4, 254, 20);
     connect(next, &QPushButton::clicked, this, &Tloadingform::pbnextClick);
     // The link after the buttons.

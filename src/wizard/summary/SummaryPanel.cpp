@@ -39,9 +39,9 @@ SummaryPanel::SummaryPanel(const RegionalSettings& regional, QWidget* parent)
       m_additional(value(QStringLiteral("lbtotaladditional"), green, this)),
       m_income(value(QStringLiteral("lbtotalincome"), green, this)),
       m_regulars(value(QStringLiteral("lbtotalregulars"), maroon, this)),
-      m_longTermCaption(caption(QStringLiteral("Long Term Expenses per Year:"), this)),
+      m_longTermCaption(caption(tr("Long Term Expenses per Year:"), this)),
       m_longTerm(value(QStringLiteral("lbtotallongterm"), maroon, this)),
-      m_savingsCaption(caption(QStringLiteral("Savings per Year:"), this)),
+      m_savingsCaption(caption(tr("Savings per Year:"), this)),
       m_savings(value(QStringLiteral("lbtotalsavings"), maroon, this)),
       m_expenses(value(QStringLiteral("lbtotalexpenses"), maroon, this)),
       m_notCounted(caption(QString(), this)) {
@@ -63,14 +63,14 @@ SummaryPanel::SummaryPanel(const RegionalSettings& regional, QWidget* parent)
         totals->addWidget(captionLabel, row, column);
         totals->addWidget(figure, row, column + 1);
     };
-    line(caption(QStringLiteral("Wages per Year:"), this), m_wages, 0, 0);
-    line(caption(QStringLiteral("Additional Income per Year:"), this), m_additional, 1, 0);
-    line(caption(QStringLiteral("Total Income per Year:"), this), m_income, 2, 0);
+    line(caption(tr("Wages per Year:"), this), m_wages, 0, 0);
+    line(caption(tr("Additional Income per Year:"), this), m_additional, 1, 0);
+    line(caption(tr("Total Income per Year:"), this), m_income, 2, 0);
     totals->setColumnMinimumWidth(2, 24);
-    line(caption(QStringLiteral("Regular Expenses per Year:"), this), m_regulars, 0, 3);
+    line(caption(tr("Regular Expenses per Year:"), this), m_regulars, 0, 3);
     line(m_longTermCaption, m_longTerm, 1, 3);
     line(m_savingsCaption, m_savings, 2, 3);
-    line(caption(QStringLiteral("Total Expenses per Year:"), this), m_expenses, 3, 3);
+    line(caption(tr("Total Expenses per Year:"), this), m_expenses, 3, 3);
     m_notCounted->setObjectName(QStringLiteral("lbnotcounted"));
     m_notCounted->setAutoFillBackground(true);
     HouseStyle::setBackground(m_notCounted, HouseStyle::shortfall);
@@ -110,10 +110,10 @@ void SummaryPanel::showNotCounted(int entries) {
     if (entries == 0) {
         return;
     }
-    m_notCounted->setText(entries == 1 ? QStringLiteral("1 entry is not counted")
-                                       : QStringLiteral("%1 entries are not counted").arg(entries));
-    const QString why = QStringLiteral("Their How Often is not one of the choices; the grids mark "
-                                       "them. Choose one to count them.");
+    m_notCounted->setText(entries == 1 ? tr("1 entry is not counted")
+                                       : tr("%1 entries are not counted").arg(entries));
+    const QString why = tr("Their How Often is not one of the choices; the grids mark "
+                           "them. Choose one to count them.");
     m_notCounted->setToolTip(why);
     m_notCounted->setAccessibleDescription(why);
 }

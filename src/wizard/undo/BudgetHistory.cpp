@@ -9,8 +9,8 @@
 #include <QScopedValueRollback>
 
 BudgetHistory::BudgetHistory(EditTarget& target, QObject* parent)
-    : QObject(parent), m_target(target), m_undoAction(new QAction(QStringLiteral("&Undo"), this)),
-      m_redoAction(new QAction(QStringLiteral("&Redo"), this)) {
+    : QObject(parent), m_target(target), m_undoAction(new QAction(tr("&Undo"), this)),
+      m_redoAction(new QAction(tr("&Redo"), this)) {
     m_undoAction->setObjectName(QStringLiteral("undo"));
     m_redoAction->setObjectName(QStringLiteral("redo"));
     m_undoAction->setShortcuts(undoKeys());
