@@ -105,10 +105,7 @@ void budgetLoan(benchmark::State& state, BudgetLoanRun run) {
     inputs.rateText = QStringLiteral("7.5");
     inputs.periodText = QStringLiteral("25");
     inputs.firstPaymentDate = QDate(2024, 1, 15);
-    Tfrmbudgetloan::Loan loan;
-    loan.rateTable = solveLoan(inputs, loan.terms, services.regional).rateTable;
-    loan.amount = QStringLiteral("$200,000.00");
-    loan.payment = QStringLiteral("$1,477.98");
+    const CalculatedLoan loan = solveLoan(inputs, LoanTerms(), services.regional)->loan;
     // Short from the third row, and from the eleventh.
     const Tfrmbudgetloan::Budget budgets[] = {
         {QString(), Money::fromTenThousandths(576000000), Money::fromTenThousandths(390000000)},

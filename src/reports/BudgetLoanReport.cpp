@@ -2,7 +2,6 @@
 
 #include "common/MoneyDisplay.h"
 #include "loan/AffordabilityTexts.h"
-#include "loan/LoanFormats.h"
 #include "reports/BodyLines.h"
 #include "reports/ReportCanvas.h"
 #include "ui/HouseStyle.h"
@@ -48,7 +47,7 @@ private:
 };
 
 void Body::rateTable() {
-    const RateMovementTable& table = m_content.rateTable;
+    const RateMovementTable& table = m_content.loan.rateTable;
     m_lines.beginTable(rateColumns());
     for (int row = 1; row < RateMovementTable::rowCount; ++row) {
         const auto& movement = table.movements[static_cast<size_t>(row)];
@@ -73,7 +72,7 @@ void Body::rateTable() {
 }
 
 void Body::legend() {
-    const auto& movements = m_content.rateTable.movements;
+    const auto& movements = m_content.loan.rateTable.movements;
     if (std::none_of(movements.begin(), movements.end(),
                      [](const auto& m) { return m.has_value(); })) {
         return;
@@ -94,45 +93,37 @@ void Body::legend() {
 }
 
 void Body::print() {
-    const Affordability::Figures& f = m_content.figures;
+    const Affordability::Labels l =
+        Affordability::labels(m_content.loan, m_content.figures, m_regional);
     m_canvas.setFont(kArial, 10);
     m_lines.use(columns());
     m_lines.nextLine();
 
     m_lines.title(QStringLiteral("THIS LOAN"));
-    figure(QStringLiteral("Loan Amount"), m_content.amount);
-    figure(QStringLiteral("Annual Interest Rate"), m_content.rate);
-    figure(QStringLiteral("Loan Period"), m_content.period);
-    figure(QStringLiteral("Payment Frequency"), m_content.frequency);
-    figure(QStringLiteral("Payment Amount (P+I)"), m_content.payment);
+    figure(QStringLiteral("Loan Amount"), l.amount);
+    figure(QStringLiteral("Annual Interest Rate"), l.rate);
+    figure(QStringLiteral("Loan Period"), l.period);
+    figure(QStringLiteral("Payment Frequency"), l.frequency);
+    figure(QStringLiteral("Payment Amount (P+I)"), l.payment);
     m_lines.nextLine();
 
     m_lines.title(QStringLiteral("YOUR BUDGET"));
-    figure(QStringLiteral("Surplus per Year"),
-           Affordability::moneyText(f.surplusPerYear, m_regional));
-    figure(QStringLiteral("Surplus per Payment"),
-           Affordability::moneyText(f.surplusPerPayment, m_regional));
+    figure(QStringLiteral("Surplus per Year"), l.surplusPerYear);
+    figure(QStringLiteral("Surplus per Payment"), l.surplusPerPayment);
     figure(QStringLiteral("My budget already includes this loan's repayments"),
            m_content.includesLoan ? QStringLiteral("Yes") : QStringLiteral("No"));
-    figure(QStringLiteral("Available per Payment"),
-           Affordability::centsText(f.capacityCents, m_regional));
-    m_lines.sentence(Affordability::carryText(f, m_regional));
+    figure(QStringLiteral("Available per Payment"), l.capacity);
+    m_lines.sentence(l.carry);
     m_lines.nextLine();
 
     m_lines.title(QStringLiteral("BORROWING POWER"));
-    figure(QStringLiteral("At today's rate, %1")
-               .arg(RateTextFormat(m_content.annualRatePercent, m_regional)),
-           Affordability::borrowingText(f.borrowingAtRate, m_regional));
-    figure(QStringLiteral("Buffer on the Rate"),
-           QStringLiteral("%1 percentage points")
-               .arg(MoneyDisplay::plain(f.bufferPoints, 5, 3, m_regional)));
-    figure(QStringLiteral("At the buffered rate, %1")
-               .arg(RateTextFormat(f.bufferedRatePercent, m_regional)),
-           Affordability::borrowingText(f.borrowingAtBufferedRate, m_regional));
+    figure(l.rateCaption, l.borrowingAtRate);
+    figure(QStringLiteral("Buffer on the Rate"), l.buffer);
+    figure(l.bufferedCaption, l.borrowingAtBufferedRate);
     m_lines.nextLine();
 
     m_lines.title(QStringLiteral("RATE RISES"));
-    m_lines.sentence(Affordability::toleranceText(f, m_regional));
+    m_lines.sentence(l.tolerance);
     m_lines.nextLine();
 
     m_lines.title(QStringLiteral("LOAN REPAYMENTS AFTER INTEREST RATE MOVEMENTS"));

@@ -8,12 +8,14 @@
 Tprintamortisationreport::Tprintamortisationreport(Services& services,
                                                    const QAbstractItemModel& schedule,
                                                    const QDate& firstPaymentDate,
-                                                   const ReportChart& loanChart, QWidget* parent)
+                                                   const ReportChart& loanChart, QWidget* parent,
+                                                   ColumnSet columns)
     : ReportDialog(services,
                    {QStringLiteral("Print Amortisation Report"), QPoint(90, 17),
                     QStringLiteral("Print Amortisation Graph on Report ?"), true},
                    parent),
-      m_schedule(schedule), m_firstPaymentDate(firstPaymentDate), m_chart(loanChart) {
+      m_schedule(schedule), m_firstPaymentDate(firstPaymentDate), m_chart(loanChart),
+      m_columns(std::move(columns)) {
     setObjectName(QStringLiteral("printamortisationreport"));
 }
 
@@ -22,7 +24,7 @@ QString Tprintamortisationreport::reportTitle() const {
 }
 
 ColumnSet Tprintamortisationreport::reportColumns() const {
-    return AmortisationReport::columns();
+    return m_columns;
 }
 
 ReportBody Tprintamortisationreport::reportBody() {
