@@ -24,8 +24,12 @@
 namespace {
 
 constexpr QSize kDescribedSize{376, 480};
-constexpr int kLenderWidth = 300;
-constexpr int kMethodWidth = 150;
+constexpr int kLenderWidth = 350;
+constexpr int kMethodWidth = 132;
+// Small enough for the free corner of the top panel, beside the
+// introduction's short last line.
+constexpr int kMethodHeight = 16;
+constexpr int kMethodFont = 10;
 
 } // namespace
 
@@ -38,11 +42,16 @@ QWidget* Tfrmmortgagecalculator::buildMethodChoice(QWidget* topPanel) {
     layout->setSpacing(4);
     QLabel* caption = LoanStyle::makeCaption(QStringLiteral("Method:"), choice);
     HouseStyle::setTextColour(caption, Qt::yellow);
+    QFont font = caption->font();
+    font.setPixelSize(kMethodFont);
+    caption->setFont(font);
     m_cbmethod = new QComboBox(choice);
     m_cbmethod->setObjectName(QStringLiteral("cbmethod"));
     m_cbmethod->addItems(
         {QStringLiteral("As described"), QStringLiteral("Lender's: daily interest")});
-    m_cbmethod->setFixedSize(kMethodWidth, LoanStyle::kBoxHeight);
+    m_cbmethod->setFixedSize(kMethodWidth, kMethodHeight);
+    font.setBold(false);
+    m_cbmethod->setFont(font);
     m_cbmethod->setToolTip(QStringLiteral("As described: interest once a period. Lender's: "
                                           "interest every day, charged monthly, as banks do"));
     keepWheelForScrolling(m_cbmethod);
@@ -51,8 +60,7 @@ QWidget* Tfrmmortgagecalculator::buildMethodChoice(QWidget* topPanel) {
     layout->addWidget(m_cbmethod);
     const QSize size = choice->sizeHint();
     choice->setGeometry(kDescribedSize.width() - size.width() - 6,
-                        topPanel->minimumHeight() - LoanStyle::kBoxHeight - 3, size.width(),
-                        LoanStyle::kBoxHeight);
+                        topPanel->minimumHeight() - kMethodHeight - 2, size.width(), kMethodHeight);
     choice->raise();
     connect(m_cbmethod, &QComboBox::currentIndexChanged, this,
             &Tfrmmortgagecalculator::cbmethodChange);

@@ -201,10 +201,10 @@ QWidget* LenderSettingsPanel::buildSummary() {
         addFigure(rows, QStringLiteral("Repayments:"), QStringLiteral("lblendercount"), group);
     m_interest = addFigure(rows, QStringLiteral("Total interest:"),
                            QStringLiteral("lblenderinterest"), group);
-    m_interestDifference =
-        addFigure(rows, QStringLiteral("Interest:"), QStringLiteral("lbinterestdifference"), group);
-    m_payoffDifference =
-        addFigure(rows, QStringLiteral("Paid Off:"), QStringLiteral("lbpayoffdifference"), group);
+    m_interestDifference = addFigure(rows, QStringLiteral("Interest vs Described:"),
+                                     QStringLiteral("lbinterestdifference"), group);
+    m_payoffDifference = addFigure(rows, QStringLiteral("Payoff vs Described:"),
+                                   QStringLiteral("lbpayoffdifference"), group);
     m_warning = LoanStyle::makeValueLabel(QStringLiteral("lblenderwarning"), group);
     m_warning->setWordWrap(true);
     HouseStyle::setTextColour(m_warning, LoanStyle::kArrow);

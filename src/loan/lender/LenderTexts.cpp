@@ -81,19 +81,19 @@ namespace {
 
 QString interestDifference(std::int64_t difference, const RegionalSettings& regional) {
     if (difference == 0) {
-        return QStringLiteral("the same as described");
+        return QStringLiteral("the same");
     }
-    return QStringLiteral("%1 %2 than described")
-        .arg(money(std::llabs(difference), regional),
-             difference > 0 ? QStringLiteral("more") : QStringLiteral("less"));
+    return QStringLiteral("%1 %2").arg(money(std::llabs(difference), regional),
+                                       difference > 0 ? QStringLiteral("more")
+                                                      : QStringLiteral("less"));
 }
 
 QString payoffDifference(int months) {
     if (months == 0) {
-        return QStringLiteral("within a month of described");
+        return QStringLiteral("within the same month");
     }
     const int count = std::abs(months);
-    return QStringLiteral("%1 %2 %3 than described")
+    return QStringLiteral("%1 %2 %3")
         .arg(count)
         .arg(count == 1 ? QStringLiteral("month") : QStringLiteral("months"),
              months > 0 ? QStringLiteral("later") : QStringLiteral("sooner"));

@@ -37,8 +37,9 @@ struct Summary {
     QString payoffDate;     // short date
     QString repaymentCount; // "361"
     QString totalInterest;
-    QString interestDifference; // "$12.34 more than as described"
-    QString payoffDifference;   // "2 months sooner than as described"
+    // Beside the described method's figures:
+    QString interestDifference; // "$12.34 more"
+    QString payoffDifference;   // "2 months sooner"
     QString warning;            // empty unless the repayments stop covering the interest
 };
 Summary summary(const LenderResult& result, const RegionalSettings& regional);
