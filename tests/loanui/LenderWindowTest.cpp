@@ -117,3 +117,31 @@ TEST_F(LenderWindow, LoanReportShowsTheEventsByDate) {
             EXPECT_EQ(report.shownRows().rowCount(), grid->model()->rowCount());
         });
 }
+
+TEST_F(LenderWindow, FeaturesTakeTheOffsetDepositsAndLumpSumsByDate) {
+    calculate({"500000", "6", "30", 0, 3, ""});
+    whileModal(
+        additional, [this] { click(calculator, "pbadditional"); },
+        [this] {
+            auto* dated = in<QTableWidget>(additional, "griddated");
+            EXPECT_FALSE(dated->isHidden());
+            type(additional, "edoffset", "50000");
+            type(additional, "edoffsetsavings", "500");
+            click(additional, "pbpayment");
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+            EXPECT_EQ(label(additional, "lbupdateddate")->text(), "15/7/2046");
+            const QString saved = label(additional, "lbsavedinterest")->text();
+            // A lump sum on a date pays the loan off sooner still.
+            dated->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1/7/2030")));
+            dated->setItem(0, 1, new QTableWidgetItem(QStringLiteral("20000")));
+            click(additional, "pbpayment");
+            EXPECT_NE(label(additional, "lbsavedinterest")->text(), saved);
+            // A date that is no date is told, not taken.
+            dated->setItem(1, 0, new QTableWidgetItem(QStringLiteral("31/2/2031")));
+            dated->setItem(1, 1, new QTableWidgetItem(QStringLiteral("100")));
+            messages.clear();
+            click(additional, "pbpayment");
+            ASSERT_EQ(messages.texts().size(), 1);
+            EXPECT_TRUE(messages.texts().at(0).startsWith(QStringLiteral("Entry 2: ")));
+        });
+}
