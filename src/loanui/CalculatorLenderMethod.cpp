@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr QSize kDescribedSize{376, 480};
 constexpr int kLenderWidth = 350;
 constexpr int kMethodWidth = 132;
 // Small enough for the free corner of the top panel, beside the

@@ -38,7 +38,6 @@
 namespace {
 
 constexpr int kWideBox = 113;
-constexpr QSize kDescribedSize{376, 480};
 constexpr int kNarrowBox = 49;
 
 QLineEdit* entryBox(const QString& name, int width, QWidget* parent) {

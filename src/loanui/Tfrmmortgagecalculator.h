@@ -5,6 +5,7 @@
 #include "loanui/Tfrmbudgetloan.h"
 #include "ui/EscapeProofDialog.h"
 
+#include <QSize>
 #include <functional>
 #include <optional>
 
@@ -32,6 +33,9 @@ class Tfrmmortgagecalculator : public EscapeProofDialog {
     Q_OBJECT
 public:
     explicit Tfrmmortgagecalculator(Services& services, QWidget* parent = nullptr);
+
+    // The described window; the lender's settings widen it to the right.
+    static constexpr QSize kDescribedSize{376, 480};
 
     // The two windows this one opens; the start-up hands them over once.
     void setLoanWindows(Tfrmmortgageadditional* additional, Tfrmmortgageamortisation* report);

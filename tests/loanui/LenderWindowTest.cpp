@@ -145,3 +145,10 @@ TEST_F(LenderWindow, FeaturesTakeTheOffsetDepositsAndLumpSumsByDate) {
             EXPECT_TRUE(messages.texts().at(0).startsWith(QStringLiteral("Entry 2: ")));
         });
 }
+
+TEST_F(LenderWindow, BudgetAndLoanSetsTheBudgetAgainstTheLendersRepayment) {
+    calculate({"500000", "6", "30", 0, 3, ""});
+    whileModal(
+        budgetLoan, [this] { click(calculator, "pbbudget"); },
+        [this] { EXPECT_EQ(label(budgetLoan, "lbpayment")->text(), "$2,997.76"); });
+}
