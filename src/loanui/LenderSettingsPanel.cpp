@@ -103,7 +103,7 @@ LenderSettingsPanel::LenderSettingsPanel(const RegionalSettings& regional, QDate
         const QSignalBlocker quiet(m_settlement);
         m_settlement->setDate(today);
     }
-    followSettlement();
+    setFrequency(m_frequency);
 }
 
 QWidget* LenderSettingsPanel::buildSettings() {

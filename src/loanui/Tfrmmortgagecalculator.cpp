@@ -567,4 +567,5 @@ void Tfrmmortgagecalculator::setPeriodUnitQuietly(PeriodUnit unit) {
 void Tfrmmortgagecalculator::setFrequencyQuietly(int index) {
     const QSignalBlocker blocker(m_cbfrequency);
     m_cbfrequency->setCurrentIndex(index);
+    m_lenderPanel->setFrequency(lenderFrequency(index));
 }

@@ -48,6 +48,8 @@ TEST_F(LenderWindow, WorksTheRepaymentOutAndShowsTheSchedulesFigures) {
         EXPECT_FALSE(shown("lbinterestdifference").isEmpty());
         EXPECT_FALSE(shown("lbpayoffdifference").isEmpty());
         EXPECT_FALSE(button(calculator, "pbamortise")->isHidden());
+        // The repayment method is for weekly and fortnightly loans alone.
+        EXPECT_EQ(list("cbrepaymethod")->isEnabled(), c.frequency != 3);
     }
 }
 
