@@ -16,8 +16,8 @@ void AffordabilityEveryFigure(benchmark::State& state) {
     in.rateText = QStringLiteral("7.5");
     in.periodText = QStringLiteral("25");
     in.firstPaymentDate = QDate(2024, 1, 15);
-    LoanTerms terms;
-    const SolveOutcome solved = solveLoan(in, terms, regional);
+    const SolveOutcome solved = solveLoan(in, LoanTerms(), regional);
+    const LoanTerms& terms = solved->loan.terms;
     // A budget a little short of the payment, so that the rate search runs its full course.
     const Money income = Money::fromTenThousandths(520000000);
     const Money expenses = Money::fromTenThousandths(350000000);
@@ -28,7 +28,7 @@ void AffordabilityEveryFigure(benchmark::State& state) {
         benchmark::DoNotOptimize(Affordability::borrowingText(f.borrowingAtRate, regional));
         benchmark::DoNotOptimize(Affordability::borrowingText(f.borrowingAtBufferedRate, regional));
         benchmark::DoNotOptimize(Affordability::toleranceText(f, regional));
-        benchmark::DoNotOptimize(Affordability::uncoveredRows(solved.rateTable, f));
+        benchmark::DoNotOptimize(Affordability::uncoveredRows(solved->loan.rateTable, f));
     }
 }
 BENCHMARK(AffordabilityEveryFigure)->Unit(benchmark::kMicrosecond);

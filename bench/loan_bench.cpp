@@ -19,9 +19,7 @@ LoanTerms solvedTerms(const char* period, int frequency) {
     in.unit = PeriodUnit::Payments;
     in.frequencyIndex = frequency;
     in.firstPaymentDate = QDate(2024, 1, 15);
-    LoanTerms terms;
-    solveLoan(in, terms, regional());
-    return terms;
+    return solveLoan(in, LoanTerms(), regional())->loan.terms;
 }
 
 // What a window shows at once: the first screen of rows, every column.
@@ -67,8 +65,7 @@ void SolveLoanWithRateTable(benchmark::State& state) {
     in.periodText = QStringLiteral("25");
     in.firstPaymentDate = QDate(2024, 1, 15);
     for (auto _ : state) {
-        LoanTerms terms;
-        benchmark::DoNotOptimize(solveLoan(in, terms, regional()));
+        benchmark::DoNotOptimize(solveLoan(in, LoanTerms(), regional()));
     }
 }
 BENCHMARK(SolveLoanWithRateTable)->Unit(benchmark::kMicrosecond);

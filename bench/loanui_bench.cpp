@@ -5,9 +5,13 @@
 #include "loanui/RateTableModel.h"
 #include "loanui/Tfrmbudgetloan.h"
 #include "loanui/Tfrmmortgageamortisation.h"
+#include "loanui/Tfrmmortgagecalculator.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -105,10 +109,7 @@ void budgetLoan(benchmark::State& state, BudgetLoanRun run) {
     inputs.rateText = QStringLiteral("7.5");
     inputs.periodText = QStringLiteral("25");
     inputs.firstPaymentDate = QDate(2024, 1, 15);
-    Tfrmbudgetloan::Loan loan;
-    loan.rateTable = solveLoan(inputs, loan.terms, services.regional).rateTable;
-    loan.amount = QStringLiteral("$200,000.00");
-    loan.payment = QStringLiteral("$1,477.98");
+    const CalculatedLoan loan = solveLoan(inputs, LoanTerms(), services.regional)->loan;
     // Short from the third row, and from the eleventh.
     const Tfrmbudgetloan::Budget budgets[] = {
         {QString(), Money::fromTenThousandths(576000000), Money::fromTenThousandths(390000000)},
@@ -153,3 +154,25 @@ void BM_BudgetLoan_OpenAndPaint(benchmark::State& state) {
 BENCHMARK(BM_BudgetLoan_OpenAndPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// A setting of the lender's method changed in the calculator: the 30-year
+// daily schedule worked out again and the window painted with its figures.
+void BM_Calculator_LenderSettingChanged(benchmark::State& state) {
+    QuietServices quiet;
+    Tfrmmortgagecalculator calculator(quiet.services);
+    calculator.show();
+    calculator.findChild<QComboBox*>(QStringLiteral("cbmethod"))->setCurrentIndex(1);
+    calculator.findChild<QLineEdit*>(QStringLiteral("edamount"))->setText(QStringLiteral("500000"));
+    calculator.findChild<QLineEdit*>(QStringLiteral("edinterestrate"))
+        ->setText(QStringLiteral("6"));
+    calculator.findChild<QLineEdit*>(QStringLiteral("edloanperiod"))->setText(QStringLiteral("30"));
+    calculator.findChild<QPushButton*>(QStringLiteral("pbpayment"))->click();
+    auto* rounding = calculator.findChild<QComboBox*>(QStringLiteral("cbrounding"));
+    int round = 0;
+    for (auto _ : state) {
+        rounding->setCurrentIndex(++round % 3);
+        QPixmap painted = calculator.grab();
+        benchmark::DoNotOptimize(painted);
+    }
+}
+BENCHMARK(BM_Calculator_LenderSettingChanged)->Unit(benchmark::kMillisecond);

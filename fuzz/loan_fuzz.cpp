@@ -33,9 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.frequencyIndex = (choices >> 1) & 3;
     in.ratesIncreasing = (choices & 8) == 0;
     in.firstPaymentDate = first;
-    LoanTerms terms;
-    terms.solvedField = static_cast<SolvedField>((choices >> 4) & 3);
-    const SolveOutcome outcome = solveLoan(in, terms, regional);
+    LoanTerms before;
+    before.solvedField = static_cast<SolvedField>((choices >> 4) & 3);
+    const SolveOutcome outcome = solveLoan(in, before, regional);
+    // A refusal's terms too: the features and the schedule are driven with them.
+    const LoanTerms terms = outcome.ok() ? outcome->loan.terms : outcome.error().partlyRead;
     (void)stepRateText(in.rateText, (choices & 64) != 0, regional);
 
     // Schedules of every length up to the bound are allowed; keep runs short here.

@@ -23,27 +23,17 @@ void wireBudgetReport(Services& services, ReportMemory& memory, Tfrmmain& wizard
 void wireAmortisationReport(Services& services, ReportMemory& memory,
                             Tfrmmortgageamortisation& loanReport) {
     loanReport.setPrintAction([&services, &memory](Tfrmmortgageamortisation& window) {
-        ReportHooks::openAmortisationReport(services, memory, *window.scheduleModel(),
-                                            window.firstPaymentDate(),
-                                            ReportChart::fromWidget(window.chartView()), &window);
+        ReportHooks::openAmortisationReport(
+            services, memory, window.shownRows(), window.firstPaymentDate(),
+            ReportChart::fromWidget(window.chartView()), &window, window.showsLenderEvents());
     });
 }
 
 void wireBudgetLoanReport(Services& services, ReportMemory& memory, const Tfrmmain& wizard,
                           Tfrmbudgetloan& budgetLoan) {
     budgetLoan.setPrintAction([&services, &memory, &wizard](Tfrmbudgetloan& window) {
-        const Tfrmbudgetloan::Loan& loan = window.loan();
-        BudgetLoanReport::Content content;
-        content.amount = loan.amount;
-        content.rate = loan.rate;
-        content.period = loan.period;
-        content.frequency = loan.frequency;
-        content.payment = loan.payment;
-        content.annualRatePercent = loan.terms.annualRatePercent;
-        content.includesLoan = window.includesLoan();
-        content.figures = window.figures();
-        content.rateTable = loan.rateTable;
-        content.uncoveredRows = window.uncoveredRows();
+        const BudgetLoanReport::Content content{window.loan(), window.includesLoan(),
+                                                window.figures(), window.uncoveredRows()};
         ReportHooks::openBudgetLoanReport(services, memory, content, wizard.nameLine(), &window);
     });
 }

@@ -79,10 +79,10 @@ int afford(const QStringList& args) {
     const QString buffer = QStringLiteral("buffer");
     if (line.isSet(buffer)) {
         const auto read = Affordability::readBufferPoints(line.value(buffer), o.regional);
-        if (!read.points) {
-            return refuseAfford(QStringLiteral("--buffer: %1").arg(read.error));
+        if (!read) {
+            return refuseAfford(QStringLiteral("--buffer: %1").arg(read.error()));
         }
-        choices.bufferPoints = *read.points;
+        choices.bufferPoints = *read;
     }
     QString error;
     QString warning;
@@ -97,7 +97,7 @@ int afford(const QStringList& args) {
     // As in the window, which opens on a calculated loan and then reads the budget.
     const Calculation c = calculate(o);
     if (!c.outcome.ok()) {
-        return printAfford(QStringLiteral("loan-invalid"), c.outcome.message, nullptr);
+        return printAfford(QStringLiteral("loan-invalid"), c.outcome.message(), nullptr);
     }
     if (budget->status != RecalcStatus::Complete) {
         return printAfford(QStringLiteral("budget-invalid"), budget->message, nullptr);

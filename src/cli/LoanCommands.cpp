@@ -53,10 +53,15 @@ QString statusName(SolveStatus status) {
 QJsonObject loanObject(const Calculation& c) {
     const SolveOutcome& out = c.outcome;
     const LoanTerms& t = c.terms;
-    QJsonObject boxes{{QStringLiteral("amount"), out.amountText},
-                      {QStringLiteral("period"), out.periodText},
-                      {QStringLiteral("unit"), periodUnitCaption(out.unit)},
-                      {QStringLiteral("payment"), out.paymentText}};
+    // The boxes as they read afterwards: a refusal leaves them as typed.
+    const SolvedLoan typed{
+        {},       c.inputs.amountText, c.inputs.periodText, c.inputs.unit, c.inputs.paymentText,
+        QString()};
+    const SolvedLoan& shown = out.ok() ? out.value() : typed;
+    QJsonObject boxes{{QStringLiteral("amount"), shown.amountText},
+                      {QStringLiteral("period"), shown.periodText},
+                      {QStringLiteral("unit"), periodUnitCaption(shown.unit)},
+                      {QStringLiteral("payment"), shown.paymentText}};
     QJsonObject terms{{QStringLiteral("loanAmount"), figure(t.loanAmount)},
                       {QStringLiteral("payment"), figure(t.payment)},
                       {QStringLiteral("totalInterest"), figure(t.totalInterest)},
@@ -68,16 +73,16 @@ QJsonObject loanObject(const Calculation& c) {
     QJsonArray table;
     for (int row = 1; row < RateMovementTable::rowCount; ++row) {
         QJsonArray cells;
-        for (const QString& cell : out.rateTable.cells[size_t(row)]) {
+        for (const QString& cell : shown.loan.rateTable.cells[size_t(row)]) {
             cells.append(cell);
         }
         table.append(cells);
     }
-    return {{QStringLiteral("status"), statusName(out.status)},
-            {QStringLiteral("message"), textOrNull(out.message)},
+    return {{QStringLiteral("status"), statusName(out.status())},
+            {QStringLiteral("message"), textOrNull(out.message())},
             {QStringLiteral("solvedField"), solvedName(out.solvedField)},
             {QStringLiteral("boxes"), boxes},
-            {QStringLiteral("interestLabel"), out.interestLabel},
+            {QStringLiteral("interestLabel"), shown.interestLabel},
             {QStringLiteral("finalPaymentDate"), isoDate(t.finalPaymentDate)},
             {QStringLiteral("terms"), terms},
             {QStringLiteral("rateTable"), table}};
@@ -262,7 +267,7 @@ int schedule(const QStringList& args) {
     const Calculation c = calculate(o);
     // The Loan Report window opens only after a successful calculation.
     if (!c.outcome.ok()) {
-        QTextStream(stderr) << "schedule: " << c.outcome.message << '\n';
+        QTextStream(stderr) << "schedule: " << c.outcome.message() << '\n';
         return 1;
     }
     QString error;

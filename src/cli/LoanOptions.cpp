@@ -60,10 +60,11 @@ ParsedOptions readLoanOptions(const CommandLine& line, const Clock& clock) {
 }
 
 Calculation calculate(const LoanOptions& options) {
-    Calculation c;
-    c.terms.solvedField = options.solvedBefore;
-    c.outcome = solveLoan(options.inputs, c.terms, options.regional);
-    return c;
+    LoanTerms before;
+    before.solvedField = options.solvedBefore;
+    SolveOutcome outcome = solveLoan(options.inputs, before, options.regional);
+    const LoanTerms terms = outcome.ok() ? outcome->loan.terms : outcome.error().partlyRead;
+    return {options.inputs, std::move(outcome), terms};
 }
 
 ScheduleRequest scheduleRequest(const LoanOptions& options, const LoanTerms& terms,

@@ -36,8 +36,10 @@ ParsedOptions readLoanOptions(const CommandLine& line, const Clock& clock);
 
 // The calculator as a fresh program run would hold it, after "Calculate".
 struct Calculation {
-    LoanTerms terms;
+    LoanInputs inputs;
     SolveOutcome outcome;
+    // The new terms, or those read before the refusal.
+    LoanTerms terms;
 };
 Calculation calculate(const LoanOptions& options);
 

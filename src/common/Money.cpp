@@ -26,3 +26,11 @@ std::optional<Money> Money::plus(Money other) const {
     }
     return Money(sum);
 }
+
+std::optional<Money> Money::minus(Money other) const {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(m_raw, other.m_raw, &difference)) {
+        return std::nullopt;
+    }
+    return Money(difference);
+}

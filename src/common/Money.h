@@ -21,6 +21,7 @@ public:
 
     // No value on overflow.
     std::optional<Money> plus(Money other) const;
+    std::optional<Money> minus(Money other) const;
 
     // The amount as it is shown: to the cent, half away from zero. Totals
     // made of shown amounts are the sums of what the user sees.

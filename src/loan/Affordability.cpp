@@ -82,14 +82,13 @@ std::optional<int> highestCarried(const LoanTerms& terms, std::int64_t capacity)
 Figures assess(Money totalIncome, Money totalExpenses, const LoanTerms& terms,
                const Choices& choices) {
     Figures f;
-    std::int64_t surplus = 0;
-    if (__builtin_sub_overflow(totalIncome.tenThousandths(), totalExpenses.tenThousandths(),
-                               &surplus)) {
+    const std::optional<Money> surplus = totalIncome.minus(totalExpenses);
+    if (!surplus) {
         f.error = QCoreApplication::translate("Affordability",
                                               "The budget's surplus is too large to be held");
         return f;
     }
-    f.surplusPerYear = Money::fromTenThousandths(surplus);
+    f.surplusPerYear = *surplus;
     f.paymentsPerYear = terms.paymentsPerYear;
     f.surplusPerPayment = static_cast<float>(f.surplusPerYear.units() / terms.paymentsPerYear);
     f.loanPayment = terms.payment;
@@ -150,10 +149,11 @@ BufferRead readBufferPoints(const QString& text, const RegionalSettings& regiona
     // same thing, which one message says.
     const auto value = NumberText::toNumber(text, regional);
     if (!value || !(*value >= 0 && *value <= maxBufferPoints)) {
-        return {std::nullopt, QCoreApplication::translate("Affordability", bufferRangeMessage)};
+        return BufferRead::failure(
+            QCoreApplication::translate("Affordability", bufferRangeMessage));
     }
     // fabs turns a typed "-0" into the 0 it means.
-    return {std::fabs(static_cast<float>(*value)), QString()};
+    return std::fabs(static_cast<float>(*value));
 }
 
 } // namespace Affordability

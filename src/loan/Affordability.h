@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Money.h"
+#include "common/Result.h"
 #include "loan/LoanTypes.h"
 #include "loan/RateMovementTable.h"
 
@@ -63,10 +64,7 @@ Figures assess(Money totalIncome, Money totalExpenses, const LoanTerms& terms,
 QList<int> uncoveredRows(const RateMovementTable& table, const Figures& figures);
 
 // The buffer box or option: a number in the locale's notation from 0 to 10.
-struct BufferRead {
-    std::optional<float> points;
-    QString error; // when there are no points
-};
+using BufferRead = Result<float>; // the points, or why there are none
 extern const char* const bufferRangeMessage;
 // "The buffer must be a number from 0 to 10 percentage points"
 BufferRead readBufferPoints(const QString& text, const RegionalSettings& regional);

@@ -82,4 +82,30 @@ QString toleranceText(const Figures& figures, const RegionalSettings& regional) 
         .arg(highest);
 }
 
+Labels labels(const CalculatedLoan& loan, const Figures& figures,
+              const RegionalSettings& regional) {
+    const Figures& f = figures;
+    Labels l;
+    l.amount = moneyText(loan.terms.loanAmount, regional);
+    l.rate = RateTextFormat(loan.terms.annualRatePercent, regional);
+    l.period = loan.period;
+    l.frequency = loan.frequency;
+    l.payment = moneyText(loan.terms.payment, regional);
+    l.surplusPerYear = moneyText(f.surplusPerYear, regional);
+    l.surplusPerPayment = moneyText(f.surplusPerPayment, regional);
+    l.capacity = centsText(f.capacityCents, regional);
+    l.carry = carryText(f, regional);
+    l.rateCaption = QCoreApplication::translate("AffordabilityTexts", "At today's rate, %1")
+                        .arg(RateTextFormat(loan.terms.annualRatePercent, regional));
+    l.borrowingAtRate = borrowingText(f.borrowingAtRate, regional);
+    l.buffer = QCoreApplication::translate("AffordabilityTexts", "%1 percentage points")
+                   .arg(pointsText(f.bufferPoints, regional));
+    l.bufferedCaption =
+        QCoreApplication::translate("AffordabilityTexts", "At the buffered rate, %1")
+            .arg(RateTextFormat(f.bufferedRatePercent, regional));
+    l.borrowingAtBufferedRate = borrowingText(f.borrowingAtBufferedRate, regional);
+    l.tolerance = toleranceText(f, regional);
+    return l;
+}
+
 } // namespace Affordability

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loan/Affordability.h"
+#include "loan/CalculatedLoan.h"
 
 #include <QString>
 #include <cstdint>
@@ -25,5 +26,29 @@ QString borrowingText(const std::optional<float>& amount, const RegionalSettings
 
 // How far rates can rise (or must fall) before the budget no longer carries the loan.
 QString toleranceText(const Figures& figures, const RegionalSettings& regional);
+
+// Every figure of the window and its report as both show it.
+struct Labels {
+    // The loan.
+    QString amount;
+    QString rate;
+    QString period;
+    QString frequency;
+    QString payment;
+    // The budget.
+    QString surplusPerYear;
+    QString surplusPerPayment;
+    QString capacity;
+    QString carry;
+    // Borrowing power.
+    QString rateCaption; // "At today's rate, 7.500%"
+    QString borrowingAtRate;
+    QString buffer; // "3.000 percentage points"
+    QString bufferedCaption;
+    QString borrowingAtBufferedRate;
+    // Rate rises.
+    QString tolerance;
+};
+Labels labels(const CalculatedLoan& loan, const Figures& figures, const RegionalSettings& regional);
 
 } // namespace Affordability

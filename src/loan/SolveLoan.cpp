@@ -42,31 +42,34 @@ SolveStatus statusOf(const LoanNumbers::FloatRead& read) {
     return read.kind == LoanNumbers::ReadKind::TooLarge ? SolveStatus::Invalid : SolveStatus::Error;
 }
 
-SolveOutcome fail(SolveOutcome out, SolveStatus status, const QString& message) {
-    out.status = status;
-    out.message = message;
-    return out;
+using Solved = Result<SolvedLoan, SolveRefusal>;
+
+Solved fail(const LoanTerms& partlyRead, SolveStatus status, const QString& message) {
+    return Solved::failure({status, message, partlyRead});
 }
 
-SolveOutcome invalid(SolveOutcome out) {
-    return fail(std::move(out), SolveStatus::Invalid,
+Solved invalid(const LoanTerms& partlyRead) {
+    return fail(partlyRead, SolveStatus::Invalid,
                 QCoreApplication::translate("SolveLoan", invalidValuesMessage));
 }
 
+Solved solve(const LoanInputs& inputs, LoanTerms terms, const RegionalSettings& regional);
+
 } // namespace
 
-SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
+SolveOutcome solveLoan(const LoanInputs& inputs, const LoanTerms& current,
                        const RegionalSettings& regional) {
-    SolveOutcome out;
-    out.amountText = inputs.amountText;
-    out.periodText = inputs.periodText;
-    out.unit = inputs.unit;
-    out.paymentText = inputs.paymentText;
-
     // 1. The field to solve; the arrow follows it even if the rest fails.
-    const SolvedField field = chooseField(inputs, terms.solvedField);
-    terms.solvedField = field;
-    out.solvedField = field;
+    LoanTerms terms = current;
+    terms.solvedField = chooseField(inputs, current.solvedField);
+    return {terms.solvedField, solve(inputs, terms, regional)};
+}
+
+namespace {
+
+// Steps 2 to 7 on a copy of the terms, which a refusal hands back as read so far.
+Solved solve(const LoanInputs& inputs, LoanTerms terms, const RegionalSettings& regional) {
+    const SolvedField field = terms.solvedField;
 
     // 2. Frequency.
     terms.paymentsPerYear = LoanFrequency::paymentsPerYear(inputs.frequencyIndex);
@@ -75,29 +78,29 @@ SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
     // 3. The entries, each replacing the stored figure as it is read.
     const auto amount = LoanNumbers::readAmount(inputs.amountText, regional);
     if (!amount.ok()) {
-        return fail(out, statusOf(amount), amount.error);
+        return fail(terms, statusOf(amount), amount.error);
     }
     terms.loanAmount = std::fabs(amount.value);
     const auto rate = LoanNumbers::readAmount(inputs.rateText, regional);
     if (!rate.ok()) {
-        return fail(out, statusOf(rate), rate.error);
+        return fail(terms, statusOf(rate), rate.error);
     }
     terms.annualRatePercent = rate.value;
     const auto period = LoanNumbers::readCount(inputs.periodText);
     if (!period.ok) {
-        return fail(out, SolveStatus::Error, period.error);
+        return fail(terms, SolveStatus::Error, period.error);
     }
     terms.paymentCount = period.value;
     const auto paymentEntry = LoanNumbers::readAmount(inputs.paymentText, regional);
     if (!paymentEntry.ok()) {
-        return fail(out, statusOf(paymentEntry), paymentEntry.error);
+        return fail(terms, statusOf(paymentEntry), paymentEntry.error);
     }
     const double entered = std::fabs(paymentEntry.value);
     terms.ratePerPeriod =
         LoanMath::single(double(terms.annualRatePercent) / (double(terms.paymentsPerYear) * 100));
 
     if (!inputs.firstPaymentDate.isValid()) {
-        return fail(out, SolveStatus::Error, LoanLimits::badFirstDateMessage());
+        return fail(terms, SolveStatus::Error, LoanLimits::badFirstDateMessage());
     }
     const PaymentCalendar calendar(inputs.firstPaymentDate, terms.daysPerPeriod);
     const std::int64_t maxCount = calendar.maxPeriods();
@@ -116,21 +119,21 @@ SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
         }
     }
     if (r <= -1) {
-        return invalid(out);
+        return invalid(terms);
     }
     float newAmount = terms.loanAmount;
     float newPayment = 0;
     switch (field) {
     case SolvedField::Amount: {
         if (count < 0) {
-            return invalid(out);
+            return invalid(terms);
         }
         if (count > maxCount) {
-            return fail(out, SolveStatus::Error, LoanLimits::tooLongMessage(regional));
+            return fail(terms, SolveStatus::Error, LoanLimits::tooLongMessage(regional));
         }
         const double solved = LoanMath::presentValue(entered, r, double(count));
         if (!fitsFloat(solved)) {
-            return invalid(out);
+            return invalid(terms);
         }
         newAmount = LoanMath::single(solved);
         newPayment = LoanMath::single(entered);
@@ -139,15 +142,15 @@ SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
     case SolvedField::Period: {
         // A payment that does not exceed one period's interest never repays the loan.
         if (entered == 0 || (r > 0 && entered <= r * a)) {
-            return invalid(out);
+            return invalid(terms);
         }
         const double periods = LoanMath::periods(a, entered, r);
         if (std::isnan(periods) || periods < 0) {
-            return invalid(out);
+            return invalid(terms);
         }
         // Only whole payments count: the part payment is dropped, never rounded up.
         if (periods >= double(maxCount) + 1) {
-            return fail(out, SolveStatus::Error, LoanLimits::tooLongMessage(regional));
+            return fail(terms, SolveStatus::Error, LoanLimits::tooLongMessage(regional));
         }
         count = static_cast<std::int64_t>(periods);
         newPayment = LoanMath::single(entered);
@@ -156,14 +159,14 @@ SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
     case SolvedField::Payment:
     case SolvedField::None: {
         if (count <= 0) {
-            return invalid(out);
+            return invalid(terms);
         }
         if (count > maxCount) {
-            return fail(out, SolveStatus::Error, LoanLimits::tooLongMessage(regional));
+            return fail(terms, SolveStatus::Error, LoanLimits::tooLongMessage(regional));
         }
         const double solved = LoanMath::payment(a, r, double(count));
         if (!fitsFloat(solved)) {
-            return invalid(out);
+            return invalid(terms);
         }
         newPayment = LoanMath::single(solved);
         break;
@@ -173,7 +176,7 @@ SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
     // 5. Total interest over the whole payments.
     const double interest = double(newPayment) * double(count) - double(newAmount);
     if (!fitsFloat(interest)) {
-        return invalid(out);
+        return invalid(terms);
     }
 
     // Settle the terms.
@@ -184,6 +187,11 @@ SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
     // 6. The final payment date.
     terms.finalPaymentDate = calendar.dateOf(count);
 
+    SolvedLoan out;
+    out.amountText = inputs.amountText;
+    out.periodText = inputs.periodText;
+    out.unit = inputs.unit;
+    out.paymentText = inputs.paymentText;
     switch (field) {
     case SolvedField::Amount:
         out.amountText = BoxAmountFormat(terms.loanAmount, regional);
@@ -200,16 +208,21 @@ SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
     out.interestLabel = MoneyLabelFormat(terms.totalInterest, regional);
 
     // 7. The rate movement table.
-    out.rateTable = buildRateMovementTable(terms, inputs.ratesIncreasing, regional);
-    out.message = out.rateTable.note;
+    out.loan.rateTable = buildRateMovementTable(terms, inputs.ratesIncreasing, regional);
+    out.loan.terms = terms;
+    out.loan.firstPaymentDate = inputs.firstPaymentDate;
+    out.loan.period = out.periodText + QLatin1Char(' ') + periodUnitCaption(out.unit);
+    out.loan.frequency = LoanFrequency::caption(inputs.frequencyIndex);
     return out;
 }
+
+} // namespace
 
 RateStep stepRateText(const QString& rateText, bool up, const RegionalSettings& regional) {
     const auto rate = LoanNumbers::readAmount(rateText, regional);
     if (!rate.ok()) {
-        return {false, QString(), rate.error};
+        return RateStep::failure(rate.error);
     }
     const float stepped = LoanMath::single(double(rate.value) + (up ? 0.25 : -0.25));
-    return {true, ShortestFloatText(stepped, regional), QString()};
+    return ShortestFloatText(stepped, regional);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/Result.h"
+#include "loan/CalculatedLoan.h"
 #include "loan/LoanTypes.h"
-#include "loan/RateMovementTable.h"
 
 #include <QDate>
 #include <QString>
@@ -26,40 +27,51 @@ enum class SolveStatus {
     Error    // any other refusal (conversion error naming the text, too long a loan)
 };
 
-struct SolveOutcome {
-    SolveStatus status = SolveStatus::Ok;
-    QString message; // empty when status is Ok, unless the table is blank for a reason
-    // Chosen before anything is read, so the arrow shows it even on failure.
-    SolvedField solvedField = SolvedField::None;
-
-    // The boxes as they are to read afterwards: the inputs, with the solved one
-    // replaced on success (and the unit switched to Payments for a solved period).
+// A successful calculation: the new terms, the boxes as they are to read
+// afterwards (the solved one replaced, the unit switched to Payments for a
+// solved period), the total interest label and the rate movement table.
+struct SolvedLoan {
+    CalculatedLoan loan;
     QString amountText;
     QString periodText;
     PeriodUnit unit = PeriodUnit::Years;
     QString paymentText;
-
-    // Only on success:
     QString interestLabel; // total interest in MoneyLabelFormat
-    RateMovementTable rateTable;
+    // Why the table is blank, when it is; shown beside a success.
+    const QString& note() const { return loan.rateTable.note; }
+};
 
-    bool ok() const { return status == SolveStatus::Ok; }
+// A refused calculation. The terms as they stand once the figures before the
+// refusal are read (the results of the last success kept), which the command
+// prints; a window keeps the loan it last calculated instead.
+struct SolveRefusal {
+    SolveStatus status = SolveStatus::Error;
+    QString message;
+    LoanTerms partlyRead;
+};
+
+// The field to solve is chosen before anything is read, so that the arrow
+// shows it even when the rest is refused.
+struct SolveOutcome : Result<SolvedLoan, SolveRefusal> {
+    SolveOutcome(SolvedField field, Result<SolvedLoan, SolveRefusal> result)
+        : Result(std::move(result)), solvedField(field) {}
+    SolvedField solvedField = SolvedField::None;
+
+    SolveStatus status() const { return ok() ? SolveStatus::Ok : error().status; }
+    // The refusal, or the note of a success (empty unless the table is blank).
+    const QString& message() const { return ok() ? value().note() : error().message; }
 };
 
 extern const char* const invalidValuesMessage; // "One or more values entered are invalid"
 
-// The "Calculate" button: chooses the field to solve, reads the boxes, solves,
-// and settles the terms. On failure the terms hold what was read before the
-// failure (see the outcome's message); payment, total interest and final date
-// keep the last successful values.
-SolveOutcome solveLoan(const LoanInputs& inputs, LoanTerms& terms,
+// The "Calculate" button: chooses the field to solve (from the current terms'
+// solved field), reads the boxes and solves. The current terms are never
+// changed; the outcome holds new ones or the refusal.
+SolveOutcome solveLoan(const LoanInputs& inputs, const LoanTerms& current,
                        const RegionalSettings& regional);
 
 // The rate box's up-down: the rate (0 when blank) in single precision moved by
 // a quarter point, written back as the shortest text that holds that value.
-struct RateStep {
-    bool ok = true;
-    QString text;  // the new box text, when ok
-    QString error; // the conversion error naming the text, when not ok
-};
+// The new box text, or the conversion error naming the text.
+using RateStep = Result<QString>;
 RateStep stepRateText(const QString& rateText, bool up, const RegionalSettings& regional);

@@ -238,7 +238,7 @@ QWidget* Tfrmbudgetloan::buildFooter() {
     return footer.strip;
 }
 
-void Tfrmbudgetloan::setLoan(const Loan& loan, const Budget& budget) {
+void Tfrmbudgetloan::setLoan(const CalculatedLoan& loan, const Budget& budget) {
     if (!sameLoan(loan.terms, m_loan.terms)) {
         m_choices.includesLoan = false;
     }
@@ -298,8 +298,8 @@ bool Tfrmbudgetloan::acceptBuffer() {
     }
     const Affordability::BufferRead read =
         Affordability::readBufferPoints(text, m_services.regional);
-    if (!read.points) {
-        m_services.messages.error(read.error, this);
+    if (!read) {
+        m_services.messages.error(read.error(), this);
         m_edbuffer->setText(m_bufferText);
         // The box stays the place to put it right, wherever the focus was going.
         m_edbuffer->setFocus(Qt::OtherFocusReason);
@@ -308,8 +308,8 @@ bool Tfrmbudgetloan::acceptBuffer() {
     }
     // The box keeps the text as typed; the rate it gives shows beside the figure.
     m_bufferText = text;
-    if (*read.points != m_choices.bufferPoints) {
-        m_choices.bufferPoints = *read.points;
+    if (*read != m_choices.bufferPoints) {
+        m_choices.bufferPoints = *read;
         refresh();
     }
     return true;
@@ -335,36 +335,34 @@ void Tfrmbudgetloan::refresh() {
 }
 
 void Tfrmbudgetloan::showFigures() {
-    const RegionalSettings& regional = m_services.regional;
-    const Affordability::Figures& f = m_figures;
+    const Affordability::Labels l = Affordability::labels(m_loan, m_figures, m_services.regional);
     m_pages->setCurrentIndex(0);
     m_pbprint->show();
 
-    m_lbamount->setText(m_loan.amount);
-    m_lbrate->setText(m_loan.rate);
-    m_lbperiod->setText(m_loan.period);
-    m_lbfrequency->setText(m_loan.frequency);
-    m_lbpayment->setText(m_loan.payment);
+    m_lbamount->setText(l.amount);
+    m_lbrate->setText(l.rate);
+    m_lbperiod->setText(l.period);
+    m_lbfrequency->setText(l.frequency);
+    m_lbpayment->setText(l.payment);
 
-    m_lbsurplusyear->setText(Affordability::moneyText(f.surplusPerYear, regional));
-    m_lbsurpluspayment->setText(Affordability::moneyText(f.surplusPerPayment, regional));
+    m_lbsurplusyear->setText(l.surplusPerYear);
+    m_lbsurpluspayment->setText(l.surplusPerPayment);
     {
         const QSignalBlocker quiet(m_cbincludes);
         m_cbincludes->setChecked(m_choices.includesLoan);
     }
-    m_lbcapacity->setText(Affordability::centsText(f.capacityCents, regional));
+    m_lbcapacity->setText(l.capacity);
 
-    m_lbcarry->setText(Affordability::carryText(f, regional));
-    HouseStyle::setTextColour(m_lbcarry, f.fits ? LoanStyle::kValueText : LoanStyle::kArrow);
+    m_lbcarry->setText(l.carry);
+    HouseStyle::setTextColour(m_lbcarry,
+                              m_figures.fits ? LoanStyle::kValueText : LoanStyle::kArrow);
 
-    m_lbratecaption->setText(
-        tr("At today's rate, %1:").arg(RateTextFormat(m_loan.terms.annualRatePercent, regional)));
-    m_lbborrowrate->setText(Affordability::borrowingText(f.borrowingAtRate, regional));
-    m_lbbufferedcaption->setText(
-        tr("At the buffered rate, %1:").arg(RateTextFormat(f.bufferedRatePercent, regional)));
-    m_lbborrowbuffered->setText(Affordability::borrowingText(f.borrowingAtBufferedRate, regional));
+    m_lbratecaption->setText(l.rateCaption + QLatin1Char(':'));
+    m_lbborrowrate->setText(l.borrowingAtRate);
+    m_lbbufferedcaption->setText(l.bufferedCaption + QLatin1Char(':'));
+    m_lbborrowbuffered->setText(l.borrowingAtBufferedRate);
 
-    m_lbtolerance->setText(Affordability::toleranceText(f, regional));
+    m_lbtolerance->setText(l.tolerance);
 }
 
 void Tfrmbudgetloan::showBudgetError(const QString& message) {

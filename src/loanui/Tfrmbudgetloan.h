@@ -2,8 +2,7 @@
 
 #include "common/Money.h"
 #include "loan/Affordability.h"
-#include "loan/LoanTypes.h"
-#include "loan/RateMovementTable.h"
+#include "loan/CalculatedLoan.h"
 #include "ui/EscapeProofDialog.h"
 
 #include <QList>
@@ -38,24 +37,11 @@ public:
     // loan windows need nothing of the wizard.
     using BudgetSource = std::function<Budget()>;
 
-    // The loan as the calculator left it: its terms and rate table as the
-    // last successful calculation left them, and the texts to show for it
-    // (money in this window's own form, Affordability::moneyText).
-    struct Loan {
-        LoanTerms terms;
-        RateMovementTable rateTable;
-        QString amount;
-        QString rate;
-        QString period;
-        QString frequency;
-        QString payment;
-    };
-
     explicit Tfrmbudgetloan(Services& services, QWidget* parent = nullptr);
 
     // Called by the calculator before each opening. The choices stay for the
     // same loan; another loan starts with the box "already includes" clear.
-    void setLoan(const Loan& loan, const Budget& budget);
+    void setLoan(const CalculatedLoan& loan, const Budget& budget);
 
     // What "Print" does, wired by the start-up; the report reads the figures below.
     using PrintAction = std::function<void(Tfrmbudgetloan&)>;
@@ -63,7 +49,7 @@ public:
 
     // Whether the budget could be set against the loan (the figures hold).
     bool hasFigures() const { return m_hasFigures; }
-    const Loan& loan() const { return m_loan; }
+    const CalculatedLoan& loan() const { return m_loan; }
     const Affordability::Figures& figures() const { return m_figures; }
     bool includesLoan() const { return m_choices.includesLoan; }
     // The rows (1 to 20) of the loan's rate table whose payment the budget does not cover.
@@ -104,7 +90,7 @@ private:
     bool acceptBuffer();
 
     Services& m_services;
-    Loan m_loan;
+    CalculatedLoan m_loan;
     Budget m_budget;
     Affordability::Choices m_choices;
     QString m_bufferText; // the buffer box's text that gave m_choices.bufferPoints

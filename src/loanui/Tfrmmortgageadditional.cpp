@@ -1,6 +1,7 @@
 #include "loanui/Tfrmmortgageadditional.h"
 
 #include "common/Services.h"
+#include "loan/LoanFormats.h"
 #include "loan/OffsetLoan.h"
 #include "loan/Schedule.h"
 #include "loanui/LoanStyle.h"
@@ -85,6 +86,7 @@ QWidget* Tfrmmortgageadditional::buildFeaturesPanel() {
 
     auto* left = new QVBoxLayout;
     left->addWidget(buildOriginalGroup(panel));
+    left->addWidget(buildDatedGroup(panel));
     left->addStretch(1);
     layout->addLayout(left, 0);
 
@@ -209,20 +211,23 @@ QWidget* Tfrmmortgageadditional::buildFooter() {
     return footer.strip;
 }
 
-void Tfrmmortgageadditional::setLoan(const OriginalLoan& original, const LoanTerms& terms,
-                                     QDate firstPaymentDate) {
-    m_terms = &terms;
-    m_handed = {terms.paymentsPerYear, terms.daysPerPeriod, firstPaymentDate};
-    m_lboriginalamount->setText(original.amount);
-    m_lboriginalrate->setText(original.rate);
-    m_lboriginalperiod->setText(original.period);
-    m_lboriginalfrequency->setText(original.frequency);
-    m_lboriginalpayment->setText(original.payment);
+void Tfrmmortgageadditional::setLoan(const CalculatedLoan& loan,
+                                     const std::optional<LenderSettings>& lender) {
+    m_loan = loan;
+    m_lender = lender;
+    const RegionalSettings& regional = m_services.regional;
+    const LoanTerms& terms = loan.terms;
+    m_lboriginalamount->setText(MoneyLabelFormat(terms.loanAmount, regional));
+    m_lboriginalrate->setText(RateTextFormat(terms.annualRatePercent, regional));
+    m_lboriginalperiod->setText(loan.period);
+    m_lboriginalfrequency->setText(loan.frequency);
+    m_lboriginalpayment->setText(MoneyLabelFormat(terms.payment, regional));
     // Without a whole payment the total interest would read as minus the loan.
     m_lboriginalinterest->setText(
-        terms.paymentCount > 0 ? original.interest
+        terms.paymentCount > 0 ? MoneyLabelFormat(terms.totalInterest, regional)
                                : QCoreApplication::translate("OffsetLoan", noWholePaymentsText));
-    m_lbfinaldate->setText(original.finalDate);
+    m_lbfinaldate->setText(regional.shortDate(terms.finalPaymentDate));
+    m_datedGroup->setVisible(lender.has_value());
 }
 
 void Tfrmmortgageadditional::showEvent(QShowEvent* event) {
@@ -237,12 +242,17 @@ void Tfrmmortgageadditional::FormShow() {
 }
 
 void Tfrmmortgageadditional::pbpaymentClick() {
-    if (m_terms == nullptr) {
+    if (!m_loan) {
+        return;
+    }
+    if (m_lender) {
+        recalculateLender();
         return;
     }
     const FeatureTexts texts{m_edoffset->text(), m_edoffsetsavings->text(), m_edamount->text()};
-    const RecalculateResult result = recalculateFeatures(
-        texts, *m_terms, m_handed.firstPaymentDate, m_handed.daysPerPeriod, m_services.regional);
+    const RecalculateResult result =
+        recalculateFeatures(texts, m_loan->terms, m_loan->firstPaymentDate,
+                            m_loan->terms.daysPerPeriod, m_services.regional);
     if (!result.showResults()) {
         m_services.messages.error(result.message, this);
         return;
@@ -266,26 +276,39 @@ void Tfrmmortgageadditional::pbclearClick() {
         label->clear();
     }
     showOffsetLabels(false);
+    m_griddated->clearContents();
+    m_griddated->setRowCount(1);
     m_pbamortise->hide();
     m_edamount->setFocus();
 }
 
 void Tfrmmortgageadditional::pbamortiseClick() {
-    if (m_terms == nullptr || m_report == nullptr) {
+    if (!m_loan || m_report == nullptr) {
+        return;
+    }
+    if (m_lender) {
+        const auto settings = lenderFeatures();
+        if (!settings) {
+            m_services.messages.error(settings.error().message, this);
+            return;
+        }
+        m_report->setLenderRequest(*settings);
+        m_report->exec();
         return;
     }
     // The boxes as they stand now, not the figures of the last Recalculate;
     // but only figures that Recalculate would accept, refused with its message.
     const FeatureTexts texts{m_edoffset->text(), m_edoffsetsavings->text(), m_edamount->text()};
-    const RecalculateResult check = recalculateFeatures(
-        texts, *m_terms, m_handed.firstPaymentDate, m_handed.daysPerPeriod, m_services.regional);
+    const LoanTerms& terms = m_loan->terms;
+    const RecalculateResult check = recalculateFeatures(texts, terms, m_loan->firstPaymentDate,
+                                                        terms.daysPerPeriod, m_services.regional);
     if (!check.showResults()) {
         m_services.messages.error(check.message, this);
         return;
     }
-    m_report->setRequest(ScheduleRequest::withFeatures(*m_terms, m_handed.firstPaymentDate,
-                                                       m_handed.paymentsPerYear,
-                                                       m_handed.daysPerPeriod, check.features));
+    m_report->setRequest(ScheduleRequest::withFeatures(terms, m_loan->firstPaymentDate,
+                                                       terms.paymentsPerYear, terms.daysPerPeriod,
+                                                       check.features));
     m_report->exec();
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "loan/LoanTypes.h"
+#include "loan/CalculatedLoan.h"
+#include "loanui/LenderSettingsPanel.h"
 #include "ui/EscapeProofDialog.h"
 
-#include <QDate>
-#include <cstdint>
+#include <optional>
 
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 class Tfrmmortgageamortisation;
 struct Services;
 
@@ -21,20 +22,10 @@ class Tfrmmortgageadditional : public EscapeProofDialog {
 public:
     explicit Tfrmmortgageadditional(Services& services, QWidget* parent = nullptr);
 
-    // The texts of the "Original Loan Details" side, as the calculator shows them.
-    struct OriginalLoan {
-        QString amount;
-        QString rate;
-        QString period;
-        QString frequency;
-        QString payment;
-        QString interest;
-        QString finalDate;
-    };
-
-    // Called by the calculator before each opening. The terms stay the
-    // calculator's: amount, rate and total interest are read when used.
-    void setLoan(const OriginalLoan& original, const LoanTerms& terms, QDate firstPaymentDate);
+    // Called by the calculator before each opening: the loan the
+    // "Original Loan Details" side shows and the features change.
+    // With the lender's method, its settings for that loan too.
+    void setLoan(const CalculatedLoan& loan, const std::optional<LenderSettings>& lender = {});
 
     void setReportWindow(Tfrmmortgageamortisation* report) { m_report = report; }
 
@@ -49,13 +40,6 @@ private slots:
     void pbexitClick();
 
 private:
-    // What the calculator handed over at the latest opening.
-    struct HandedLoan {
-        std::int32_t paymentsPerYear = 12;
-        std::int32_t daysPerPeriod = LoanFrequency::calendarMonth;
-        QDate firstPaymentDate;
-    };
-
     QWidget* buildTopPanel();
     QWidget* buildFeaturesPanel();
     QWidget* buildOriginalGroup(QWidget* parent);
@@ -64,10 +48,15 @@ private:
     QWidget* buildUpdatedGroup(QWidget* parent);
     QWidget* buildFooter();
     void showOffsetLabels(bool visible);
+    // The lender's method: lump sums and one-off deposits by date, and the
+    // features read into the lender's settings, or why they cannot be.
+    QWidget* buildDatedGroup(QWidget* parent);
+    Result<LenderSettings, LenderRefusal> lenderFeatures() const;
+    void recalculateLender();
 
     Services& m_services;
-    const LoanTerms* m_terms = nullptr;
-    HandedLoan m_handed;
+    std::optional<CalculatedLoan> m_loan; // none before the first opening
+    std::optional<LenderSettings> m_lender;
     Tfrmmortgageamortisation* m_report = nullptr;
 
     QLabel* m_lboriginalamount = nullptr;
@@ -92,4 +81,6 @@ private:
     QPushButton* m_pbexit = nullptr;
     QPushButton* m_pbamortise = nullptr;
     QPushButton* m_pbclear = nullptr;
+    QWidget* m_datedGroup = nullptr;
+    QTableWidget* m_griddated = nullptr;
 };

@@ -2,6 +2,9 @@
 
 #include "charts/LoanProjectionChart.h"
 #include "common/Services.h"
+#include "loan/lender/LenderSchedule.h"
+#include "loan/lender/LenderTexts.h"
+#include "loanui/LenderEventModel.h"
 #include "loanui/LoanGrid.h"
 #include "loanui/LoanStyle.h"
 #include "ui/Captions.h"
@@ -66,6 +69,14 @@ QWidget* Tfrmmortgageamortisation::buildSchedulePanel() {
     LoanGrid::setUp(m_grid,
                     {{98, 45, 77, 93, 85, 85, 98}, {Schedule::Payment, Schedule::Interest}});
     layout->addWidget(m_grid, 1);
+    m_eventGrid = new QTableView(panel);
+    m_eventGrid->setObjectName(QStringLiteral("gridlenderevents"));
+    Captions::names(heading, m_eventGrid);
+    m_events = new LenderEventModel(this);
+    m_eventGrid->setModel(m_events);
+    LoanGrid::setUp(m_eventGrid, {{78, 140, 110, 120, 120}, {2}});
+    m_eventGrid->hide();
+    layout->addWidget(m_eventGrid, 1);
 
     const LoanStyle::BackPrintFooter footer = LoanStyle::makeBackPrintFooter(
         {QStringLiteral("pbprevious"), tr("< Previous"), tr("To Previous Step")},
@@ -85,7 +96,20 @@ void Tfrmmortgageamortisation::showEvent(QShowEvent* event) {
     EscapeProofDialog::showEvent(event);
 }
 
+const QAbstractItemModel& Tfrmmortgageamortisation::shownRows() const {
+    if (m_lender) {
+        return *m_events;
+    }
+    return *m_model;
+}
+
 void Tfrmmortgageamortisation::FormShow() {
+    m_grid->setVisible(!m_lender);
+    m_eventGrid->setVisible(m_lender.has_value());
+    if (m_lender) {
+        showLenderSchedule(*m_lender);
+        return;
+    }
     Schedule schedule(m_request, m_services.regional);
     const QString message = schedule.message();
     m_model->setSchedule(std::move(schedule));
@@ -93,6 +117,18 @@ void Tfrmmortgageamortisation::FormShow() {
     m_chart->setSchedule(m_model->schedule());
     if (!message.isEmpty()) {
         m_services.messages.error(message, this);
+    }
+}
+
+void Tfrmmortgageamortisation::showLenderSchedule(const LenderSettings& settings) {
+    const LenderResult result = computeLenderSchedule(settings);
+    m_events->setRows(LenderTexts::rows(result, settings.amount, settings.offset,
+                                        settings.settlement, m_services.regional));
+    m_eventGrid->scrollToTop();
+    m_chart->setLenderSchedule(result, settings.settlement, settings.amount, settings.offset,
+                               m_services.regional);
+    if (!result.ok()) {
+        m_services.messages.error(result.message, this);
     }
 }
 

@@ -6,8 +6,10 @@
 #include "loan/PeriodUnitChange.h"
 #include "loan/Schedule.h"
 #include "loan/SolveLoan.h"
+#include "loan/lender/LenderLoanBoxes.h"
 #include "loanui/AmountValidator.h"
 #include "loanui/DateBox.h"
+#include "loanui/LenderSettingsPanel.h"
 #include "loanui/LoanGrid.h"
 #include "loanui/LoanStyle.h"
 #include "loanui/RateTableModel.h"
@@ -71,11 +73,27 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
 
 Tfrmmortgagecalculator::Tfrmmortgagecalculator(Services& services, QWidget* parent)
     : EscapeProofDialog(parent), m_services(services) {
-    QVBoxLayout* layout = LoanStyle::setUpWindow(this, QStringLiteral("mortgagecalculator"),
-                                                 tr("Loan / Mortgage Analysis"), QSize(376, 480));
-    layout->addWidget(buildTopPanel());
+    QVBoxLayout* outer = LoanStyle::setUpWindow(this, QStringLiteral("mortgagecalculator"),
+                                                tr("Loan / Mortgage Analysis"), kDescribedSize);
+    // The described window is the left column; the lender's settings open
+    // beside it, so that nothing in it moves.
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    auto* left = new QWidget(this);
+    left->setObjectName(QStringLiteral("describedcolumn"));
+    left->setFixedWidth(kDescribedSize.width());
+    auto* layout = new QVBoxLayout(left);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QWidget* top = buildTopPanel();
+    layout->addWidget(top);
     layout->addWidget(buildLoanPanel(), 1);
     layout->addWidget(buildFooter());
+    columns->addWidget(left);
+    columns->addWidget(buildLenderColumn());
+    outer->addLayout(columns);
+    buildMethodChoice(top);
     setTabOrder();
     HouseStyle::frameKeyboardFocusIn(this);
 }
@@ -333,7 +351,8 @@ QWidget* Tfrmmortgagecalculator::buildFooter() {
 }
 
 void Tfrmmortgagecalculator::setTabOrder() {
-    const QList<QWidget*> order{m_edamount,
+    const QList<QWidget*> order{m_cbmethod,
+                                m_edamount,
                                 m_edinterestrate,
                                 m_udrate,
                                 m_edloanperiod,
@@ -345,7 +364,8 @@ void Tfrmmortgagecalculator::setTabOrder() {
                                 m_rgmovement->button(0),
                                 m_rgmovement->button(1),
                                 m_gridloan,
-                                m_firstdate};
+                                m_firstdate,
+                                m_lenderPanel->firstControl()};
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
     }
@@ -375,16 +395,28 @@ void Tfrmmortgagecalculator::pbclearClick() {
     m_lbinterest->clear();
     m_rateModel->setTable(RateMovementTable());
     showCoverage({}, false);
-    m_pbamortise->hide();
-    m_pbbudget->hide();
-    m_pbadditional->hide();
-    m_loanpanel->hide();
+    showResult(false);
+}
+
+void Tfrmmortgagecalculator::showResult(bool shown) {
+    m_resultShown = shown;
+    if (!shown) {
+        m_lenderPanel->clearSummary();
+    }
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_pbadditional, m_pbamortise, m_pbbudget, m_loanpanel}) {
+        widget->setVisible(shown);
+    }
 }
 
 void Tfrmmortgagecalculator::pbpaymentClick() {
     // "Calculate" takes no focus from the date box: a date still being typed
     // is taken, or refused with the reason, first.
     if (!m_firstdate->takeTyping()) {
+        return;
+    }
+    if (lenderChosen()) {
+        calculateLender();
         return;
     }
     LoanInputs inputs;
@@ -397,42 +429,37 @@ void Tfrmmortgagecalculator::pbpaymentClick() {
     inputs.firstPaymentDate = m_firstdate->date();
     inputs.ratesIncreasing = m_rgmovement->checkedId() != 1;
 
-    const LoanTerms settled = m_terms;
-    const SolveOutcome outcome = solveLoan(inputs, m_terms, m_services.regional);
+    const SolveOutcome outcome = solveLoan(inputs, m_loan.terms, m_services.regional);
     showArrow(outcome.solvedField);
+    // A refused attempt leaves the loan last calculated in place: only the
+    // field chosen to solve moves on, as its arrow shows.
+    m_loan.terms.solvedField = outcome.solvedField;
     if (!outcome.ok()) {
-        // The results and the two buttons still show the loan last calculated:
-        // a failed attempt must not hand its half-read figures to them. Only
-        // the field chosen to solve moves on, as its arrow shows.
-        const SolvedField chosen = m_terms.solvedField;
-        m_terms = settled;
-        m_terms.solvedField = chosen;
-        m_services.messages.error(outcome.message, this);
+        m_services.messages.error(outcome.error().message, this);
         return;
     }
-    m_edamount->setText(outcome.amountText);
-    m_edloanperiod->setText(outcome.periodText);
-    setPeriodUnitQuietly(outcome.unit);
-    m_edpayment->setText(outcome.paymentText);
-    m_lbinterest->setText(outcome.interestLabel);
-    m_settledPeriod = outcome.periodText + QLatin1Char(' ') + m_cbloanperiod->currentText();
-    m_settledFrequency = m_cbfrequency->currentText();
-    m_rateModel->setTable(outcome.rateTable);
+    const SolvedLoan& solved = outcome.value();
+    m_loan = solved.loan;
+    m_lender.reset();
+    m_edamount->setText(solved.amountText);
+    m_edloanperiod->setText(solved.periodText);
+    setPeriodUnitQuietly(solved.unit);
+    m_edpayment->setText(solved.paymentText);
+    m_lbinterest->setText(solved.interestLabel);
+    m_rateModel->setTable(m_loan.rateTable);
     // The budget was set against the loan before this one.
     showCoverage({}, false);
     m_gridloan->scrollToTop();
-    m_pbadditional->show();
-    m_pbamortise->show();
-    m_pbbudget->show();
-    m_loanpanel->show();
-    if (!outcome.message.isEmpty()) {
-        m_services.messages.information(outcome.message, this);
+    showResult(true);
+    if (!solved.note().isEmpty()) {
+        m_services.messages.information(solved.note(), this);
     }
 }
 
 void Tfrmmortgagecalculator::cbfrequencyChange() {
+    m_lenderPanel->setFrequency(lenderFrequency(m_cbfrequency->currentIndex()));
     // A change after a successful calculation recalculates at once.
-    if (!m_pbadditional->isHidden()) {
+    if (m_resultShown) {
         pbpaymentClick();
     }
 }
@@ -442,36 +469,27 @@ void Tfrmmortgagecalculator::cbloanperiodChange() {
     const PeriodText converted =
         convertPeriodText(m_edloanperiod->text(), m_periodUnit, to, m_cbfrequency->currentIndex());
     m_periodUnit = to;
-    if (!converted.ok) {
-        m_services.messages.error(converted.error, this);
+    if (!converted) {
+        m_services.messages.error(converted.error(), this);
         return;
     }
-    m_edloanperiod->setText(converted.text);
+    m_edloanperiod->setText(*converted);
 }
 
 void Tfrmmortgagecalculator::udrateClick(bool up) {
     const RateStep step = stepRateText(m_edinterestrate->text(), up, m_services.regional);
-    if (!step.ok) {
-        m_services.messages.error(step.error, this);
+    if (!step) {
+        m_services.messages.error(step.error(), this);
         return;
     }
-    m_edinterestrate->setText(step.text);
+    m_edinterestrate->setText(*step);
 }
 
 void Tfrmmortgagecalculator::pbadditionalClick() {
     if (m_additional == nullptr || !m_firstdate->takeTyping()) {
         return;
     }
-    const RegionalSettings& regional = m_services.regional;
-    Tfrmmortgageadditional::OriginalLoan original;
-    original.amount = amountText();
-    original.rate = rateText();
-    original.period = m_settledPeriod;
-    original.frequency = m_settledFrequency;
-    original.payment = paymentText();
-    original.interest = m_lbinterest->text();
-    original.finalDate = regional.shortDate(m_terms.finalPaymentDate);
-    m_additional->setLoan(original, m_terms, m_firstdate->date());
+    m_additional->setLoan(handedLoan(), m_lender);
     m_additional->exec();
 }
 
@@ -479,7 +497,10 @@ void Tfrmmortgagecalculator::pbamortiseClick() {
     if (m_report == nullptr || !m_firstdate->takeTyping()) {
         return;
     }
-    m_report->setRequest(ScheduleRequest::fromTerms(m_terms, m_firstdate->date()));
+    m_report->setRequest(ScheduleRequest::fromTerms(m_loan.terms, m_firstdate->date()));
+    if (m_lender) {
+        m_report->setLenderRequest(*m_lender);
+    }
     m_report->exec();
 }
 
@@ -487,19 +508,10 @@ void Tfrmmortgagecalculator::pbbudgetClick() {
     if (m_budgetLoan == nullptr) {
         return;
     }
-    Tfrmbudgetloan::Loan loan;
-    loan.terms = m_terms;
-    loan.rateTable = m_rateModel->table();
-    // In Budget and Loan's own money form, as its other figures.
-    loan.amount = Affordability::moneyText(m_terms.loanAmount, m_services.regional);
-    loan.rate = rateText();
-    loan.period = m_settledPeriod;
-    loan.frequency = m_settledFrequency;
-    loan.payment = Affordability::moneyText(m_terms.payment, m_services.regional);
     const Tfrmbudgetloan::Budget budget =
         m_budgetSource ? m_budgetSource()
                        : Tfrmbudgetloan::Budget{tr("There is no budget to read"), {}, {}};
-    m_budgetLoan->setLoan(loan, budget);
+    m_budgetLoan->setLoan(handedLoan(), budget);
     m_budgetLoan->exec();
 }
 
@@ -524,16 +536,11 @@ void Tfrmmortgagecalculator::showCoverage(const QList<int>& uncoveredRows, bool 
     m_lbmarkcolour->setVisible(budgetKnown && !uncoveredRows.isEmpty());
 }
 
-QString Tfrmmortgagecalculator::amountText() const {
-    return MoneyLabelFormat(m_terms.loanAmount, m_services.regional);
-}
-
-QString Tfrmmortgagecalculator::rateText() const {
-    return RateTextFormat(m_terms.annualRatePercent, m_services.regional);
-}
-
-QString Tfrmmortgagecalculator::paymentText() const {
-    return MoneyLabelFormat(m_terms.payment, m_services.regional);
+CalculatedLoan Tfrmmortgagecalculator::handedLoan() const {
+    CalculatedLoan loan = m_loan;
+    // The windows that follow the calculator start from the date in its box.
+    loan.firstPaymentDate = m_firstdate->date();
+    return loan;
 }
 
 void Tfrmmortgagecalculator::pbexitClick() {
@@ -556,4 +563,5 @@ void Tfrmmortgagecalculator::setPeriodUnitQuietly(PeriodUnit unit) {
 void Tfrmmortgagecalculator::setFrequencyQuietly(int index) {
     const QSignalBlocker blocker(m_cbfrequency);
     m_cbfrequency->setCurrentIndex(index);
+    m_lenderPanel->setFrequency(lenderFrequency(index));
 }

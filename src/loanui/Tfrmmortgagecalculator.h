@@ -1,13 +1,17 @@
 #pragma once
 
-#include "loan/LoanTypes.h"
+#include "loan/CalculatedLoan.h"
+#include "loan/lender/LenderSettings.h"
 #include "loanui/Tfrmbudgetloan.h"
 #include "ui/EscapeProofDialog.h"
 
+#include <QSize>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class DateBox;
+class LenderSettingsPanel;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -30,6 +34,9 @@ class Tfrmmortgagecalculator : public EscapeProofDialog {
 public:
     explicit Tfrmmortgagecalculator(Services& services, QWidget* parent = nullptr);
 
+    // The described window; the lender's settings widen it to the right.
+    static constexpr QSize kDescribedSize{376, 480};
+
     // The two windows this one opens; the start-up hands them over once.
     void setLoanWindows(Tfrmmortgageadditional* additional, Tfrmmortgageamortisation* report);
     // The "Budget and Loan" window and where it reads the budget; the start-up
@@ -40,7 +47,7 @@ public:
         m_openStatementCheck = std::move(open);
     }
 
-    const LoanTerms& loanTerms() const { return m_terms; }
+    const LoanTerms& loanTerms() const { return m_loan.terms; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,9 +64,18 @@ private slots:
     void pbbudgetClick();
     void pbstatementClick();
     void pbexitClick();
+    void cbmethodChange();
 
 private:
     QWidget* buildTopPanel();
+    // The "Method" choice on the top panel, and the lender's settings beside the window.
+    QWidget* buildMethodChoice(QWidget* topPanel);
+    QWidget* buildLenderColumn();
+    bool lenderChosen() const;
+    // "Calculate" with the lender's method: the repayment worked out, the
+    // schedule's figures shown beside the described loan's rate table.
+    void calculateLender();
+    void refuse(const QString& message, QWidget* at);
     QWidget* buildLoanPanel();
     QWidget* buildEntryRows(QWidget* parent);
     QWidget* buildTablePanel(QWidget* parent);
@@ -72,22 +88,24 @@ private:
     // The rate table's rows the budget does not cover, and the line that
     // says what their colour means; none while the budget is not known.
     void showCoverage(const QList<int>& uncoveredRows, bool budgetKnown);
-    // The last calculated loan's figures as its results show them.
-    QString amountText() const;
-    QString rateText() const;
-    QString paymentText() const;
+    // The results of the loan last calculated, their buttons and its table;
+    // or none of them.
+    void showResult(bool shown);
+    // The loan last calculated, with the first payment date the box holds now.
+    CalculatedLoan handedLoan() const;
 
     Services& m_services;
-    LoanTerms m_terms;
+    // The loan last calculated (its solved field moves on with every attempt).
+    CalculatedLoan m_loan;
+    // With the lender's method, its settings for that loan, whose scheduled
+    // repayment the terms' payment holds.
+    std::optional<LenderSettings> m_lender;
+    bool m_resultShown = false;
     Tfrmmortgageadditional* m_additional = nullptr;
     Tfrmmortgageamortisation* m_report = nullptr;
     Tfrmbudgetloan* m_budgetLoan = nullptr;
     Tfrmbudgetloan::BudgetSource m_budgetSource;
     std::function<void()> m_openStatementCheck;
-    // How the last successful calculation showed its period and frequency: the
-    // features window describes that loan, whatever the boxes hold since.
-    QString m_settledPeriod;
-    QString m_settledFrequency;
     // The unit the period box holds, so a change by the user knows where it comes from.
     PeriodUnit m_periodUnit = PeriodUnit::Years;
 
@@ -117,4 +135,6 @@ private:
     QPushButton* m_pbstatement = nullptr;
     QLabel* m_lbmarkcolour = nullptr;
     QLabel* m_lbmarks = nullptr;
+    QComboBox* m_cbmethod = nullptr;
+    LenderSettingsPanel* m_lenderPanel = nullptr;
 };

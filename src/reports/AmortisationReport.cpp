@@ -1,6 +1,7 @@
 #include "reports/AmortisationReport.h"
 
 #include "common/RegionalSettings.h"
+#include "loan/lender/LenderTexts.h"
 #include "reports/ReportAbandoned.h"
 #include "reports/ReportCanvas.h"
 
@@ -11,7 +12,6 @@ namespace AmortisationReport {
 
 namespace {
 
-constexpr int kCells = 7;
 constexpr int kLinesForTheEnd = 4;
 
 // The calendar anniversary of the first payment date, `years` on. A 29
@@ -45,13 +45,23 @@ ColumnSet columns() {
          QCoreApplication::translate("AmortisationReport", "Balance")}};
 }
 
+ColumnSet lenderColumns() {
+    const QStringList headers = LenderTexts::headers();
+    return {{1.0, 2.5, CellAlign::Left, headers.at(0)},
+            {3.5, 4.5, CellAlign::Left, headers.at(1)},
+            {8.0, 3.5, CellAlign::Right, headers.at(2)},
+            {11.5, 3.5, CellAlign::Right, headers.at(3)},
+            {15.0, 3.5, CellAlign::Right, headers.at(4)}};
+}
+
 ScheduleRows rowsFromModel(const QAbstractItemModel& model) {
     ScheduleRows rows;
     rows.reserve(model.rowCount());
     for (int r = 0; r < model.rowCount(); ++r) {
         QStringList cells;
-        cells.reserve(kCells);
-        for (int c = 0; c < kCells; ++c) {
+        const int cellCount = model.columnCount();
+        cells.reserve(cellCount);
+        for (int c = 0; c < cellCount; ++c) {
             cells << model.data(model.index(r, c), Qt::DisplayRole).toString();
         }
         rows << cells;
@@ -86,8 +96,8 @@ void printBody(ReportCanvas& canvas, const ScheduleRows& rows, const QDate& firs
             continue;
         }
         if (shown) {
-            for (int c = 0; c < kCells; ++c) {
-                canvas.printCell(row.value(c));
+            for (const QString& cell : row) {
+                canvas.printCell(cell);
             }
             canvas.advance();
         }

@@ -23,8 +23,10 @@ using ScheduleRows = QList<QStringList>;
 
 QString title();
 ColumnSet columns();
+// The lender's schedule: Date, Event, Amount, Loan Balance, Offset Balance.
+ColumnSet lenderColumns();
 
-// Every row of a schedule model, each row's seven display texts.
+// Every row of a schedule model, each row's display texts.
 ScheduleRows rowsFromModel(const QAbstractItemModel& model);
 
 // The body, from the line under the first heading row. With

@@ -2,7 +2,6 @@
 
 #include "common/MoneyDisplay.h"
 #include "loan/AffordabilityTexts.h"
-#include "loan/LoanFormats.h"
 #include "reports/BodyLines.h"
 #include "reports/ReportCanvas.h"
 #include "ui/HouseStyle.h"
@@ -49,7 +48,7 @@ private:
 };
 
 void Body::rateTable() {
-    const RateMovementTable& table = m_content.rateTable;
+    const RateMovementTable& table = m_content.loan.rateTable;
     m_lines.beginTable(rateColumns());
     for (int row = 1; row < RateMovementTable::rowCount; ++row) {
         const auto& movement = table.movements[static_cast<size_t>(row)];
@@ -74,7 +73,7 @@ void Body::rateTable() {
 }
 
 void Body::legend() {
-    const auto& movements = m_content.rateTable.movements;
+    const auto& movements = m_content.loan.rateTable.movements;
     if (std::none_of(movements.begin(), movements.end(),
                      [](const auto& m) { return m.has_value(); })) {
         return;
@@ -97,49 +96,40 @@ void Body::legend() {
 }
 
 void Body::print() {
-    const Affordability::Figures& f = m_content.figures;
+    const Affordability::Labels l =
+        Affordability::labels(m_content.loan, m_content.figures, m_regional);
     m_canvas.setFont(kArial, 10);
     m_lines.use(columns());
     m_lines.nextLine();
 
     m_lines.title(QCoreApplication::translate("BudgetLoanReport", "THIS LOAN"));
-    figure(QCoreApplication::translate("BudgetLoanReport", "Loan Amount"), m_content.amount);
-    figure(QCoreApplication::translate("BudgetLoanReport", "Annual Interest Rate"), m_content.rate);
-    figure(QCoreApplication::translate("BudgetLoanReport", "Loan Period"), m_content.period);
-    figure(QCoreApplication::translate("BudgetLoanReport", "Payment Frequency"),
-           m_content.frequency);
-    figure(QCoreApplication::translate("BudgetLoanReport", "Payment Amount (P+I)"),
-           m_content.payment);
+    figure(QCoreApplication::translate("BudgetLoanReport", "Loan Amount"), l.amount);
+    figure(QCoreApplication::translate("BudgetLoanReport", "Annual Interest Rate"), l.rate);
+    figure(QCoreApplication::translate("BudgetLoanReport", "Loan Period"), l.period);
+    figure(QCoreApplication::translate("BudgetLoanReport", "Payment Frequency"), l.frequency);
+    figure(QCoreApplication::translate("BudgetLoanReport", "Payment Amount (P+I)"), l.payment);
     m_lines.nextLine();
 
     m_lines.title(QCoreApplication::translate("BudgetLoanReport", "YOUR BUDGET"));
-    figure(QCoreApplication::translate("BudgetLoanReport", "Surplus per Year"),
-           Affordability::moneyText(f.surplusPerYear, m_regional));
+    figure(QCoreApplication::translate("BudgetLoanReport", "Surplus per Year"), l.surplusPerYear);
     figure(QCoreApplication::translate("BudgetLoanReport", "Surplus per Payment"),
-           Affordability::moneyText(f.surplusPerPayment, m_regional));
+           l.surplusPerPayment);
     figure(QCoreApplication::translate("BudgetLoanReport",
                                        "My budget already includes this loan's repayments"),
            m_content.includesLoan ? QCoreApplication::translate("BudgetLoanReport", "Yes")
                                   : QCoreApplication::translate("BudgetLoanReport", "No"));
-    figure(QCoreApplication::translate("BudgetLoanReport", "Available per Payment"),
-           Affordability::centsText(f.capacityCents, m_regional));
-    m_lines.sentence(Affordability::carryText(f, m_regional));
+    figure(QCoreApplication::translate("BudgetLoanReport", "Available per Payment"), l.capacity);
+    m_lines.sentence(l.carry);
     m_lines.nextLine();
 
     m_lines.title(QCoreApplication::translate("BudgetLoanReport", "BORROWING POWER"));
-    figure(QCoreApplication::translate("BudgetLoanReport", "At today's rate, %1")
-               .arg(RateTextFormat(m_content.annualRatePercent, m_regional)),
-           Affordability::borrowingText(f.borrowingAtRate, m_regional));
-    figure(QCoreApplication::translate("BudgetLoanReport", "Buffer on the Rate"),
-           QCoreApplication::translate("BudgetLoanReport", "%1 percentage points")
-               .arg(MoneyDisplay::plain(f.bufferPoints, 5, 3, m_regional)));
-    figure(QCoreApplication::translate("BudgetLoanReport", "At the buffered rate, %1")
-               .arg(RateTextFormat(f.bufferedRatePercent, m_regional)),
-           Affordability::borrowingText(f.borrowingAtBufferedRate, m_regional));
+    figure(l.rateCaption, l.borrowingAtRate);
+    figure(QCoreApplication::translate("BudgetLoanReport", "Buffer on the Rate"), l.buffer);
+    figure(l.bufferedCaption, l.borrowingAtBufferedRate);
     m_lines.nextLine();
 
     m_lines.title(QCoreApplication::translate("BudgetLoanReport", "RATE RISES"));
-    m_lines.sentence(Affordability::toleranceText(f, m_regional));
+    m_lines.sentence(l.tolerance);
     m_lines.nextLine();
 
     m_lines.title(QCoreApplication::translate("BudgetLoanReport",

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "loan/Affordability.h"
-#include "loan/RateMovementTable.h"
+#include "loan/CalculatedLoan.h"
 #include "reports/ReportColumn.h"
 
 #include <QList>
@@ -17,17 +17,9 @@ class ReportCanvas;
 namespace BudgetLoanReport {
 
 struct Content {
-    // The loan as Budget and Loan shows it.
-    QString amount;
-    QString rate;
-    QString period;
-    QString frequency;
-    QString payment;
-    float annualRatePercent = 0;
-
+    CalculatedLoan loan;
     bool includesLoan = false;
     Affordability::Figures figures;
-    RateMovementTable rateTable;
     QList<int> uncoveredRows; // rows 1 to 20 of the rate table
 };
 

@@ -17,8 +17,10 @@ void openBudgetReport(Services& services, ReportMemory& memory, const BudgetShee
 
 void openAmortisationReport(Services& services, ReportMemory& memory,
                             const QAbstractItemModel& schedule, const QDate& firstPaymentDate,
-                            const ReportChart& loanChart, QWidget* parent) {
-    Tprintamortisationreport dialog(services, schedule, firstPaymentDate, loanChart, parent);
+                            const ReportChart& loanChart, QWidget* parent, bool lenderEvents) {
+    Tprintamortisationreport dialog(services, schedule, firstPaymentDate, loanChart, parent,
+                                    lenderEvents ? AmortisationReport::lenderColumns()
+                                                 : AmortisationReport::columns());
     dialog.setMemory(memory);
     dialog.exec();
 }

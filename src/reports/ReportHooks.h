@@ -28,10 +28,12 @@ void openBudgetReport(Services& services, ReportMemory& memory, const BudgetShee
                       const BudgetDetails& details, const QString& nameLine,
                       const ReportChart& summaryChart, QWidget* parent);
 
-// The Loan Report window's "Print Report".
+// The Loan Report window's "Print Report": its payments, or with
+// `lenderEvents` the lender's events by date.
 void openAmortisationReport(Services& services, ReportMemory& memory,
                             const QAbstractItemModel& schedule, const QDate& firstPaymentDate,
-                            const ReportChart& loanChart, QWidget* parent);
+                            const ReportChart& loanChart, QWidget* parent,
+                            bool lenderEvents = false);
 
 // The Budget and Loan window's "Print"; `nameLine` is the wizard's.
 void openBudgetLoanReport(Services& services, ReportMemory& memory,

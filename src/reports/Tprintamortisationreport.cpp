@@ -8,14 +8,16 @@
 Tprintamortisationreport::Tprintamortisationreport(Services& services,
                                                    const QAbstractItemModel& schedule,
                                                    const QDate& firstPaymentDate,
-                                                   const ReportChart& loanChart, QWidget* parent)
+                                                   const ReportChart& loanChart, QWidget* parent,
+                                                   ColumnSet columns)
     : ReportDialog(services,
                    {.caption = tr("Print Amortisation Report"),
                     .graphPosition = QPoint(90, 17),
                     .graphCaption = tr("Print Amortisation Graph on Report ?"),
                     .anniversaryOption = true},
                    parent),
-      m_schedule(schedule), m_firstPaymentDate(firstPaymentDate), m_chart(loanChart) {
+      m_schedule(schedule), m_firstPaymentDate(firstPaymentDate), m_chart(loanChart),
+      m_columns(std::move(columns)) {
     setObjectName(QStringLiteral("printamortisationreport"));
 }
 
@@ -24,7 +26,7 @@ QString Tprintamortisationreport::reportTitle() const {
 }
 
 ColumnSet Tprintamortisationreport::reportColumns() const {
-    return AmortisationReport::columns();
+    return m_columns;
 }
 
 ReportBody Tprintamortisationreport::reportBody() {

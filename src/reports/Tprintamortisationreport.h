@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/AmortisationReport.h"
 #include "reports/ReportDialog.h"
 
 #include <QDate>
@@ -13,9 +14,12 @@ class Tprintamortisationreport : public ReportDialog {
 public:
     // `schedule` is the grid's model (opening row first, grand total last);
     // it must outlive the dialog.
+    // `columns` are those of the schedule's rows: the payments by default,
+    // or the lender's events (AmortisationReport::lenderColumns()).
     Tprintamortisationreport(Services& services, const QAbstractItemModel& schedule,
                              const QDate& firstPaymentDate, const ReportChart& loanChart,
-                             QWidget* parent = nullptr);
+                             QWidget* parent = nullptr,
+                             ColumnSet columns = AmortisationReport::columns());
 
 protected:
     QString reportTitle() const override;
@@ -28,4 +32,5 @@ private:
     const QAbstractItemModel& m_schedule;
     QDate m_firstPaymentDate;
     ReportChart m_chart;
+    ColumnSet m_columns;
 };

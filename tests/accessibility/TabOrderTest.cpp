@@ -95,11 +95,11 @@ TEST_F(TabOrder, EveryWindowTakesTheFocusRoundInItsOrder) {
         {"closing", "pbnext weblabel1 weblabel2"},
         {"calculator", "edamount edinterestrate udrate edloanperiod cbloanperiod cbfrequency "
                        "edpayment pbpayment rgmovementincreasing firstdate firstdate firstdate "
-                       "pbexit pbstatement pbclear"},
+                       "pbexit pbstatement pbclear cbmethod"},
         {"calculator calculated",
          "edamount edinterestrate udrate edloanperiod cbloanperiod cbfrequency edpayment "
          "pbpayment pbadditional rgmovementincreasing gridloan firstdate firstdate firstdate "
-         "pbexit pbstatement pbbudget pbamortise pbclear"},
+         "pbexit pbstatement pbbudget pbamortise pbclear cbmethod"},
         {"features", "edoffset edoffsetsavings edamount pbpayment pbexit pbclear"},
         {"features recalculated",
          "edoffset edoffsetsavings edamount pbpayment pbexit pbamortise pbclear"},

@@ -37,7 +37,7 @@ protected:
         terms = LoanTerms();
         const SolveOutcome out =
             solve(loan.amount, loan.rate, loan.period, loan.payment, loan.unit, loan.frequency);
-        EXPECT_TRUE(out.ok()) << out.message.toStdString();
+        EXPECT_TRUE(out.ok()) << out.message().toStdString();
         return Affordability::assess(income, expenses, terms, {includesLoan, buffer});
     }
 };
@@ -227,7 +227,7 @@ TEST_F(AffordabilityTest, TextsFollowTheRegionalSettings) {
 TEST_F(AffordabilityTest, MarksTheShownRowsTheCapacityDoesNotCover) {
     const SolveOutcome up = solve("200000", "7.5", "25", "");
     ASSERT_TRUE(up.ok());
-    const RateMovementTable& table = up.rateTable;
+    const RateMovementTable& table = up->loan.rateTable;
     ASSERT_TRUE(table.movements[2]);
     // A capacity of the second row's payment as shown, 1,543.63, covers the
     // first two rows; a cent less, the first only.
@@ -249,7 +249,7 @@ TEST_F(AffordabilityTest, MarksTheShownRowsTheCapacityDoesNotCover) {
     const SolveOutcome down =
         solve("200000", "4.9", "25", "", PeriodUnit::Years, LoanFrequency::monthlyIndex, false);
     ASSERT_TRUE(down.ok());
-    const QList<int> shown = Affordability::uncoveredRows(down.rateTable, capacity(0));
+    const QList<int> shown = Affordability::uncoveredRows(down->loan.rateTable, capacity(0));
     EXPECT_EQ(shown.size(), 19) << "the blank row below 0% is never marked";
     EXPECT_EQ(Affordability::uncoveredRows(RateMovementTable(), capacity(0)), QList<int>());
 }
@@ -278,15 +278,16 @@ TEST_F(AffordabilityTest, ReadsABufferFromZeroToTenPoints) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const auto read = Affordability::readBufferPoints(QString::fromUtf8(c.text), regional);
-        EXPECT_EQ(read.points, c.points);
-        EXPECT_EQ(read.error, c.error);
-        if (read.points) {
-            EXPECT_FALSE(std::signbit(*read.points));
+        EXPECT_EQ(read.ok() ? std::optional<float>(*read) : std::nullopt, c.points);
+        EXPECT_EQ(read.ok() ? QString() : read.error(), c.error);
+        if (read) {
+            EXPECT_FALSE(std::signbit(*read));
         }
     }
     const auto german =
         Affordability::readBufferPoints(QStringLiteral("2,5"), RegionalSettings::fromName("de_DE"));
-    EXPECT_EQ(german.points, 2.5f);
+    ASSERT_TRUE(german.ok());
+    EXPECT_EQ(*german, 2.5f);
 }
 
 } // namespace

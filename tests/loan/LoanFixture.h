@@ -26,7 +26,11 @@ protected:
         in.frequencyIndex = frequency;
         in.firstPaymentDate = first;
         in.ratesIncreasing = increasing;
-        return solveLoan(in, terms, regional);
+        SolveOutcome out = solveLoan(in, terms, regional);
+        // The terms as the calculation leaves them stored: the new ones, or
+        // those read before a refusal.
+        terms = out.ok() ? out->loan.terms : out.error().partlyRead;
+        return out;
     }
 
     // 200,000 at 7.5 per cent over 25 years of monthly payments.

@@ -86,8 +86,8 @@ TEST_P(RateStepCases, StepsAQuarterPointAndShowsTheValueAsTyped) {
     const StepCase c = GetParam();
     const auto regional = RegionalSettings::fromName(QString::fromUtf8(c.locale));
     const RateStep step = stepRateText(QString::fromUtf8(c.before), c.up, regional);
-    ASSERT_TRUE(step.ok) << step.error.toStdString();
-    EXPECT_EQ(step.text.toStdString(), std::string(c.after));
+    ASSERT_TRUE(step.ok()) << step.error().toStdString();
+    EXPECT_EQ(step->toStdString(), std::string(c.after));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,14 +104,14 @@ TEST(RateStep, KeepsTheSinglePrecisionValue) {
     const auto regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
     // The text reads back to exactly the single-precision sum, tail included.
     const RateStep step = stepRateText(QStringLiteral("5.1"), true, regional);
-    EXPECT_EQ(step.text.toFloat(), static_cast<float>(double(5.1f) + 0.25));
+    EXPECT_EQ(step->toFloat(), static_cast<float>(double(5.1f) + 0.25));
 }
 
 TEST(RateStep, RefusesTextThatIsNotANumber) {
     const auto regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
     const RateStep step = stepRateText(QStringLiteral("7%"), true, regional);
-    EXPECT_FALSE(step.ok);
-    EXPECT_EQ(step.error, QStringLiteral("'7%' is not a valid floating point value"));
+    EXPECT_FALSE(step.ok());
+    EXPECT_EQ(step.error(), QStringLiteral("'7%' is not a valid floating point value"));
 }
 
 TEST(ShortestFloatText, ReadsBackToTheSameFloat) {

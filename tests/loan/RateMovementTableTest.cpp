@@ -8,7 +8,9 @@ using Cells = RateMovementTable::Row;
 
 class RateMovementTableTest : public LoanFixture {
 protected:
-    const Cells& row(const SolveOutcome& out, int i) { return out.rateTable.cells[size_t(i)]; }
+    const Cells& row(const SolveOutcome& out, int i) {
+        return out->loan.rateTable.cells[size_t(i)];
+    }
     Cells cells(const char* rate, const QString& payment, const QString& change,
                 const QString& interest) {
         return {QString::fromUtf8(rate), payment, change, interest};
@@ -25,7 +27,7 @@ TEST_F(RateMovementTableTest, RatesIncreasing) {
     EXPECT_EQ(row(out, 2), cells("8.000%", money("1,543.63"), money("65.65"), money("263,089.73")));
     EXPECT_EQ(row(out, 20),
               cells("12.500%", money("2,180.71"), money("702.73"), money("454,212.48")));
-    EXPECT_TRUE(out.rateTable.note.isEmpty());
+    EXPECT_TRUE(out->loan.rateTable.note.isEmpty());
 }
 
 TEST_F(RateMovementTableTest, RatesDecreasing) {
@@ -44,7 +46,7 @@ TEST_F(RateMovementTableTest, DecreasingStopsBelowZero) {
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(row(out, 19)[0], QStringLiteral("0.150%"));
     EXPECT_EQ(row(out, 20), Cells());
-    EXPECT_TRUE(out.message.isEmpty());
+    EXPECT_TRUE(out.message().isEmpty());
 }
 
 TEST_F(RateMovementTableTest, AMovedRateOfZeroSpreadsTheAmountEvenly) {
@@ -72,7 +74,7 @@ TEST_F(RateMovementTableTest, NoWholePaymentsGiveBlankRowsWithTheReason) {
     const SolveOutcome out = solve("100", "7.5", "", "1000");
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(terms.paymentCount, 0);
-    EXPECT_FALSE(out.rateTable.note.isEmpty());
+    EXPECT_FALSE(out->loan.rateTable.note.isEmpty());
     for (int i = 1; i < RateMovementTable::rowCount; ++i) {
         EXPECT_EQ(row(out, i), Cells()) << i;
     }

@@ -22,7 +22,11 @@ protected:
         in.unit = unit;
         in.frequencyIndex = frequency;
         in.firstPaymentDate = first;
-        return solveLoan(in, terms, regional);
+        SolveOutcome out = solveLoan(in, terms, regional);
+        // The terms as the calculation leaves them stored: the new ones, or
+        // those read before a refusal.
+        terms = out.ok() ? out->loan.terms : out.error().partlyRead;
+        return out;
     }
 
     RegionalSettings regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
@@ -32,30 +36,30 @@ protected:
 
 TEST_F(SolveLoanTest, SolvesThePayment) {
     const SolveOutcome out = solve("200000", "7.5", "25", "");
-    ASSERT_TRUE(out.ok()) << out.message.toStdString();
+    ASSERT_TRUE(out.ok()) << out.message().toStdString();
     EXPECT_EQ(out.solvedField, SolvedField::Payment);
     EXPECT_EQ(terms.paymentCount, 300);
     EXPECT_EQ(terms.ratePerPeriod, 0.00625f);
-    EXPECT_EQ(out.paymentText, QStringLiteral("1477.98"));
+    EXPECT_EQ(out->paymentText, QStringLiteral("1477.98"));
     EXPECT_EQ(terms.totalInterest, 243394.72f);
     // Shown to the cent of the value held (seven digits showed 243,394.70).
-    EXPECT_EQ(out.interestLabel, QStringLiteral("$243,394.72"));
-    EXPECT_EQ(out.amountText, QStringLiteral("200000"));
-    EXPECT_EQ(out.periodText, QStringLiteral("25"));
-    EXPECT_EQ(out.unit, PeriodUnit::Years);
+    EXPECT_EQ(out->interestLabel, QStringLiteral("$243,394.72"));
+    EXPECT_EQ(out->amountText, QStringLiteral("200000"));
+    EXPECT_EQ(out->periodText, QStringLiteral("25"));
+    EXPECT_EQ(out->unit, PeriodUnit::Years);
     EXPECT_EQ(terms.finalPaymentDate, QDate(2049, 1, 15));
     EXPECT_EQ(terms.paymentsPerYear, 12);
     EXPECT_EQ(terms.daysPerPeriod, -1);
-    EXPECT_TRUE(out.message.isEmpty());
+    EXPECT_TRUE(out.message().isEmpty());
 }
 
 TEST_F(SolveLoanTest, SolvesATruncatedPeriod) {
     const SolveOutcome out = solve("100000", "6", "", "600");
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(out.solvedField, SolvedField::Period);
-    EXPECT_EQ(out.periodText, QStringLiteral("359"));
-    EXPECT_EQ(out.unit, PeriodUnit::Payments);
-    EXPECT_EQ(out.interestLabel, QStringLiteral("$115,400.00"));
+    EXPECT_EQ(out->periodText, QStringLiteral("359"));
+    EXPECT_EQ(out->unit, PeriodUnit::Payments);
+    EXPECT_EQ(out->interestLabel, QStringLiteral("$115,400.00"));
     EXPECT_EQ(terms.paymentCount, 359);
 }
 
@@ -63,7 +67,7 @@ TEST_F(SolveLoanTest, PaymentJustAboveTheSinglePrecisionInterestGivesALongPeriod
     const SolveOutcome out = solve("100000", "6", "", "500");
     ASSERT_TRUE(out.ok());
     EXPECT_LT(double(terms.ratePerPeriod), 0.005);
-    EXPECT_EQ(out.periodText, QStringLiteral("3532"));
+    EXPECT_EQ(out->periodText, QStringLiteral("3532"));
 }
 
 TEST_F(SolveLoanTest, SolvesTheAmount) {
@@ -71,8 +75,8 @@ TEST_F(SolveLoanTest, SolvesTheAmount) {
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(out.solvedField, SolvedField::Amount);
     // The amount held, 151525.3125, to the cent (seven digits showed 151525.30).
-    EXPECT_EQ(out.amountText, QStringLiteral("151525.31"));
-    EXPECT_EQ(out.interestLabel, QStringLiteral("$88,474.69"));
+    EXPECT_EQ(out->amountText, QStringLiteral("151525.31"));
+    EXPECT_EQ(out->interestLabel, QStringLiteral("$88,474.69"));
     EXPECT_EQ(terms.paymentCount, 240);
 }
 
@@ -83,7 +87,7 @@ TEST_F(SolveLoanTest, BlankRateMeansNoInterest) {
     EXPECT_EQ(terms.totalInterest, 0.0f);
     const SolveOutcome period = solve("1000", "", "", "300");
     ASSERT_TRUE(period.ok());
-    EXPECT_EQ(period.periodText, QStringLiteral("3"));
+    EXPECT_EQ(period->periodText, QStringLiteral("3"));
 }
 
 TEST_F(SolveLoanTest, SeveralBlanksSolvePaymentBeforePeriodBeforeAmount) {
@@ -92,7 +96,7 @@ TEST_F(SolveLoanTest, SeveralBlanksSolvePaymentBeforePeriodBeforeAmount) {
     // Amount and payment blank: the payment, from an amount of 0.
     const SolveOutcome out = solve("", "5", "10", "");
     ASSERT_TRUE(out.ok());
-    EXPECT_EQ(out.paymentText, QStringLiteral("0.00"));
+    EXPECT_EQ(out->paymentText, QStringLiteral("0.00"));
 }
 
 TEST_F(SolveLoanTest, WithEveryBoxFilledTheLastSolvedFieldIsSolvedAgain) {
@@ -100,14 +104,14 @@ TEST_F(SolveLoanTest, WithEveryBoxFilledTheLastSolvedFieldIsSolvedAgain) {
     const SolveOutcome out = solve("250000", "7.5", "25", "1477.98");
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(out.solvedField, SolvedField::Payment);
-    EXPECT_EQ(out.paymentText, QStringLiteral("1847.48"));
+    EXPECT_EQ(out->paymentText, QStringLiteral("1847.48"));
 }
 
 TEST_F(SolveLoanTest, FirstCalculationWithEveryBoxFilledSolvesThePayment) {
     const SolveOutcome out = solve("200000", "7.5", "25", "999");
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(out.solvedField, SolvedField::Payment);
-    EXPECT_EQ(out.paymentText, QStringLiteral("1477.98"));
+    EXPECT_EQ(out->paymentText, QStringLiteral("1477.98"));
     EXPECT_EQ(terms.solvedField, SolvedField::Payment);
 }
 
@@ -115,10 +119,10 @@ TEST_F(SolveLoanTest, AMinusSignChangesNoResult) {
     const SolveOutcome negativeAmount = solve("-200000", "7.5", "25", "");
     ASSERT_TRUE(negativeAmount.ok());
     EXPECT_EQ(terms.loanAmount, 200000.0f);
-    EXPECT_EQ(negativeAmount.paymentText, QStringLiteral("1477.98"));
-    EXPECT_EQ(negativeAmount.interestLabel, QStringLiteral("$243,394.72"));
+    EXPECT_EQ(negativeAmount->paymentText, QStringLiteral("1477.98"));
+    EXPECT_EQ(negativeAmount->interestLabel, QStringLiteral("$243,394.72"));
     const SolveOutcome negativePayment = solve("100000", "6", "", "-600");
-    EXPECT_EQ(negativePayment.periodText, QStringLiteral("359"));
+    EXPECT_EQ(negativePayment->periodText, QStringLiteral("359"));
     EXPECT_EQ(terms.payment, 600.0f);
 }
 
@@ -130,18 +134,18 @@ TEST_F(SolveLoanTest, OtherFrequenciesAndPaymentsUnit) {
     EXPECT_EQ(terms.finalPaymentDate, QDate(2024, 1, 15).addDays(1300 * 7));
     const SolveOutcome payments = solve("200000", "7.5", "300", "", PeriodUnit::Payments);
     ASSERT_TRUE(payments.ok());
-    EXPECT_EQ(payments.paymentText, QStringLiteral("1477.98"));
+    EXPECT_EQ(payments->paymentText, QStringLiteral("1477.98"));
 }
 
 TEST_F(SolveLoanTest, CommaDecimalLocale) {
     regional = RegionalSettings::fromName(QStringLiteral("de_DE"));
     const SolveOutcome out = solve("200000", "7,5", "25", "");
-    ASSERT_TRUE(out.ok()) << out.message.toStdString();
-    EXPECT_EQ(out.paymentText, QStringLiteral("1477,98"));
-    EXPECT_EQ(out.interestLabel, QStringLiteral("243.394,72\u00a0\u20ac"));
+    ASSERT_TRUE(out.ok()) << out.message().toStdString();
+    EXPECT_EQ(out->paymentText, QStringLiteral("1477,98"));
+    EXPECT_EQ(out->interestLabel, QStringLiteral("243.394,72\u00a0\u20ac"));
     const SolveOutcome wrong = solve("200000", "7.5", "25", "");
-    EXPECT_EQ(wrong.status, SolveStatus::Error);
-    EXPECT_EQ(wrong.message, QStringLiteral("'7.5' is not a valid floating point value"));
+    EXPECT_EQ(wrong.status(), SolveStatus::Error);
+    EXPECT_EQ(wrong.message(), QStringLiteral("'7.5' is not a valid floating point value"));
 }
 
 struct RefusalCase {
@@ -159,9 +163,9 @@ class SolveLoanRefusals : public SolveLoanTest,
 TEST_P(SolveLoanRefusals, EndInAMessage) {
     const RefusalCase c = GetParam();
     const SolveOutcome out = solve(c.amount, c.rate, c.period, c.payment);
-    EXPECT_EQ(out.status, c.status);
+    EXPECT_EQ(out.status(), c.status);
     const QString expected = *c.message ? QString::fromUtf8(c.message) : invalid;
-    EXPECT_EQ(out.message.toStdString(), expected.toStdString());
+    EXPECT_EQ(out.message().toStdString(), expected.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,7 +223,7 @@ TEST_F(SolveLoanTest, RefusalsLeaveThePartlyUpdatedTerms) {
     ASSERT_TRUE(out.ok());
     ASSERT_TRUE(solve("200000", "7.5", "25", "").ok());
     const SolveOutcome failed = solve("150000", "6", "0", "", PeriodUnit::Years, 0);
-    EXPECT_EQ(failed.status, SolveStatus::Invalid);
+    EXPECT_EQ(failed.status(), SolveStatus::Invalid);
     EXPECT_EQ(failed.solvedField, SolvedField::Payment);
     // Read in steps 2 and 3: replaced.
     EXPECT_EQ(terms.loanAmount, 150000.0f);
@@ -232,16 +236,14 @@ TEST_F(SolveLoanTest, RefusalsLeaveThePartlyUpdatedTerms) {
     EXPECT_EQ(terms.payment, before.payment);
     EXPECT_EQ(terms.totalInterest, before.totalInterest);
     EXPECT_EQ(terms.finalPaymentDate, before.finalPaymentDate);
-    // The boxes stay as typed.
-    EXPECT_EQ(failed.amountText, QStringLiteral("150000"));
-    EXPECT_TRUE(failed.paymentText.isEmpty());
-    EXPECT_TRUE(failed.interestLabel.isEmpty());
+    // The boxes stay as typed: a refusal carries no new box texts.
+    EXPECT_FALSE(failed.ok());
 }
 
 TEST_F(SolveLoanTest, FailedAmountSolveFromABlankBoxLeavesAnAmountOfZero) {
     ASSERT_TRUE(solve("200000", "7.5", "25", "").ok());
     const SolveOutcome out = solve("", "-1200", "25", "1000");
-    EXPECT_EQ(out.status, SolveStatus::Invalid);
+    EXPECT_EQ(out.status(), SolveStatus::Invalid);
     EXPECT_EQ(out.solvedField, SolvedField::Amount);
     EXPECT_EQ(terms.loanAmount, 0.0f);
     EXPECT_EQ(terms.paymentCount, 300); // 25 years counted as payments before the solve failed
@@ -250,7 +252,7 @@ TEST_F(SolveLoanTest, FailedAmountSolveFromABlankBoxLeavesAnAmountOfZero) {
 TEST_F(SolveLoanTest, ConversionErrorStopsWhereTheTextIs) {
     ASSERT_TRUE(solve("200000", "7.5", "25", "").ok());
     const SolveOutcome out = solve("150000", "x", "25", "");
-    EXPECT_EQ(out.status, SolveStatus::Error);
+    EXPECT_EQ(out.status(), SolveStatus::Error);
     EXPECT_EQ(terms.loanAmount, 150000.0f);
     EXPECT_EQ(terms.annualRatePercent, 7.5f);
 }
@@ -258,13 +260,13 @@ TEST_F(SolveLoanTest, ConversionErrorStopsWhereTheTextIs) {
 TEST_F(SolveLoanTest, PeriodZeroWithTheAmountBlankGivesAnEmptyTableThatSaysWhy) {
     const SolveOutcome out = solve("", "7.5", "0", "1000");
     ASSERT_TRUE(out.ok());
-    EXPECT_EQ(out.amountText, QStringLiteral("0.00"));
-    EXPECT_EQ(out.interestLabel, QStringLiteral("$0.00"));
+    EXPECT_EQ(out->amountText, QStringLiteral("0.00"));
+    EXPECT_EQ(out->interestLabel, QStringLiteral("$0.00"));
     EXPECT_EQ(terms.finalPaymentDate, first);
-    EXPECT_FALSE(out.message.isEmpty());
-    EXPECT_EQ(out.message, out.rateTable.note);
+    EXPECT_FALSE(out.message().isEmpty());
+    EXPECT_EQ(out.message(), out->loan.rateTable.note);
     for (int row = 1; row < RateMovementTable::rowCount; ++row) {
-        for (const QString& cell : out.rateTable.cells[size_t(row)]) {
+        for (const QString& cell : out->loan.rateTable.cells[size_t(row)]) {
             EXPECT_TRUE(cell.isEmpty());
         }
     }
@@ -272,9 +274,9 @@ TEST_F(SolveLoanTest, PeriodZeroWithTheAmountBlankGivesAnEmptyTableThatSaysWhy) 
 
 TEST_F(SolveLoanTest, LargeFiguresAreShownInScientificForm) {
     const SolveOutcome out = solve("1e10", "7.5", "25", "");
-    ASSERT_TRUE(out.ok()) << out.message.toStdString();
-    EXPECT_EQ(out.paymentText, QStringLiteral("7.389912E7"));
-    EXPECT_EQ(out.interestLabel, QStringLiteral("1.216974E10"));
+    ASSERT_TRUE(out.ok()) << out.message().toStdString();
+    EXPECT_EQ(out->paymentText, QStringLiteral("7.389912E7"));
+    EXPECT_EQ(out->interestLabel, QStringLiteral("1.216974E10"));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "common/RegionalSettings.h"
 #include "loan/LoanTypes.h"
 #include "loan/PaymentCalendar.h"
+#include "loan/lender/LenderSchedule.h"
+#include "loan/lender/LenderTexts.h"
 #include "reports/PageFrame.h"
 #include "reports/RecordingCanvas.h"
 #include "reports/ReportRun.h"
@@ -48,12 +50,13 @@ ScheduleRows schedule(const QDate& first, Every every, int payments,
 }
 
 ReportOutcome print(const ScheduleRows& rows, const QDate& first, bool anniversaries,
-                    const RegionalSettings& regional, RecordedReport& report) {
+                    const RegionalSettings& regional, RecordedReport& report,
+                    const ColumnSet& columns = AmortisationReport::columns()) {
     RecordingCanvas canvas;
     PageFrameContent content;
     content.title = AmortisationReport::title();
     content.dateText = QStringLiteral("1/1/2026");
-    content.columns = AmortisationReport::columns();
+    content.columns = columns;
     PageFrame frame(content);
     const ReportOutcome outcome = runReport(canvas, frame, [&](ReportCanvas& c) {
         AmortisationReport::printBody(c, rows, first, anniversaries, regional);
@@ -247,6 +250,28 @@ TEST(AmortisationReportTest, ModelRowsAreReadAsTheirDisplayTexts) {
     const ScheduleRows rows = AmortisationReport::rowsFromModel(model);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1], (QStringList{"1,0", "1,1", "1,2", "1,3", "1,4", "1,5", "1,6"}));
+}
+
+TEST(AmortisationReportTest, TheLendersEventsPrintUnderTheirOwnColumns) {
+    const RegionalSettings regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
+    LenderSettings loan;
+    loan.amount = 1'200'000; // $12,000.00 at 6% over a year, monthly
+    loan.rate = 6000;
+    loan.years = 1;
+    loan.settlement = QDate(2025, 1, 15);
+    const LenderResult result = computeLenderSchedule(loan);
+    ASSERT_TRUE(result.ok()) << result.message.toStdString();
+    const ScheduleRows rows = LenderTexts::rows(result, loan.amount, 0, loan.settlement, regional);
+    RecordedReport report;
+    ASSERT_TRUE(
+        print(rows, loan.settlement, false, regional, report, AmortisationReport::lenderColumns())
+            .completed());
+    const QList<Line> all = lines(report, 1);
+    EXPECT_EQ(all[3].texts(), LenderTexts::headers());
+    EXPECT_EQ(all[4].texts(),
+              (QStringList{"15/1/2025", "Settlement", "$12,000.00", "$12,000.00", "$0.00"}));
+    EXPECT_EQ(all[5].texts().mid(0, 2), (QStringList{"31/1/2025", "Interest charged"}));
+    EXPECT_THAT(allTexts(report), ::testing::Contains(QStringLiteral("Total interest")));
 }
 
 } // namespace

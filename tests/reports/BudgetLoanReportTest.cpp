@@ -29,20 +29,14 @@ protected:
     // The loan as the window hands it over, set against a budget.
     BudgetLoanReport::Content content(const LoanInputs& loan, Money income, Money expenses,
                                       bool includesLoan = false) {
-        LoanTerms terms;
-        const SolveOutcome solved = solveLoan(loan, terms, regional);
-        EXPECT_TRUE(solved.ok()) << solved.message.toStdString();
+        const SolveOutcome solved = solveLoan(loan, LoanTerms(), regional);
+        EXPECT_TRUE(solved.ok()) << solved.message().toStdString();
         BudgetLoanReport::Content c;
-        c.amount = Affordability::moneyText(terms.loanAmount, regional);
-        c.rate = RateTextFormat(terms.annualRatePercent, regional);
-        c.period = solved.periodText + QStringLiteral(" Years");
-        c.frequency = QStringLiteral("Monthly");
-        c.payment = Affordability::moneyText(terms.payment, regional);
-        c.annualRatePercent = terms.annualRatePercent;
+        // "25 Years", "Monthly": the loan as the calculator shows it.
+        c.loan = solved->loan;
         c.includesLoan = includesLoan;
-        c.figures = Affordability::assess(income, expenses, terms, {includesLoan, 3.0f});
-        c.rateTable = solved.rateTable;
-        c.uncoveredRows = Affordability::uncoveredRows(c.rateTable, c.figures);
+        c.figures = Affordability::assess(income, expenses, c.loan.terms, {includesLoan, 3.0f});
+        c.uncoveredRows = Affordability::uncoveredRows(c.loan.rateTable, c.figures);
         return c;
     }
 
@@ -143,7 +137,7 @@ TEST_F(BudgetLoanReportTest, OnePageOfTheFiguresAndTheRateTableWithTheUncoveredR
     // Rows 3 to 20 and the legend's own swatch, every cell of them.
     QStringList shaded;
     for (int row = 3; row <= 20; ++row) {
-        shaded << c.rateTable.cells[static_cast<size_t>(row)][0];
+        shaded << c.loan.rateTable.cells[static_cast<size_t>(row)][0];
     }
     shaded << end.at(1);
     EXPECT_EQ(shadedLines(), shaded);
@@ -227,7 +221,7 @@ TEST_F(BudgetLoanReportTest, OnShortPaperTheTableGoesOnUnderItsHeadingsOnTheNext
     }
     QStringList expected;
     for (int row = 1; row <= 20; ++row) {
-        expected << c.rateTable.cells[static_cast<size_t>(row)][0];
+        expected << c.loan.rateTable.cells[static_cast<size_t>(row)][0];
     }
     EXPECT_EQ(rates, expected);
     EXPECT_EQ(shadedLines(), expected.mid(2)
@@ -252,7 +246,8 @@ TEST_F(BudgetLoanReportTest, ALargeLoanShowsEveryFigureInOneForm) {
         EXPECT_FALSE(line.contains(QRegularExpression(QStringLiteral("\\dE\\d"))))
             << line.toStdString();
     }
-    EXPECT_TRUE(c.rateTable.cells[1][3].contains(u'E')) << c.rateTable.cells[1][3].toStdString();
+    EXPECT_TRUE(c.loan.rateTable.cells[1][3].contains(u'E'))
+        << c.loan.rateTable.cells[1][3].toStdString();
 }
 
 } // namespace

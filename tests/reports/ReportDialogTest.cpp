@@ -593,10 +593,7 @@ TEST_F(ReportDialogTest, BudgetAndLoanPrintsItsFiguresAndTheMarkedRateTable) {
     inputs.rateText = QStringLiteral("7.5");
     inputs.periodText = QStringLiteral("25");
     inputs.firstPaymentDate = QDate(2024, 1, 15);
-    Tfrmbudgetloan::Loan loan;
-    loan.rateTable = solveLoan(inputs, loan.terms, services.regional).rateTable;
-    loan.amount = QStringLiteral("$200,000.00");
-    loan.payment = QStringLiteral("$1,477.98");
+    const CalculatedLoan loan = solveLoan(inputs, LoanTerms(), services.regional)->loan;
     Tfrmmain wizard(services);
     Tfrmbudgetloan window(services);
     PrintWiring::wireBudgetLoanReport(services, memory, wizard, window);

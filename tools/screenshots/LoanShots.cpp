@@ -8,9 +8,12 @@
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/Tfrmmortgagecalculator.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <functional>
 
@@ -111,6 +114,26 @@ void budgetLoan(ShotContext& context) {
     });
     LoanChain::whileOpen(refused.budgetLoan, refused.calculator, "pbbudget", [&] {
         context.save(&refused.budgetLoan, QStringLiteral("budget-and-loan-invalid"));
+    });
+}
+
+} // namespace LoanShots
+
+namespace LoanShots {
+
+void lender(ShotContext& context) {
+    LoanChain chain(context);
+    Tfrmmortgagecalculator& calculator = chain.calculator;
+    calculator.findChild<QDateEdit*>(QStringLiteral("settlementdate"))->setDate(QDate(2024, 1, 15));
+    calculator.findChild<QSpinBox*>(QStringLiteral("spininterestonly"))->setValue(1);
+    auto* rates = calculator.findChild<QTableWidget*>(QStringLiteral("gridratechanges"));
+    rates->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1/7/2026")));
+    rates->setItem(0, 1, new QTableWidgetItem(QStringLiteral("6.25")));
+    rates->setItem(0, 2, new QTableWidgetItem(QStringLiteral("kept")));
+    calculator.findChild<QComboBox*>(QStringLiteral("cbmethod"))->setCurrentIndex(1);
+    context.save(&calculator, QStringLiteral("loan-calculator-lender"));
+    LoanChain::whileOpen(chain.report, calculator, "pbamortise", [&] {
+        context.save(&chain.report, QStringLiteral("loan-report-lender"));
     });
 }
 

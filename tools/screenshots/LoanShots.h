@@ -9,4 +9,7 @@ void features(ShotContext& context);
 void report(ShotContext& context);
 // Budget and Loan, the calculator's rate table marked, and a budget that cannot be read.
 void budgetLoan(ShotContext& context);
+// The lender's method: the calculator with its settings, a rate change and an
+// interest-only year, and the Loan Report of its events.
+void lender(ShotContext& context);
 } // namespace LoanShots

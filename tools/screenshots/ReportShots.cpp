@@ -32,19 +32,13 @@ BudgetLoanReport::Content budgetAgainstLoan(const RegionalSettings& regional) {
     inputs.rateText = QStringLiteral("7.5");
     inputs.periodText = QStringLiteral("25");
     inputs.firstPaymentDate = QDate(2024, 1, 15);
-    LoanTerms terms;
-    const SolveOutcome solved = solveLoan(inputs, terms, regional);
     BudgetLoanReport::Content content;
-    content.amount = QStringLiteral("$200,000.00");
-    content.rate = QStringLiteral("7.500%");
-    content.period = QStringLiteral("25 Years");
-    content.frequency = QStringLiteral("Monthly");
-    content.payment = QStringLiteral("$1,477.98");
-    content.annualRatePercent = terms.annualRatePercent;
-    content.figures = Affordability::assess(Money::fromTenThousandths(576000000),
-                                            Money::fromTenThousandths(390000000), terms, {});
-    content.rateTable = solved.rateTable;
-    content.uncoveredRows = Affordability::uncoveredRows(solved.rateTable, content.figures);
+    // "$200,000.00", "7.500%", "25 Years", "Monthly", "$1,477.98".
+    content.loan = solveLoan(inputs, LoanTerms(), regional)->loan;
+    content.figures =
+        Affordability::assess(Money::fromTenThousandths(576000000),
+                              Money::fromTenThousandths(390000000), content.loan.terms, {});
+    content.uncoveredRows = Affordability::uncoveredRows(content.loan.rateTable, content.figures);
     return content;
 }
 

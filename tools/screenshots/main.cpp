@@ -27,6 +27,7 @@ const Shot kShots[] = {
     {"loan-features", LoanShots::features},
     {"loan-report", LoanShots::report},
     {"budget-and-loan", LoanShots::budgetLoan},
+    {"loan-lender", LoanShots::lender},
     {"print dialogs", ReportShots::printDialogs},
     {"report windows", ReportShots::runWindows},
     {"budget and loan report", ReportShots::budgetLoanPreview},

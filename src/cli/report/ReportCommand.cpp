@@ -175,7 +175,7 @@ int amortisationReport(const CommandLine& line, Services& services) {
     // The Loan Report window opens only after a successful calculation.
     const Calculation c = calculate(o);
     if (!c.outcome.ok()) {
-        return abandoned(c.outcome.message);
+        return abandoned(c.outcome.message());
     }
     QString error;
     const ScheduleRequest request = scheduleRequest(o, c.terms, error);

@@ -45,10 +45,11 @@ std::optional<DescribedTotals> describedTotals(const LenderSettings& settings) {
     in.frequencyIndex = calculatorFrequency(settings.frequency);
     // The calculator's date box is the start of the loan; payment 1 falls one period after it.
     in.firstPaymentDate = settings.settlement;
-    LoanTerms terms;
-    if (!solveLoan(in, terms, plain).ok()) {
+    const SolveOutcome solved = solveLoan(in, LoanTerms(), plain);
+    if (!solved.ok()) {
         return std::nullopt;
     }
+    const LoanTerms& terms = solved->loan.terms;
     return DescribedTotals{cents(terms.payment), cents(terms.totalInterest), terms.paymentCount,
                            terms.finalPaymentDate};
 }
