@@ -97,9 +97,9 @@ bool Tfrmmortgagecalculator::lenderChosen() const {
 void Tfrmmortgagecalculator::cbmethodChange() {
     QWidget* column = m_lenderPanel->parentWidget();
     column->setVisible(lenderChosen());
-    setFixedSize(lenderChosen()
-                     ? QSize(kDescribedSize.width() + kLenderWidth, kDescribedSize.height())
-                     : kDescribedSize);
+    LoanStyle::setDesignedSize(
+        this, lenderChosen() ? QSize(kDescribedSize.width() + kLenderWidth, kDescribedSize.height())
+                             : kDescribedSize);
     // The figures shown are the other method's: worked out again, or cleared.
     if (m_resultShown) {
         pbpaymentClick();

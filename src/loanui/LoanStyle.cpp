@@ -67,16 +67,29 @@ int textShortfall(const QWidget* window) {
 class GrowToFit : public QObject {
 public:
     GrowToFit(QWidget* window, QSize designed) : QObject(window), m_designed(designed) {
+        setObjectName(QString::fromLatin1(kName));
         window->installEventFilter(this);
+    }
+
+    static constexpr const char* kName = "growtofit";
+
+    void setDesigned(QWidget* window, QSize designed) {
+        m_designed = designed;
+        fit(window);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Show && event->type() != QEvent::LayoutRequest) {
             return false;
         }
-        auto* window = static_cast<QWidget*>(watched);
+        fit(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void fit(QWidget* window) const {
         if (window->layout() == nullptr) {
-            return false;
+            return;
         }
         QSize size = m_designed;
         window->setFixedSize(size);
@@ -93,10 +106,8 @@ public:
             }
             lacking = after;
         }
-        return false;
     }
 
-private:
     QSize m_designed;
 };
 
@@ -115,6 +126,15 @@ QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QStri
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     return layout;
+}
+
+void setDesignedSize(QDialog* window, QSize size) {
+    if (auto* grow = window->findChild<QObject*>(QString::fromLatin1(GrowToFit::kName),
+                                                 Qt::FindDirectChildrenOnly)) {
+        static_cast<GrowToFit*>(grow)->setDesigned(window, size);
+    } else {
+        window->setFixedSize(size);
+    }
 }
 
 QWidget* makeIntroPanel(int height, const QStringList& lines, QWidget* parent) {

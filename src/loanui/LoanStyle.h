@@ -28,6 +28,9 @@ constexpr int kBoxHeight = 21;
 // fixed size; returns the column its panels go into, top to bottom.
 QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QString& caption,
                          QSize size);
+// A window set up above that changes its designed size (a column shown or
+// hidden) keeps growing from the new size when its texts need more.
+void setDesignedSize(QDialog* window, QSize size);
 
 // The dark top panel of a loan window, `height` pixels high, holding its
 // introduction as makeIntroMemo() writes it.

@@ -82,7 +82,8 @@ Tfrmmortgagecalculator::Tfrmmortgagecalculator(Services& services, QWidget* pare
     columns->setSpacing(0);
     auto* left = new QWidget(this);
     left->setObjectName(QStringLiteral("describedcolumn"));
-    left->setFixedWidth(kDescribedSize.width());
+    // At least the designed width; wider only when a translation's texts need it.
+    left->setMinimumWidth(kDescribedSize.width());
     auto* layout = new QVBoxLayout(left);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
