@@ -45,17 +45,6 @@ void addRow(QGridLayout* rows, const QString& captionText, QWidget* control, QWi
     rows->addWidget(control, r, 1);
 }
 
-QLabel* addFigure(QGridLayout* rows, const QString& captionText, const QString& name,
-                  QWidget* parent) {
-    QLabel* caption = LoanStyle::makeCaption(captionText, parent);
-    QLabel* value = LoanStyle::makeValueLabel(name, parent);
-    Captions::readWith(caption, value);
-    const int r = rows->rowCount();
-    rows->addWidget(caption, r, 0);
-    rows->addWidget(value, r, 1);
-    return value;
-}
-
 // The repayment column of the rate timeline: a list of the two choices; a
 // change typed without one keeps the rule of a rate change, "recalculated".
 class ModeDelegate : public QStyledItemDelegate {
@@ -213,22 +202,24 @@ QWidget* LenderSettingsPanel::buildSummary() {
     QFrame* group = LoanStyle::makeGroup(
         QCoreApplication::translate("LenderSettingsPanel", "Lender's Schedule"), this, rows);
     rows->setVerticalSpacing(2);
-    m_repayment =
-        addFigure(rows, QCoreApplication::translate("LenderSettingsPanel", "Scheduled Repayment:"),
-                  QStringLiteral("lblenderrepayment"), group);
-    m_payoff = addFigure(rows, QCoreApplication::translate("LenderSettingsPanel", "Payoff Date:"),
-                         QStringLiteral("lblenderpayoff"), group);
-    m_count = addFigure(rows, QCoreApplication::translate("LenderSettingsPanel", "Repayments:"),
-                        QStringLiteral("lblendercount"), group);
-    m_interest =
-        addFigure(rows, QCoreApplication::translate("LenderSettingsPanel", "Total interest:"),
-                  QStringLiteral("lblenderinterest"), group);
-    m_interestDifference = addFigure(
+    m_repayment = LoanStyle::addFigureRow(
+        rows, QCoreApplication::translate("LenderSettingsPanel", "Scheduled Repayment:"),
+        QStringLiteral("lblenderrepayment"), group);
+    m_payoff = LoanStyle::addFigureRow(
+        rows, QCoreApplication::translate("LenderSettingsPanel", "Payoff Date:"),
+        QStringLiteral("lblenderpayoff"), group);
+    m_count = LoanStyle::addFigureRow(
+        rows, QCoreApplication::translate("LenderSettingsPanel", "Repayments:"),
+        QStringLiteral("lblendercount"), group);
+    m_interest = LoanStyle::addFigureRow(
+        rows, QCoreApplication::translate("LenderSettingsPanel", "Total interest:"),
+        QStringLiteral("lblenderinterest"), group);
+    m_interestDifference = LoanStyle::addFigureRow(
         rows, QCoreApplication::translate("LenderSettingsPanel", "Interest vs Described:"),
         QStringLiteral("lbinterestdifference"), group);
-    m_payoffDifference =
-        addFigure(rows, QCoreApplication::translate("LenderSettingsPanel", "Payoff vs Described:"),
-                  QStringLiteral("lbpayoffdifference"), group);
+    m_payoffDifference = LoanStyle::addFigureRow(
+        rows, QCoreApplication::translate("LenderSettingsPanel", "Payoff vs Described:"),
+        QStringLiteral("lbpayoffdifference"), group);
     m_warning = LoanStyle::makeValueLabel(QStringLiteral("lblenderwarning"), group);
     m_warning->setWordWrap(true);
     HouseStyle::setTextColour(m_warning, LoanStyle::kArrow);

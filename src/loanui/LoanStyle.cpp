@@ -1,5 +1,6 @@
 #include "loanui/LoanStyle.h"
 
+#include "ui/Captions.h"
 #include "ui/StripButton.h"
 
 #include <QCheckBox>
@@ -126,6 +127,20 @@ QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QStri
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     return layout;
+}
+
+QLabel* addFigureRow(QGridLayout* rows, const QString& captionText, const QString& valueName,
+                     QWidget* parent, QLabel** captionOut) {
+    const int r = rows->rowCount();
+    QLabel* caption = makeCaption(captionText, parent);
+    QLabel* value = makeValueLabel(valueName, parent);
+    Captions::readWith(caption, value);
+    rows->addWidget(caption, r, 0);
+    rows->addWidget(value, r, 1);
+    if (captionOut != nullptr) {
+        *captionOut = caption;
+    }
+    return value;
 }
 
 void setDesignedSize(QDialog* window, QSize size) {

@@ -28,6 +28,11 @@ constexpr int kBoxHeight = 21;
 // fixed size; returns the column its panels go into, top to bottom.
 QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QString& caption,
                          QSize size);
+// Adds a "caption: value" row to a group of figures and returns the value
+// label, read with its caption by screen readers.
+QLabel* addFigureRow(QGridLayout* rows, const QString& captionText, const QString& valueName,
+                     QWidget* parent, QLabel** captionOut = nullptr);
+
 // A window set up above that changes its designed size (a column shown or
 // hidden) keeps growing from the new size when its texts need more.
 void setDesignedSize(QDialog* window, QSize size);

@@ -27,21 +27,6 @@ constexpr int kBufferBoxWidth = 49;
 // rather than pushing the groups below it.
 constexpr int kSentenceHeight = 30;
 
-// Adds a "caption: value" row to a group and returns the value label.
-QLabel* addFigureRow(QGridLayout* rows, const QString& captionText, const QString& valueName,
-                     QWidget* parent, QLabel** captionOut = nullptr) {
-    const int r = rows->rowCount();
-    QLabel* caption = LoanStyle::makeCaption(captionText, parent);
-    QLabel* value = LoanStyle::makeValueLabel(valueName, parent);
-    Captions::readWith(caption, value);
-    rows->addWidget(caption, r, 0);
-    rows->addWidget(value, r, 1);
-    if (captionOut != nullptr) {
-        *captionOut = caption;
-    }
-    return value;
-}
-
 // A value label that holds a whole sentence across its group.
 QLabel* addSentence(QGridLayout* rows, const QString& name, QWidget* parent) {
     QLabel* sentence = LoanStyle::makeValueLabel(name, parent);
@@ -119,13 +104,16 @@ QWidget* Tfrmbudgetloan::buildLoanGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
     QFrame* group = LoanStyle::makeGroup(tr("This Loan"), parent, rows);
     rows->setVerticalSpacing(4);
-    m_lbamount = addFigureRow(rows, tr("Loan Amount:"), QStringLiteral("lbamount"), group);
-    m_lbrate = addFigureRow(rows, tr("Annual Interest Rate:"), QStringLiteral("lbrate"), group);
-    m_lbperiod = addFigureRow(rows, tr("Loan Period:"), QStringLiteral("lbperiod"), group);
-    m_lbfrequency =
-        addFigureRow(rows, tr("Payment Frequency:"), QStringLiteral("lbfrequency"), group);
-    m_lbpayment =
-        addFigureRow(rows, tr("Payment Amount (P+I):"), QStringLiteral("lbpayment"), group);
+    m_lbamount =
+        LoanStyle::addFigureRow(rows, tr("Loan Amount:"), QStringLiteral("lbamount"), group);
+    m_lbrate =
+        LoanStyle::addFigureRow(rows, tr("Annual Interest Rate:"), QStringLiteral("lbrate"), group);
+    m_lbperiod =
+        LoanStyle::addFigureRow(rows, tr("Loan Period:"), QStringLiteral("lbperiod"), group);
+    m_lbfrequency = LoanStyle::addFigureRow(rows, tr("Payment Frequency:"),
+                                            QStringLiteral("lbfrequency"), group);
+    m_lbpayment = LoanStyle::addFigureRow(rows, tr("Payment Amount (P+I):"),
+                                          QStringLiteral("lbpayment"), group);
     rows->setColumnMinimumWidth(1, 110);
     return group;
 }
@@ -134,17 +122,17 @@ QWidget* Tfrmbudgetloan::buildBudgetGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
     QFrame* group = LoanStyle::makeGroup(tr("Your Budget"), parent, rows);
     rows->setVerticalSpacing(4);
-    m_lbsurplusyear =
-        addFigureRow(rows, tr("Surplus per Year:"), QStringLiteral("lbsurplusyear"), group);
-    m_lbsurpluspayment =
-        addFigureRow(rows, tr("Surplus per Payment:"), QStringLiteral("lbsurpluspayment"), group);
+    m_lbsurplusyear = LoanStyle::addFigureRow(rows, tr("Surplus per Year:"),
+                                              QStringLiteral("lbsurplusyear"), group);
+    m_lbsurpluspayment = LoanStyle::addFigureRow(rows, tr("Surplus per Payment:"),
+                                                 QStringLiteral("lbsurpluspayment"), group);
     m_cbincludes = new QCheckBox(tr("My budget already includes this loan's repayments"), group);
     m_cbincludes->setObjectName(QStringLiteral("cbincludes"));
     m_cbincludes->setFont(HouseStyle::formFont(true));
     connect(m_cbincludes, &QCheckBox::toggled, this, &Tfrmbudgetloan::cbincludesClick);
     rows->addWidget(m_cbincludes, rows->rowCount(), 0, 1, 2);
-    m_lbcapacity =
-        addFigureRow(rows, tr("Available per Payment:"), QStringLiteral("lbcapacity"), group);
+    m_lbcapacity = LoanStyle::addFigureRow(rows, tr("Available per Payment:"),
+                                           QStringLiteral("lbcapacity"), group);
     m_lbcapacity->setToolTip(tr("The surplus per payment, and this loan's payment when your budget "
                                 "already includes it"));
     return group;
@@ -161,8 +149,8 @@ QWidget* Tfrmbudgetloan::buildBorrowingGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
     QFrame* group = LoanStyle::makeGroup(tr("Borrowing Power"), parent, rows);
     rows->setVerticalSpacing(4);
-    m_lbborrowrate =
-        addFigureRow(rows, QString(), QStringLiteral("lbborrowrate"), group, &m_lbratecaption);
+    m_lbborrowrate = LoanStyle::addFigureRow(rows, QString(), QStringLiteral("lbborrowrate"), group,
+                                             &m_lbratecaption);
     m_lbratecaption->setObjectName(QStringLiteral("lbratecaption"));
 
     m_edbuffer = new QLineEdit(group);
@@ -186,8 +174,8 @@ QWidget* Tfrmbudgetloan::buildBorrowingGroup(QWidget* parent) {
     rows->addWidget(bufferCaption, r, 0);
     rows->addLayout(bufferRow, r, 1);
 
-    m_lbborrowbuffered = addFigureRow(rows, QString(), QStringLiteral("lbborrowbuffered"), group,
-                                      &m_lbbufferedcaption);
+    m_lbborrowbuffered = LoanStyle::addFigureRow(
+        rows, QString(), QStringLiteral("lbborrowbuffered"), group, &m_lbbufferedcaption);
     m_lbbufferedcaption->setObjectName(QStringLiteral("lbbufferedcaption"));
     rows->setColumnStretch(1, 1);
     // Wide enough for the longest rate, so that the box and the figures stay

@@ -30,21 +30,6 @@ QLineEdit* featureBox(const QString& name, QWidget* parent) {
     return box;
 }
 
-// Adds a "caption: value" row to a group and returns the value label.
-QLabel* addValueRow(QGridLayout* rows, const QString& captionText, const QString& valueName,
-                    QWidget* parent, QLabel** captionOut = nullptr) {
-    const int r = rows->rowCount();
-    QLabel* captionLabel = LoanStyle::makeCaption(captionText, parent);
-    QLabel* value = LoanStyle::makeValueLabel(valueName, parent);
-    Captions::readWith(captionLabel, value);
-    rows->addWidget(captionLabel, r, 0);
-    rows->addWidget(value, r, 1);
-    if (captionOut != nullptr) {
-        *captionOut = captionLabel;
-    }
-    return value;
-}
-
 } // namespace
 
 Tfrmmortgageadditional::Tfrmmortgageadditional(Services& services, QWidget* parent)
@@ -112,20 +97,20 @@ QWidget* Tfrmmortgageadditional::buildOriginalGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
     QFrame* group = LoanStyle::makeGroup(tr("Original Loan Details"), parent, rows);
     rows->setVerticalSpacing(6);
-    m_lboriginalamount =
-        addValueRow(rows, tr("Loan Amount:"), QStringLiteral("lboriginalamount"), group);
-    m_lboriginalrate =
-        addValueRow(rows, tr("Annual Interest Rate:"), QStringLiteral("lboriginalrate"), group);
-    m_lboriginalperiod =
-        addValueRow(rows, tr("Loan Period:"), QStringLiteral("lboriginalperiod"), group);
-    m_lboriginalfrequency =
-        addValueRow(rows, tr("Payment Frequency:"), QStringLiteral("lboriginalfrequency"), group);
-    m_lboriginalpayment =
-        addValueRow(rows, tr("Payment Amount (P+I):"), QStringLiteral("lboriginalpayment"), group);
-    m_lboriginalinterest =
-        addValueRow(rows, tr("Total interest:"), QStringLiteral("lboriginalinterest"), group);
-    m_lbfinaldate =
-        addValueRow(rows, tr("Final Payment Date:"), QStringLiteral("lbfinaldate"), group);
+    m_lboriginalamount = LoanStyle::addFigureRow(rows, tr("Loan Amount:"),
+                                                 QStringLiteral("lboriginalamount"), group);
+    m_lboriginalrate = LoanStyle::addFigureRow(rows, tr("Annual Interest Rate:"),
+                                               QStringLiteral("lboriginalrate"), group);
+    m_lboriginalperiod = LoanStyle::addFigureRow(rows, tr("Loan Period:"),
+                                                 QStringLiteral("lboriginalperiod"), group);
+    m_lboriginalfrequency = LoanStyle::addFigureRow(rows, tr("Payment Frequency:"),
+                                                    QStringLiteral("lboriginalfrequency"), group);
+    m_lboriginalpayment = LoanStyle::addFigureRow(rows, tr("Payment Amount (P+I):"),
+                                                  QStringLiteral("lboriginalpayment"), group);
+    m_lboriginalinterest = LoanStyle::addFigureRow(rows, tr("Total interest:"),
+                                                   QStringLiteral("lboriginalinterest"), group);
+    m_lbfinaldate = LoanStyle::addFigureRow(rows, tr("Final Payment Date:"),
+                                            QStringLiteral("lbfinaldate"), group);
     rows->setColumnMinimumWidth(1, 96);
     return group;
 }
@@ -175,20 +160,22 @@ QWidget* Tfrmmortgageadditional::buildExtraGroup(QWidget* parent) {
 QWidget* Tfrmmortgageadditional::buildUpdatedGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
     QFrame* group = LoanStyle::makeGroup(tr("Updated Loan Details"), parent, rows);
-    m_lbupdatedperiod =
-        addValueRow(rows, tr("New Loan Period:"), QStringLiteral("lbupdatedperiod"), group);
-    m_lbupdateddate =
-        addValueRow(rows, tr("New Final Payment Date:"), QStringLiteral("lbupdateddate"), group);
-    m_lboffsetperiod = addValueRow(rows, tr("Period Offset exceeds Loan:"),
-                                   QStringLiteral("lboffsetperiod"), group, &m_lboffsetperiodlabel);
+    m_lbupdatedperiod = LoanStyle::addFigureRow(rows, tr("New Loan Period:"),
+                                                QStringLiteral("lbupdatedperiod"), group);
+    m_lbupdateddate = LoanStyle::addFigureRow(rows, tr("New Final Payment Date:"),
+                                              QStringLiteral("lbupdateddate"), group);
+    m_lboffsetperiod =
+        LoanStyle::addFigureRow(rows, tr("Period Offset exceeds Loan:"),
+                                QStringLiteral("lboffsetperiod"), group, &m_lboffsetperiodlabel);
     m_lboffsetperiodlabel->setObjectName(QStringLiteral("lboffsetperiodlabel"));
-    m_lboffsetdate = addValueRow(rows, tr("Date Offset exceeds Loan:"),
-                                 QStringLiteral("lboffsetdate"), group, &m_lboffsetdatelabel);
+    m_lboffsetdate =
+        LoanStyle::addFigureRow(rows, tr("Date Offset exceeds Loan:"),
+                                QStringLiteral("lboffsetdate"), group, &m_lboffsetdatelabel);
     m_lboffsetdatelabel->setObjectName(QStringLiteral("lboffsetdatelabel"));
-    m_lbupdatedinterest =
-        addValueRow(rows, tr("Total interest:"), QStringLiteral("lbupdatedinterest"), group);
-    m_lbsavedinterest =
-        addValueRow(rows, tr("Interest Saved:"), QStringLiteral("lbsavedinterest"), group);
+    m_lbupdatedinterest = LoanStyle::addFigureRow(rows, tr("Total interest:"),
+                                                  QStringLiteral("lbupdatedinterest"), group);
+    m_lbsavedinterest = LoanStyle::addFigureRow(rows, tr("Interest Saved:"),
+                                                QStringLiteral("lbsavedinterest"), group);
     rows->setColumnStretch(1, 1);
     // Hidden captions keep their rows, so the labels below do not jump.
     for (QLabel* label :
