@@ -28,15 +28,6 @@ constexpr int kModeColumn = 2;
 const QString kRecalculated = QStringLiteral("recalculated");
 const QString kKept = QStringLiteral("kept");
 
-QComboBox* choiceList(const QString& name, const QStringList& items, QWidget* parent) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->addItems(items);
-    list->setFixedHeight(LoanStyle::kBoxHeight);
-    keepWheelForScrolling(list);
-    return list;
-}
-
 void addRow(QGridLayout* rows, const QString& captionText, QWidget* control, QWidget* parent) {
     QLabel* caption = LoanStyle::makeCaption(captionText, parent);
     Captions::names(caption, control);
@@ -115,23 +106,23 @@ QWidget* LenderSettingsPanel::buildSettings() {
     m_firstRepayment->setToolTip(QCoreApplication::translate(
         "LenderSettingsPanel",
         "One repayment period after settlement unless you set another date"));
-    m_dayCount = choiceList(
+    m_dayCount = LoanStyle::makeChoiceList(
         QStringLiteral("cbdaycount"),
         {QCoreApplication::translate("LenderSettingsPanel", "365 days"),
          QCoreApplication::translate("LenderSettingsPanel", "actual: 366 in a leap year")},
         group);
-    m_charge = choiceList(
+    m_charge = LoanStyle::makeChoiceList(
         QStringLiteral("cbcharge"),
         {QCoreApplication::translate("LenderSettingsPanel", "on the last day of each month"),
          QCoreApplication::translate("LenderSettingsPanel", "on the loan's monthly anniversary")},
         group);
-    m_rounding =
-        choiceList(QStringLiteral("cbrounding"),
-                   {QCoreApplication::translate("LenderSettingsPanel", "up to the cent"),
-                    QCoreApplication::translate("LenderSettingsPanel", "up to the dollar"),
-                    QCoreApplication::translate("LenderSettingsPanel", "to the nearest cent")},
-                   group);
-    m_method = choiceList(
+    m_rounding = LoanStyle::makeChoiceList(
+        QStringLiteral("cbrounding"),
+        {QCoreApplication::translate("LenderSettingsPanel", "up to the cent"),
+         QCoreApplication::translate("LenderSettingsPanel", "up to the dollar"),
+         QCoreApplication::translate("LenderSettingsPanel", "to the nearest cent")},
+        group);
+    m_method = LoanStyle::makeChoiceList(
         QStringLiteral("cbrepaymethod"),
         {QCoreApplication::translate("LenderSettingsPanel", "monthly split"),
          QCoreApplication::translate("LenderSettingsPanel", "monthly \u00d7 12/26 or 12/52"),

@@ -2,8 +2,10 @@
 
 #include "ui/Captions.h"
 #include "ui/StripButton.h"
+#include "ui/WheelGuard.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -127,6 +129,15 @@ QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QStri
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     return layout;
+}
+
+QComboBox* makeChoiceList(const QString& name, const QStringList& items, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->addItems(items);
+    list->setFixedHeight(kBoxHeight);
+    keepWheelForScrolling(list);
+    return list;
 }
 
 QLabel* addFigureRow(QGridLayout* rows, const QString& captionText, const QString& valueName,

@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QSize>
+#include <QStringList>
 
+class QComboBox;
 class QDialog;
 class QFrame;
 class QGridLayout;
@@ -28,6 +30,10 @@ constexpr int kBoxHeight = 21;
 // fixed size; returns the column its panels go into, top to bottom.
 QVBoxLayout* setUpWindow(QDialog* window, const QString& objectName, const QString& caption,
                          QSize size);
+// A drop-down list of fixed choices at the loan windows' box height, which
+// lets the wheel scroll the window past it.
+QComboBox* makeChoiceList(const QString& name, const QStringList& items, QWidget* parent);
+
 // Adds a "caption: value" row to a group of figures and returns the value
 // label, read with its caption by screen readers.
 QLabel* addFigureRow(QGridLayout* rows, const QString& captionText, const QString& valueName,

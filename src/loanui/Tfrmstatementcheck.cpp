@@ -57,15 +57,6 @@ QLineEdit* settingBox(const QString& name, const QString& placeholder, QWidget* 
     return box;
 }
 
-QComboBox* settingList(const QString& name, const QStringList& items, QWidget* parent) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->addItems(items);
-    list->setFixedHeight(LoanStyle::kBoxHeight);
-    keepWheelForScrolling(list);
-    return list;
-}
-
 // A caption and its control on the next row of a group; the caption names
 // `named`, the control itself unless it only holds the one named.
 void addSetting(QGridLayout* rows, const QString& captionText, QWidget* control, QWidget* parent,
@@ -200,7 +191,7 @@ QWidget* Tfrmstatementcheck::buildFilesGroup(QWidget* parent) {
     connect(m_pboffsetfile, &QPushButton::clicked, this, &Tfrmstatementcheck::pboffsetfileClick);
     connect(m_pbnooffset, &QPushButton::clicked, this, &Tfrmstatementcheck::pbnooffsetClick);
 
-    m_cbpreset = settingList(QStringLiteral("cbpreset"), {}, group);
+    m_cbpreset = LoanStyle::makeChoiceList(QStringLiteral("cbpreset"), {}, group);
     m_cbpreset->setToolTip(tr("The columns kept for a bank whose CSV files do not "
                               "name them"));
     connect(m_cbpreset, &QComboBox::currentIndexChanged, this, &Tfrmstatementcheck::cbpresetChange);
@@ -243,12 +234,12 @@ QWidget* Tfrmstatementcheck::buildRatesGroup(QWidget* parent) {
 QWidget* Tfrmstatementcheck::buildSettingsGroup(QWidget* parent) {
     QGridLayout* rows = nullptr;
     QFrame* group = LoanStyle::makeGroup(tr("Settings"), parent, rows);
-    m_boxes.dayCount = settingList(QStringLiteral("cbdaycount"),
-                                   {tr("365 days"), tr("actual: 366 in a leap year")}, group);
+    m_boxes.dayCount = LoanStyle::makeChoiceList(
+        QStringLiteral("cbdaycount"), {tr("365 days"), tr("actual: 366 in a leap year")}, group);
     addSetting(rows, tr("Days in a year:"), m_boxes.dayCount, group);
-    m_boxes.dating =
-        settingList(QStringLiteral("cbdating"),
-                    {tr("the last day they cover"), tr("the day after the period")}, group);
+    m_boxes.dating = LoanStyle::makeChoiceList(
+        QStringLiteral("cbdating"), {tr("the last day they cover"), tr("the day after the period")},
+        group);
     addSetting(rows, tr("Interest lines dated:"), m_boxes.dating, group);
     m_boxes.tolerance = settingBox(QStringLiteral("edtolerance"), tr("an amount"), group);
     m_boxes.tolerance->setText(defaultToleranceText(m_services.regional));
