@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -72,12 +73,14 @@ QWidget* Tfrmmortgagecalculator::buildMethodChoice(QWidget* topPanel) {
 QWidget* Tfrmmortgagecalculator::buildLenderColumn() {
     auto* column = new QWidget(this);
     column->setObjectName(QStringLiteral("lendercolumn"));
-    column->setFixedWidth(kLenderWidth);
     HouseStyle::setBackground(column, HouseStyle::pagePanel);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(4, 6, 6, 6);
     m_lenderPanel = new LenderSettingsPanel(m_services.regional, m_services.clock.today(), column);
     layout->addWidget(m_lenderPanel);
+    // Its designed width, or wider when a translation's captions need it;
+    // the window's own growing then goes to the described column.
+    column->setFixedWidth(std::max(kLenderWidth, column->sizeHint().width()));
     column->hide();
     connect(m_lenderPanel, &LenderSettingsPanel::changed, this, [this] {
         // Every change of a setting shows its schedule at once.
@@ -98,8 +101,9 @@ void Tfrmmortgagecalculator::cbmethodChange() {
     QWidget* column = m_lenderPanel->parentWidget();
     column->setVisible(lenderChosen());
     LoanStyle::setDesignedSize(
-        this, lenderChosen() ? QSize(kDescribedSize.width() + kLenderWidth, kDescribedSize.height())
-                             : kDescribedSize);
+        this, lenderChosen()
+                  ? QSize(kDescribedSize.width() + column->minimumWidth(), kDescribedSize.height())
+                  : kDescribedSize);
     // The figures shown are the other method's: worked out again, or cleared.
     if (m_resultShown) {
         pbpaymentClick();

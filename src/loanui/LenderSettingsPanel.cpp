@@ -308,10 +308,7 @@ void LenderSettingsPanel::clearSummary() {
     showSummary({});
 }
 
-QWidget* LenderSettingsPanel::firstControl() const {
-    return m_settlement;
-}
-
-QWidget* LenderSettingsPanel::lastControl() const {
-    return m_rates;
+QList<QWidget*> LenderSettingsPanel::controls() const {
+    return {m_settlement, m_firstRepayment, m_dayCount,     m_charge,
+            m_rounding,   m_method,         m_interestOnly, m_rates};
 }

@@ -42,8 +42,8 @@ public:
     void showSummary(const LenderTexts::Summary& summary);
     void clearSummary();
 
-    QWidget* firstControl() const;
-    QWidget* lastControl() const;
+    // The controls a person reaches with Tab, in their order.
+    QList<QWidget*> controls() const;
 
 signals:
     // Any setting changed by the user.

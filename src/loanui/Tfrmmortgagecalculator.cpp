@@ -352,23 +352,19 @@ QWidget* Tfrmmortgagecalculator::buildFooter() {
 }
 
 void Tfrmmortgagecalculator::setTabOrder() {
-    const QList<QWidget*> order{m_cbmethod,
-                                m_edamount,
-                                m_edinterestrate,
-                                m_udrate,
-                                m_edloanperiod,
-                                m_cbloanperiod,
-                                m_cbfrequency,
-                                m_edpayment,
-                                m_pbpayment,
-                                m_pbadditional,
-                                m_rgmovement->button(0),
-                                m_rgmovement->button(1),
-                                m_gridloan,
-                                m_firstdate,
-                                m_lenderPanel->firstControl()};
+    const QList<QWidget*> order{
+        m_cbmethod,     m_edamount,     m_edinterestrate,        m_udrate,
+        m_edloanperiod, m_cbloanperiod, m_cbfrequency,           m_edpayment,
+        m_pbpayment,    m_pbadditional, m_rgmovement->button(0), m_rgmovement->button(1),
+        m_gridloan,     m_firstdate};
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    }
+    // The lender's column follows the method that opens it.
+    QWidget* previous = m_cbmethod;
+    for (QWidget* control : m_lenderPanel->controls()) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
     }
 }
 

@@ -102,6 +102,10 @@ EveryWindow::visitEveryWindow(const std::function<void(QWidget*, const QString&)
                     setText(w, "edloanperiod", "25");
                     press(w, "pbpayment");
                     see(w, QStringLiteral("calculator calculated"));
+                    auto* method = w->findChild<QComboBox*>(QStringLiteral("cbmethod"));
+                    method->setCurrentIndex(1);
+                    see(w, QStringLiteral("calculator lender"));
+                    method->setCurrentIndex(0);
                     press(w, "pbadditional");
                 }))
         .expect(QStringLiteral("mortgageadditional"), step([&](QWidget* w) {

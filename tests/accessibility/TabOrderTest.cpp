@@ -100,6 +100,13 @@ TEST_F(TabOrder, EveryWindowTakesTheFocusRoundInItsOrder) {
          "edamount edinterestrate udrate edloanperiod cbloanperiod cbfrequency edpayment "
          "pbpayment pbadditional rgmovementincreasing gridloan firstdate firstdate firstdate "
          "pbexit pbstatement pbbudget pbamortise pbclear cbmethod"},
+        // The lender's column follows the method that opens it.
+        {"calculator lender",
+         "edamount edinterestrate udrate edloanperiod cbloanperiod cbfrequency edpayment "
+         "pbpayment pbadditional rgmovementincreasing gridloan firstdate firstdate firstdate "
+         "pbexit pbstatement pbbudget pbamortise pbclear cbmethod settlementdate settlementdate "
+         "settlementdate firstrepaymentdate firstrepaymentdate firstrepaymentdate cbdaycount "
+         "cbcharge cbrounding spininterestonly gridratechanges"},
         {"features", "edoffset edoffsetsavings edamount pbpayment pbexit pbclear"},
         {"features recalculated",
          "edoffset edoffsetsavings edamount pbpayment pbexit pbamortise pbclear"},

@@ -89,9 +89,9 @@ QString interestDifference(std::int64_t difference, const RegionalSettings& regi
     if (difference == 0) {
         return QCoreApplication::translate("LenderTexts", "the same");
     }
-    return QStringLiteral("%1 %2").arg(money(std::llabs(difference), regional),
-                                       difference > 0 ? QStringLiteral("more")
-                                                      : QStringLiteral("less"));
+    const QString amount = money(std::llabs(difference), regional);
+    return difference > 0 ? QCoreApplication::translate("LenderTexts", "%1 more").arg(amount)
+                          : QCoreApplication::translate("LenderTexts", "%1 less").arg(amount);
 }
 
 QString payoffDifference(int months) {
@@ -99,10 +99,13 @@ QString payoffDifference(int months) {
         return QCoreApplication::translate("LenderTexts", "within the same month");
     }
     const int count = std::abs(months);
-    return QStringLiteral("%1 %2 %3")
-        .arg(count)
-        .arg(count == 1 ? QStringLiteral("month") : QStringLiteral("months"),
-             months > 0 ? QStringLiteral("later") : QStringLiteral("sooner"));
+    if (count == 1) {
+        return months > 0 ? QCoreApplication::translate("LenderTexts", "1 month later")
+                          : QCoreApplication::translate("LenderTexts", "1 month sooner");
+    }
+    return (months > 0 ? QCoreApplication::translate("LenderTexts", "%1 months later")
+                       : QCoreApplication::translate("LenderTexts", "%1 months sooner"))
+        .arg(count);
 }
 
 } // namespace
