@@ -55,8 +55,8 @@ QWidget* Tfrmmortgagecalculator::buildMethodChoice(QWidget* topPanel) {
     m_cbmethod->setFixedSize(kMethodWidth, kMethodHeight);
     font.setBold(false);
     m_cbmethod->setFont(font);
-    m_cbmethod->setToolTip(QStringLiteral("As described: interest once a period. Lender's: "
-                                          "interest every day, charged monthly, as banks do"));
+    m_cbmethod->setToolTip(tr("As described: interest once a period. Lender's: "
+                              "interest every day, charged monthly, as banks do"));
     keepWheelForScrolling(m_cbmethod);
     Captions::names(caption, m_cbmethod);
     layout->addWidget(caption);

@@ -49,8 +49,9 @@ QWidget* Tfrmmortgageadditional::buildDatedGroup(QWidget* parent) {
                                    kDatedRows, group);
     m_griddated->setAccessibleName(QCoreApplication::translate(
         "FeaturesLenderMethod", "Lump sums and offset deposits by date"));
-    m_griddated->setToolTip(QStringLiteral("A lump sum paid off the loan, or a deposit into the "
-                                           "offset account, on the date given"));
+    m_griddated->setToolTip(QCoreApplication::translate(
+        "FeaturesLenderMethod", "A lump sum paid off the loan, or a deposit into the "
+                                "offset account, on the date given"));
     rows->addWidget(m_griddated, 0, 0);
     m_datedGroup = group;
     group->hide();

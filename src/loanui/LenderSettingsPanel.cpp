@@ -128,8 +128,9 @@ QWidget* LenderSettingsPanel::buildSettings() {
          QCoreApplication::translate("LenderSettingsPanel", "monthly \u00d7 12/26 or 12/52"),
          QCoreApplication::translate("LenderSettingsPanel", "true weekly/fortnightly")},
         group);
-    m_method->setToolTip(QStringLiteral("How a weekly or fortnightly repayment follows from the "
-                                        "monthly one"));
+    m_method->setToolTip(QCoreApplication::translate(
+        "LenderSettingsPanel", "How a weekly or fortnightly repayment follows from the "
+                               "monthly one"));
     m_interestOnly = new QSpinBox(group);
     m_interestOnly->setObjectName(QStringLiteral("spininterestonly"));
     m_interestOnly->setRange(0, LenderLimits::maxInterestOnlyYears);
@@ -181,8 +182,9 @@ QWidget* LenderSettingsPanel::buildRateTimeline() {
                                kRateRows, group);
     m_rates->setItemDelegateForColumn(kModeColumn, new ModeDelegate(m_rates));
     m_rates->setAccessibleName(QCoreApplication::translate("LenderSettingsPanel", "Rate timeline"));
-    m_rates->setToolTip(QStringLiteral("Each change of the rate: its date, the new rate, and "
-                                       "whether the repayment is recalculated or kept"));
+    m_rates->setToolTip(QCoreApplication::translate(
+        "LenderSettingsPanel", "Each change of the rate: its date, the new rate, and "
+                               "whether the repayment is recalculated or kept"));
     connect(m_rates, &QTableWidget::itemChanged, this, &LenderSettingsPanel::changed);
     rows->addWidget(m_rates, 0, 0);
     return group;
