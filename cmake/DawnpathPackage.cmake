@@ -24,11 +24,13 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.fiscora.example/dawnpath/")
-# The libraries (Qt, and libofx for the bank statements) come from
-# dpkg-shlibdeps, which .ci/package-check holds to libofx; the report layout
-# in centimetres relies on the metrics of the Liberation fonts.
+# The linked libraries (Qt) come from dpkg-shlibdeps. libofx, for the bank
+# statements, is loaded when first needed, so it is named here by the package
+# of its version 7 (the one the statement readers load), and .ci/package-check
+# holds the package to it. The report layout in centimetres relies on the
+# metrics of the Liberation fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libofx7")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -4,11 +4,64 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <libofx/libofx.h>
+#include <map>
 #include <mutex>
+#include <string_view>
 
 namespace {
+
+// The library and what it brings (an SGML parser) weigh more than a
+// megabyte of memory, and most runs never read an OFX file: it is loaded on
+// the first one.
+struct Library {
+    decltype(&::libofx_get_new_context) newContext = nullptr;
+    decltype(&::libofx_free_context) freeContext = nullptr;
+    decltype(&::ofx_set_transaction_cb) setTransactionCallback = nullptr;
+    decltype(&::ofx_set_statement_cb) setStatementCallback = nullptr;
+    decltype(&::ofx_set_status_cb) setStatusCallback = nullptr;
+    decltype(&::libofx_proc_file) processFile = nullptr;
+    // The switches of its messages, which it keeps in globals.
+    std::map<const char*, int*> messages;
+    int* showPosition = nullptr;
+    QString error; // why it could not be loaded; empty when everything was found
+};
+
+const char* const kMessageSwitches[] = {"ofx_PARSER_msg",  "ofx_DEBUG_msg",  "ofx_DEBUG1_msg",
+                                        "ofx_DEBUG2_msg",  "ofx_DEBUG3_msg", "ofx_DEBUG4_msg",
+                                        "ofx_DEBUG5_msg",  "ofx_STATUS_msg", "ofx_INFO_msg",
+                                        "ofx_WARNING_msg", "ofx_ERROR_msg"};
+
+template <typename Symbol>
+void resolve(QLibrary& library, const char* name, Symbol*& into, QString& error) {
+    into = reinterpret_cast<Symbol*>(library.resolve(name));
+    if (into == nullptr && error.isEmpty()) {
+        error = library.errorString();
+    }
+}
+
+Library load(const QString& name) {
+    Library l;
+    // Kept loaded until the program ends.
+    QLibrary library(name, 7);
+    if (!library.load()) {
+        l.error = library.errorString();
+        return l;
+    }
+    resolve(library, "libofx_get_new_context", l.newContext, l.error);
+    resolve(library, "libofx_free_context", l.freeContext, l.error);
+    resolve(library, "ofx_set_transaction_cb", l.setTransactionCallback, l.error);
+    resolve(library, "ofx_set_statement_cb", l.setStatementCallback, l.error);
+    resolve(library, "ofx_set_status_cb", l.setStatusCallback, l.error);
+    resolve(library, "libofx_proc_file", l.processFile, l.error);
+    for (const char* name : kMessageSwitches) {
+        resolve(library, name, l.messages[name], l.error);
+    }
+    resolve(library, "ofx_show_position", l.showPosition, l.error);
+    return l;
+}
 
 QString fromLibrary(const char* text) {
     return QString::fromUtf8(text).simplified();
@@ -85,35 +138,37 @@ void readComplaint(const QString& written, LibofxRun& run) {
 
 } // namespace
 
-LibofxRun runLibofx(const QString& path) {
+LibofxRun runLibofx(const QString& path, const QString& libraryName) {
     // The library keeps its settings in globals and writes to the process's
     // standard error, so runs never overlap.
     static std::mutex oneAtATime;
     const std::lock_guard<std::mutex> lock(oneAtATime);
-    ofx_PARSER_msg = false;
-    ofx_DEBUG_msg = false;
-    ofx_DEBUG1_msg = false;
-    ofx_DEBUG2_msg = false;
-    ofx_DEBUG3_msg = false;
-    ofx_DEBUG4_msg = false;
-    ofx_DEBUG5_msg = false;
-    ofx_STATUS_msg = false;
-    ofx_INFO_msg = false;
-    ofx_WARNING_msg = false;
-    ofx_ERROR_msg = true;
-    ofx_show_position = true;
-
+    static std::map<QString, Library> loaded;
+    auto found = loaded.find(libraryName);
+    if (found == loaded.end()) {
+        found = loaded.emplace(libraryName, load(libraryName)).first;
+    }
+    const Library& ofx = found->second;
     LibofxRun run;
-    LibofxContextPtr context = libofx_get_new_context();
-    ofx_set_transaction_cb(context, onTransaction, &run);
-    ofx_set_statement_cb(context, onStatement, &run);
-    ofx_set_status_cb(context, onStatus, &run);
+    if (!ofx.error.isEmpty()) {
+        run.unavailable = ofx.error;
+        return run;
+    }
+    for (const auto& [name, on] : ofx.messages) {
+        *on = std::string_view(name) == "ofx_ERROR_msg";
+    }
+    *ofx.showPosition = true;
+
+    LibofxContextPtr context = ofx.newContext();
+    ofx.setTransactionCallback(context, onTransaction, &run);
+    ofx.setStatementCallback(context, onStatement, &run);
+    ofx.setStatusCallback(context, onStatus, &run);
     const QByteArray name = QFile::encodeName(path);
     {
         StderrCapture capture;
-        run.status = libofx_proc_file(context, name.constData(), OFX);
+        run.status = ofx.processFile(context, name.constData(), OFX);
         readComplaint(QString::fromUtf8(capture.finish()), run);
     }
-    libofx_free_context(context);
+    ofx.freeContext(context);
     return run;
 }

@@ -22,6 +22,7 @@ struct LibofxRun {
         bool started = false; // DTSTART given
     };
 
+    QString unavailable;   // why the library could not be loaded; the file was not read
     int status = 0;        // the library's answer; 0 when it read the file
     QString complaint;     // its first error, without its position
     int complaintLine = 0; // the line of its first error, as the library counts
@@ -30,5 +31,7 @@ struct LibofxRun {
     std::vector<Statement> statements;
 };
 
-// Runs the library over the file at path. One run at a time in the process.
-LibofxRun runLibofx(const QString& path);
+// Runs the library over the file at path, loading it on the first run. The
+// library is named as QLibrary takes it, without "lib" and version: the
+// installed one unless a test names another. One run at a time in the process.
+LibofxRun runLibofx(const QString& path, const QString& libraryName = QStringLiteral("ofx"));

@@ -91,6 +91,13 @@ StatementRead readOfxStatement(const QString& path, const QByteArray& bytes,
                 .arg(kMaxOfxTransactions));
     }
     const LibofxRun run = runLibofx(path);
+    if (!run.unavailable.isEmpty()) {
+        return StatementRead::refused(
+            0, QCoreApplication::translate("OfxStatement",
+                                           "The OFX library (libofx) cannot be loaded: %1. "
+                                           "Export the statement as CSV or QIF instead.")
+                   .arg(run.unavailable));
+    }
     if (run.status != 0) {
         // The library counts the lines of its own copy, which for OFX 1 starts at <OFX>.
         int line = run.complaintLine > 0 && !scan.xml && scan.ofxLine > 0
