@@ -73,7 +73,9 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 
 QPixmap picture(const QString& name) {
     initPictures();
-    return QPixmap(QStringLiteral(":/pictures/") + name);
+    // Not through the pixmap cache, which would keep the splash's logo for
+    // the whole run: a picture lives as long as the window that shows it.
+    return QPixmap::fromImage(QImage(QStringLiteral(":/pictures/") + name));
 }
 
 } // namespace HouseStyle

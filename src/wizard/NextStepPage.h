@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
+class QLabel;
 class QPushButton;
 
 // The Next Step page: two pictures side by side on white, each with a media
@@ -18,7 +20,11 @@ signals:
     void media2Clicked();
     void media3Clicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    std::array<QLabel*, 2> m_pictures{};
     QPushButton* m_media2 = nullptr;
     QPushButton* m_media3 = nullptr;
 };
