@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,11 +33,34 @@ constexpr int kMethodWidth = 132;
 constexpr int kMethodHeight = 16;
 constexpr int kMethodFont = 10;
 
+// Keeps the choice in the introduction's lower-right corner as it resizes.
+class CornerKeeper : public QObject {
+public:
+    CornerKeeper(QWidget* corner, QWidget* memo) : QObject(corner), m_corner(corner) {
+        memo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            const QSize room = static_cast<QWidget*>(watched)->size();
+            const QSize size = m_corner->size();
+            m_corner->move(room.width() - size.width() - 2, room.height() - size.height());
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_corner;
+};
+
 } // namespace
 
 QWidget* Tfrmmortgagecalculator::buildMethodChoice(QWidget* topPanel) {
-    // On the top panel beside the introduction's short last line.
-    auto* choice = new QWidget(topPanel);
+    // On the introduction, beside its short last line: a part of it, drawn
+    // over its free corner.
+    auto* memo = topPanel->findChild<QWidget*>(QStringLiteral("memo1"));
+    auto* choice = new QWidget(memo);
     choice->setObjectName(QStringLiteral("methodchoice"));
     auto* layout = new QHBoxLayout(choice);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -61,10 +85,8 @@ QWidget* Tfrmmortgagecalculator::buildMethodChoice(QWidget* topPanel) {
     Captions::names(caption, m_cbmethod);
     layout->addWidget(caption);
     layout->addWidget(m_cbmethod);
-    const QSize size = choice->sizeHint();
-    choice->setGeometry(kDescribedSize.width() - size.width() - 6,
-                        topPanel->minimumHeight() - kMethodHeight - 2, size.width(), kMethodHeight);
-    choice->raise();
+    choice->resize(choice->sizeHint().width(), kMethodHeight);
+    new CornerKeeper(choice, memo);
     connect(m_cbmethod, &QComboBox::currentIndexChanged, this,
             &Tfrmmortgagecalculator::cbmethodChange);
     return choice;

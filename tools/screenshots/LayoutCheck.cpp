@@ -1,6 +1,7 @@
 #include "LayoutCheck.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,8 +97,8 @@ void checkText(QWidget* w, QStringList& out) {
         if (widest + 24 > list->width()) {
             out << QStringLiteral("items do not fit: %1").arg(nameOf(w));
         }
-    } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
-        if (fm.height() + 4 > box->height()) {
+    } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+        if (fm.height() + 4 > w->height()) {
             out << QStringLiteral("box too low: %1").arg(nameOf(w));
         }
     } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
@@ -156,7 +157,7 @@ void walk(QWidget* w, QStringList& out) {
     checkText(w, out);
     // Composite widgets draw their own parts.
     if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractScrollArea*>(w) ||
-        qobject_cast<QTabBar*>(w)) {
+        qobject_cast<QTabBar*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
         return;
     }
     checkSiblings(w, out);
