@@ -126,8 +126,11 @@ void Tfrmmortgagecalculator::cbmethodChange() {
         this, lenderChosen()
                   ? QSize(kDescribedSize.width() + column->minimumWidth(), kDescribedSize.height())
                   : kDescribedSize);
-    // The figures shown are the other method's: worked out again, or cleared.
+    // The figures shown are the other method's: worked out again, or cleared
+    // when this method cannot take the loan.
     if (m_resultShown) {
+        showResult(false);
+        m_lbinterest->clear();
         pbpaymentClick();
     }
 }

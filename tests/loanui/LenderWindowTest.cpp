@@ -79,6 +79,25 @@ TEST_F(LenderWindow, SaysWhatItCannotTake) {
     }
 }
 
+// A method change works the shown loan out again; where the other method
+// cannot take it, no figure of the first one is left standing as its answer.
+TEST_F(LenderWindow, AMethodThatCannotTakeTheLoanLeavesNoFiguresOfTheOther) {
+    choose("cbmethod", 0);
+    calculate({"500000", "6", "30", 0, 2, ""});
+    ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
+    ASSERT_FALSE(button(calculator, "pbamortise")->isHidden());
+    ASSERT_FALSE(shown("lbinterest").isEmpty());
+
+    choose("cbmethod", 1);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(messages.texts().at(0),
+              "The lender's method takes weekly, fortnightly or monthly repayments: choose one "
+              "of them.");
+    EXPECT_TRUE(button(calculator, "pbamortise")->isHidden());
+    EXPECT_TRUE(button(calculator, "pbbudget")->isHidden());
+    EXPECT_TRUE(shown("lbinterest").isEmpty());
+}
+
 TEST_F(LenderWindow, EverySettingChangedShowsItsScheduleAtOnce) {
     calculate({"500000", "6", "30", 0, 3, ""});
     choose("cbrounding", 1);
