@@ -25,8 +25,14 @@ namespace {
 constexpr int kRateRows = 3;
 constexpr int kModeColumn = 2;
 
-const QString kRecalculated = QStringLiteral("recalculated");
-const QString kKept = QStringLiteral("kept");
+// The cells hold the words as shown, in the user's language.
+QString recalculatedWord() {
+    return QCoreApplication::translate("LenderSettingsPanel", "recalculated");
+}
+
+QString keptWord() {
+    return QCoreApplication::translate("LenderSettingsPanel", "kept");
+}
 
 void addRow(QGridLayout* rows, const QString& captionText, QWidget* control, QWidget* parent) {
     QLabel* caption = LoanStyle::makeCaption(captionText, parent);
@@ -45,13 +51,14 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex&) const override {
         auto* list = new QComboBox(parent);
-        list->addItems({kRecalculated, kKept});
+        list->addItems({recalculatedWord(), keptWord()});
         list->setAccessibleName(
             QCoreApplication::translate("LenderSettingsPanel", "Repayment after the rate change"));
         return list;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        static_cast<QComboBox*>(editor)->setCurrentIndex(index.data().toString() == kKept ? 1 : 0);
+        static_cast<QComboBox*>(editor)->setCurrentIndex(index.data().toString() == keptWord() ? 1
+                                                                                               : 0);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
@@ -63,7 +70,7 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         const QModelIndex date = index.siblingAtColumn(0);
         if (option->text.isEmpty() && !date.data().toString().trimmed().isEmpty()) {
-            option->text = kRecalculated;
+            option->text = recalculatedWord();
         }
     }
 };
@@ -273,7 +280,7 @@ Result<LenderSettings, LenderRefusal> LenderSettingsPanel::read(LenderSettings l
                      : QStringLiteral("%1: %2.").arg(where, rate.error),
                  m_rates});
         }
-        const RateChangeMode mode = DatedTable::cell(m_rates, row, kModeColumn) == kKept
+        const RateChangeMode mode = DatedTable::cell(m_rates, row, kModeColumn) == keptWord()
                                         ? RateChangeMode::Keep
                                         : RateChangeMode::Recalculate;
         loan.rateChanges.push_back({*date.date, static_cast<std::int32_t>(*rate.value), mode});
