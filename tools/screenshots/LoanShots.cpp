@@ -135,6 +135,8 @@ void lender(ShotContext& context) {
     LoanChain::whileOpen(chain.report, calculator, "pbamortise", [&] {
         context.save(&chain.report, QStringLiteral("loan-report-lender"));
     });
+    chain.withFeatures(
+        [&] { context.save(&chain.additional, QStringLiteral("loan-features-lender")); });
 }
 
 } // namespace LoanShots
