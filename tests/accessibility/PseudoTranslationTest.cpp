@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -45,14 +47,6 @@ const QStringList kQtsOwn = {QStringLiteral("ScrollLeftButton"),
 // translation; the walk's dates are all in these months.
 const QRegularExpression
     kDates(QStringLiteral("\\b(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)[a-z]*\\b"));
-
-// Windows laid out at fixed places, where a longer text still runs out of
-// room: they are checked for texts left untranslated, and not yet for texts
-// cut off. Each needs a layout that grows before it can leave this list.
-const QStringList kFixedPlaces = {
-    QStringLiteral("frmmain"),     QStringLiteral("frmbanner"),
-    QStringLiteral("loadingform"), QStringLiteral("frmeasyadditionalearner"),
-    QStringLiteral("frmcaution"),  QStringLiteral("printamortisationreport")};
 
 QString plain(const QString& text) {
     if (Qt::mightBeRichText(text)) {
@@ -86,8 +80,7 @@ bool translated(const QString& text) {
 
 class Faults {
 public:
-    Faults(QString state, bool checkWidths)
-        : m_state(std::move(state)), m_checkWidths(checkWidths) {}
+    explicit Faults(QString state) : m_state(std::move(state)) {}
 
     void text(const QWidget* widget, const QString& what, const QString& text) {
         if (!translated(text)) {
@@ -96,11 +89,23 @@ public:
     }
 
     void width(const QWidget* widget, const QString& text, int needed, int room) {
-        if (m_checkWidths && needed > room) {
+        if (needed > room) {
             add(widget, QStringLiteral("\"%1\" cut off: %2 pixels wide in %3")
                             .arg(text)
                             .arg(needed)
                             .arg(room));
+        }
+    }
+
+    // A widget grown for its text must not reach under a neighbour or out
+    // of its parent, where it would be hidden instead of cut off.
+    void place(const QWidget* widget, const QWidget* neighbour) {
+        if (neighbour != nullptr) {
+            add(widget, QStringLiteral("overlaps %1 (%2)")
+                            .arg(neighbour->objectName(),
+                                 QString::fromLatin1(neighbour->metaObject()->className())));
+        } else {
+            add(widget, QStringLiteral("reaches out of its parent"));
         }
     }
 
@@ -114,7 +119,6 @@ private:
     }
 
     QString m_state;
-    bool m_checkWidths;
 };
 
 int widest(const QFontMetrics& metrics, const QString& text) {
@@ -187,13 +191,59 @@ void checkView(Faults& faults, const QAbstractItemView* view) {
     }
 }
 
+// Widgets that draw their own parts, whose children are no neighbours.
+bool composite(const QWidget* widget) {
+    return qobject_cast<const QComboBox*>(widget) != nullptr ||
+           qobject_cast<const QAbstractScrollArea*>(widget) != nullptr ||
+           qobject_cast<const QTabBar*>(widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+// A picture lies under what is drawn over it, a text drawn twice, slightly
+// offset, gives a raised look, and a choice may stand in the free corner of
+// an introduction's text block.
+bool meantToOverlap(const QWidget* a, const QWidget* b) {
+    const auto* first = qobject_cast<const QLabel*>(a);
+    const auto* second = qobject_cast<const QLabel*>(b);
+    const bool picture = (first != nullptr && !first->pixmap().isNull()) ||
+                         (second != nullptr && !second->pixmap().isNull());
+    const bool memo = qobject_cast<const QPlainTextEdit*>(a) != nullptr ||
+                      qobject_cast<const QPlainTextEdit*>(b) != nullptr;
+    return picture || memo ||
+           (first != nullptr && second != nullptr && first->text() == second->text());
+}
+
+void checkPlaces(Faults& faults, QWidget* parent) {
+    QList<const QWidget*> shown;
+    for (const QObject* child : parent->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget == nullptr || widget->isWindow() || !widget->isVisibleTo(parent)) {
+            continue;
+        }
+        if (!parent->rect().contains(widget->geometry())) {
+            faults.place(widget, nullptr);
+        }
+        for (const QWidget* before : shown) {
+            if (widget->geometry().intersects(before->geometry()) &&
+                !meantToOverlap(widget, before)) {
+                faults.place(widget, before);
+            }
+        }
+        shown << widget;
+    }
+}
+
 QStringList faultsOf(QWidget* window, const QString& state) {
-    Faults faults(state, !kFixedPlaces.contains(window->objectName()));
+    Faults faults(state);
     faults.text(window, QStringLiteral("window title"), window->windowTitle());
+    checkPlaces(faults, window);
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
         if (!widget->isVisibleTo(window) || kQtsOwn.contains(widget->objectName())) {
             continue;
+        }
+        if (!composite(widget) && !composite(widget->parentWidget())) {
+            checkPlaces(faults, widget);
         }
         // A standard button's caption is Qt's.
         if (auto* box = qobject_cast<QDialogButtonBox*>(widget->parentWidget());
