@@ -3,6 +3,9 @@
 // translation, and a text wider than its widget is cut off in a language
 // longer than English.
 #include "EveryWindow.h"
+#include "budget/DataFileNames.h"
+#include "budget/Frequency.h"
+#include "reports/ReportPreviewDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -11,6 +14,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,6 +45,28 @@ const QStringList kData = {QStringLiteral("Citizen"),
                            QStringLiteral("Loan and Mortgage Guide"),
                            QStringLiteral("www.fiscora.example")};
 
+// The data a budget holds: the names and How Often of the shipped
+// catalogue's categories and rows, which the budget file keeps as they are.
+QStringList catalogueWords(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ADD_FAILURE() << path.toStdString();
+        return {};
+    }
+    QStringList words = Frequency::allNames();
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(u',');
+        if (fields.value(0) == u"C") {
+            words << fields.value(1);
+        } else if (fields.value(0) == u"R") {
+            words << fields.value(3) << fields.value(4) << fields.value(5);
+        }
+    }
+    words.removeAll(QString());
+    words.removeDuplicates();
+    return words;
+}
+
 // Texts Qt itself shows, which its own translation (qtbase) covers: the tab
 // bar's scroll buttons and the paper's name.
 const QStringList kQtsOwn = {QStringLiteral("ScrollLeftButton"),
@@ -63,7 +92,7 @@ QString caption(QString text) {
     return text;
 }
 
-bool translated(const QString& text) {
+bool translated(const QString& text, const QStringList& data) {
     static const QRegularExpression marked(QStringLiteral("\\[[^\\[\\]]*\\]"));
     QString rest = plain(text);
     // A translated text may hold another one ("[2 of 12 charges [differ]]").
@@ -71,8 +100,8 @@ bool translated(const QString& text) {
         before = rest.size();
         rest.remove(marked);
     }
-    for (const QString& data : kData) {
-        rest.remove(data);
+    for (const QString& word : data) {
+        rest.remove(word);
     }
     rest.remove(kDates);
     return std::none_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetter(); });
@@ -80,10 +109,10 @@ bool translated(const QString& text) {
 
 class Faults {
 public:
-    explicit Faults(QString state) : m_state(std::move(state)) {}
+    Faults(QString state, const QStringList& data) : m_state(std::move(state)), m_data(data) {}
 
     void text(const QWidget* widget, const QString& what, const QString& text) {
-        if (!translated(text)) {
+        if (!translated(text, m_data)) {
             add(widget, QStringLiteral("%1 not translated: \"%2\"").arg(what, text));
         }
     }
@@ -119,6 +148,7 @@ private:
     }
 
     QString m_state;
+    const QStringList& m_data;
 };
 
 int widest(const QFontMetrics& metrics, const QString& text) {
@@ -233,10 +263,53 @@ void checkPlaces(Faults& faults, QWidget* parent) {
     }
 }
 
-QStringList faultsOf(QWidget* window, const QString& state) {
-    Faults faults(state);
+// Every text a chart draws: its titles, its axes' titles and labels, and its
+// legend, whether QtCharts or the chart itself put it in the scene.
+void checkChart(Faults& faults, const QGraphicsView* view) {
+    if (view->scene() == nullptr) {
+        return;
+    }
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        if (!item->isVisible()) {
+            continue;
+        }
+        QString text;
+        if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item)) {
+            text = rich->toPlainText();
+        } else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
+            text = simple->text();
+        }
+        if (!text.isEmpty()) {
+            faults.text(view, QStringLiteral("chart text"), text);
+        }
+    }
+}
+
+// The texts a report puts on its pages, from its preview. A report cuts a
+// text longer than its cell at the cell's end, which may take the closing
+// mark of a translated text with it.
+void checkReport(Faults& faults, const ReportPreviewDialog* preview) {
+    for (const QList<ReportItem>& page : preview->report().pages) {
+        for (const ReportItem& item : page) {
+            if (item.kind != ReportItem::Kind::Text) {
+                continue;
+            }
+            QString text = item.text;
+            if (text.count(u'[') > text.count(u']')) {
+                text += u']';
+            }
+            faults.text(preview, QStringLiteral("report text"), text);
+        }
+    }
+}
+
+QStringList faultsOf(QWidget* window, const QString& state, const QStringList& data) {
+    Faults faults(state, data);
     faults.text(window, QStringLiteral("window title"), window->windowTitle());
     checkPlaces(faults, window);
+    if (const auto* preview = qobject_cast<const ReportPreviewDialog*>(window)) {
+        checkReport(faults, preview);
+    }
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
         if (!widget->isVisibleTo(window) || kQtsOwn.contains(widget->objectName())) {
@@ -267,6 +340,11 @@ QStringList faultsOf(QWidget* window, const QString& state) {
             faults.text(box, QStringLiteral("placeholder"), box->placeholderText());
         } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
             checkView(faults, view);
+        } else if (auto* chart = qobject_cast<QGraphicsView*>(widget)) {
+            checkChart(faults, chart);
+        }
+        if (!widget->toolTip().isEmpty()) {
+            faults.text(widget, QStringLiteral("tooltip"), widget->toolTip());
         }
         if (!widget->accessibleName().isEmpty()) {
             faults.text(widget, QStringLiteral("accessible name"), widget->accessibleName());
@@ -288,12 +366,18 @@ private:
 };
 
 TEST_F(PseudoTranslation, EveryWindowShowsItsTextsTranslatedAndWhole) {
+    QStringList data = kData + catalogueWords(dir.filePath(DataFileNames::kCatalogue));
+    // The statement files chosen, whose paths the boxes' tooltips show in full.
+    data << TempDataDir::sourceDir() + QStringLiteral("/tests/statement/files/");
+    // The longest first, so that no shorter word takes a piece out of one.
+    std::sort(data.begin(), data.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
     QStringList faults;
     visitEveryWindow([&](QWidget* window, const QString& state) {
         window->ensurePolished();
         // The layouts settle what a press just showed, as they do before a paint.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        faults << faultsOf(window, state);
+        faults << faultsOf(window, state, data);
     });
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
