@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTextDocumentFragment>
@@ -10,6 +12,8 @@
 namespace TextRoom {
 
 namespace {
+
+constexpr int kBevel = 8;
 
 // The text as drawn: without rich-text tags, and without the "&" that marks
 // an accelerator.
@@ -53,11 +57,42 @@ int buttonShortfall(const QAbstractButton* button) {
         room = button->style()
                    ->subElementRect(QStyle::SE_RadioButtonContents, &option, button)
                    .width();
-    } else if (!button->icon().isNull()) {
-        room -= button->iconSize().width() + 4;
+    } else {
+        // A push button's bevel takes a few pixels on either side.
+        room -= kBevel;
+        if (!button->icon().isNull()) {
+            room -= button->iconSize().width() + 4;
+        }
     }
     return std::max(0, needed - room);
 }
+
+void refitBlock(QPlainTextEdit* block, Qt::ScrollBarPolicy scrolling) {
+    const int room =
+        block->contentsRect().width() - 2 * qRound(block->document()->documentMargin());
+    const bool wraps = widestLine(block, block->toPlainText()) > room;
+    block->setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    block->setVerticalScrollBarPolicy(wraps ? Qt::ScrollBarAsNeeded : scrolling);
+}
+
+// Fits the block again after each resize, back to its lines as written when
+// they fit again.
+class BlockFit : public QObject {
+public:
+    explicit BlockFit(QPlainTextEdit* block)
+        : QObject(block), m_scrolling(block->verticalScrollBarPolicy()) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            refitBlock(static_cast<QPlainTextEdit*>(watched), m_scrolling);
+        }
+        return false;
+    }
+
+private:
+    Qt::ScrollBarPolicy m_scrolling;
+};
 
 } // namespace
 
@@ -122,6 +157,12 @@ void wrap(QLabel* label) {
 void wrapBeyond(QLabel* label, int room) {
     label->setWordWrap(widestLine(label, shownText(label->text(), label->buddy() != nullptr)) >
                        room);
+}
+
+void fitBlock(QPlainTextEdit* block) {
+    auto* fit = new BlockFit(block);
+    refitBlock(block, block->verticalScrollBarPolicy());
+    block->installEventFilter(fit);
 }
 
 } // namespace TextRoom

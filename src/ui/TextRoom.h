@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 class QLabel;
+class QPlainTextEdit;
 class QWidget;
 
 // Room for a translated text. The windows place their widgets where the
@@ -33,5 +34,10 @@ void wrap(QLabel* label);
 // `room`, and keeps it on one line otherwise, so that the layout gives it
 // lines rather than cut it off.
 void wrapBeyond(QLabel* label, int room);
+
+// A block of text laid out in lines as written keeps them while they fit its
+// width, now and whenever it is resized; a longer line wraps, and the block
+// then scrolls if the wrapped text is taller than the block.
+void fitBlock(QPlainTextEdit* block);
 
 } // namespace TextRoom

@@ -34,6 +34,7 @@ QPlainTextEdit* guidanceMemo(QWidget* band, int index) {
     memo->setPalette(palette);
     memo->setPlainText(GuidanceTexts::lines(index).join(QLatin1Char('\n')));
     memo->setGeometry(112, 8, 256, 136);
+    TextRoom::fitBlock(memo);
     memo->setAccessibleName(QCoreApplication::translate("WizardBand", "Guidance"));
     return memo;
 }

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTranslator>
 
@@ -263,6 +264,27 @@ void checkPlaces(Faults& faults, QWidget* parent) {
     }
 }
 
+// A block of text with no scroll bar shows all it holds or cuts it off.
+void checkMemo(Faults& faults, const QPlainTextEdit* memo) {
+    const QString text = memo->toPlainText();
+    if (text.isEmpty()) {
+        return;
+    }
+    faults.text(memo, QStringLiteral("text block"), text);
+    const QRect room = memo->viewport()->rect();
+    const int margins = 2 * int(memo->document()->documentMargin());
+    if (memo->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+        memo->lineWrapMode() == QPlainTextEdit::NoWrap) {
+        faults.width(memo, text.section(u'\n', 0, 0), widest(memo->fontMetrics(), text),
+                     room.width() - margins);
+    }
+    if (memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+        const int lines = memo->document()->lineCount();
+        faults.width(memo, text.section(u'\n', 0, 0), lines * memo->fontMetrics().lineSpacing(),
+                     room.height() - margins);
+    }
+}
+
 // Every text a chart draws: its titles, its axes' titles and labels, and its
 // legend, whether QtCharts or the chart itself put it in the scene.
 void checkChart(Faults& faults, const QGraphicsView* view) {
@@ -342,6 +364,8 @@ QStringList faultsOf(QWidget* window, const QString& state, const QStringList& d
             checkView(faults, view);
         } else if (auto* chart = qobject_cast<QGraphicsView*>(widget)) {
             checkChart(faults, chart);
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+            checkMemo(faults, memo);
         }
         if (!widget->toolTip().isEmpty()) {
             faults.text(widget, QStringLiteral("tooltip"), widget->toolTip());
