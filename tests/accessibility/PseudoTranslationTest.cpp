@@ -1,7 +1,9 @@
 // Every window under the pseudo-translation, in which every translated text
 // is bracketed and 40% longer: a text shown without its brackets escaped
 // translation, and a text wider than its widget is cut off in a language
-// longer than English.
+// longer than English. Captions, tooltips, headings, text blocks, the texts
+// the charts draw and those of every report are read; a widget grown for a
+// longer text must stay clear of its neighbours and inside its parent.
 #include "EveryWindow.h"
 #include "budget/DataFileNames.h"
 #include "budget/Frequency.h"
