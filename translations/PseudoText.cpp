@@ -52,6 +52,20 @@ qsizetype keptLength(const QString& text, qsizetype at) {
     return 0;
 }
 
+// The tildes, in words of a translation's length: a paragraph's padding as
+// one word could not wrap where the paragraph's words do.
+QString paddingOf(qsizetype count) {
+    constexpr qsizetype kWord = 12;
+    QString padding;
+    for (qsizetype done = 0; done < count; done += kWord) {
+        if (done > 0) {
+            padding += u' ';
+        }
+        padding += QString(std::min(kWord, count - done), u'~');
+    }
+    return padding;
+}
+
 } // namespace
 
 QString pseudoText(const QString& source) {
@@ -67,11 +81,11 @@ QString pseudoText(const QString& source) {
         ++shown;
         ++at;
     }
-    const auto padding = std::max<qsizetype>(1, qsizetype(std::ceil(shown * 0.4)));
+    const QString padding = paddingOf(std::max<qsizetype>(1, qsizetype(std::ceil(shown * 0.4))));
     if (marked.startsWith(u'<')) {
         // Rich text stays rich only while it starts with its tag.
         const qsizetype open = marked.indexOf(u'>') + 1;
-        return marked.left(open) + u'[' + marked.mid(open) + QString(padding, u'~') + u']';
+        return marked.left(open) + u'[' + marked.mid(open) + padding + u']';
     }
-    return u'[' + marked + QString(padding, u'~') + u']';
+    return u'[' + marked + padding + u']';
 }

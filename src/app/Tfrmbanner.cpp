@@ -1,6 +1,7 @@
 #include "app/Tfrmbanner.h"
 
 #include "ui/HouseStyle.h"
+#include "ui/TextRoom.h"
 #include "ui/WindowParts.h"
 
 #include <QFrame>
@@ -38,6 +39,9 @@ Tfrmbanner::Tfrmbanner(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
     loading->setBuddy(m_progress);
+    // A longer word than "Loading..." takes its room from the bar.
+    const int grown = TextRoom::widen(loading);
+    m_progress->setGeometry(m_progress->geometry().adjusted(grown, 0, 0, 0));
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));

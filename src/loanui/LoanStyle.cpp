@@ -2,6 +2,7 @@
 
 #include "ui/Captions.h"
 #include "ui/StripButton.h"
+#include "ui/TextRoom.h"
 #include "ui/WheelGuard.h"
 
 #include <QCheckBox>
@@ -191,6 +192,7 @@ QWidget* makeIntroMemo(const QString& objectName, const QStringList& lines, QWid
     palette.setColor(QPalette::Text, Qt::yellow);
     memo->setPalette(palette);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
+    TextRoom::fitBlock(memo);
     memo->setAccessibleName(QCoreApplication::translate("LoanStyle", "Introduction"));
     return memo;
 }

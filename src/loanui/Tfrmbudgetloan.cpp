@@ -67,8 +67,8 @@ QWidget* Tfrmbudgetloan::buildTopPanel() {
         73,
         {tr("Your budget set against the loan you calculated: whether your budget "
             "carries the loan,"),
-         QStringLiteral("what your budget could borrow, and how far interest rates can rise "
-                        "before it falls short."),
+         tr("what your budget could borrow, and how far interest rates can rise "
+            "before it falls short."),
          QString(),
          tr("Tick the box if your budget's expenses already include this loan's "
             "repayments.")},

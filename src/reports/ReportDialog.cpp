@@ -31,11 +31,15 @@ QCheckBox* optionBox(const QString& name, const QString& caption, QPoint at, QWi
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     box->setFont(boldFont());
-    // Where the substitute for "MS Sans Serif" is wider, the box grows to the
-    // right (never under the buttons) rather than clip its caption.
-    const int width =
-        qBound(kCheckSize.width(), box->sizeHint().width(), kOkGeometry.left() - at.x() - 4);
-    box->setGeometry(QRect(at, QSize(width, kCheckSize.height())));
+    // A wider font or a longer caption grows the box to the right, and to the
+    // left once it would reach under the buttons.
+    QRect place(at,
+                QSize(std::max(kCheckSize.width(), box->sizeHint().width()), kCheckSize.height()));
+    const int right = kOkGeometry.left() - 4;
+    if (place.right() >= right) {
+        place.moveRight(right - 1);
+    }
+    box->setGeometry(place);
     // Only the caption turns white: the style draws the tick in the text
     // colour, and a white tick in the white box looks greyed out.
     QPalette colours = box->palette();

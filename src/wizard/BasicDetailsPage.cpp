@@ -4,6 +4,7 @@
 #include "ui/Captions.h"
 #include "ui/FocusExit.h"
 #include "ui/HouseStyle.h"
+#include "ui/TextRoom.h"
 #include "ui/UndoKeys.h"
 #include "wizard/EarnerBoxes.h"
 
@@ -20,6 +21,7 @@ namespace {
 constexpr int kPromptRight = 372; // prompts end here, boxes start 8 px further
 constexpr int kBoxLeft = 380;
 constexpr int kRowHeight = EarnerBoxes::kRowHeight;
+constexpr int kTypeGap = 4; // between the two budget types
 
 QLineEdit* lastNameBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
@@ -51,6 +53,7 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     m_partner->setCursor(Qt::PointingHandCursor);
     m_partner->setAutoDefault(false);
     m_partner->setGeometry(kBoxLeft, 148, 130, 25);
+    TextRoom::widen(m_partner);
 
     m_typePrompt = prompt(tr("Is this budget for personal use or for a small business:"), 186);
     m_typePrompt->setObjectName(QStringLiteral("lbtype"));
@@ -62,7 +65,7 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     m_personal->setGeometry(0, 0, 96, kRowHeight);
     m_business = new QRadioButton(tr("Small Business"), m_type);
     m_business->setObjectName(QStringLiteral("rgtypeSmallBusiness"));
-    m_business->setGeometry(100, 0, 140, kRowHeight);
+    m_business->setGeometry(96 + kTypeGap, 0, 140, kRowHeight);
     for (QRadioButton* button : {m_personal, m_business}) {
         button->setFont(HouseStyle::sansSerif());
         connect(button, &QRadioButton::toggled, this, &BasicDetailsPage::edited);
@@ -71,6 +74,7 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     group->addButton(m_personal, 0);
     group->addButton(m_business, 1);
     m_personal->setChecked(true);
+    TextRoom::widenRow({m_personal, m_business});
     connect(group, &QButtonGroup::idClicked, this, &BasicDetailsPage::typeChosen);
 
     // The prompts name the boxes for a screen reader; the two choices of
@@ -100,11 +104,28 @@ BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     connect(m_partner, &QPushButton::clicked, this, &BasicDetailsPage::partnerRequested);
 }
 
+void BasicDetailsPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeTypeChoices();
+}
+
+void BasicDetailsPage::placeTypeChoices() {
+    m_business->move(m_personal->geometry().right() + 1 + kTypeGap, 0);
+    QRect row(m_type->pos(), QSize(m_business->geometry().right() + 1, kRowHeight));
+    if (row.right() >= width()) {
+        // Captions too long for one row put the second choice under the first.
+        m_business->move(0, kRowHeight);
+        row.setSize({std::max(m_personal->width(), m_business->width()), 2 * kRowHeight});
+    }
+    m_type->setGeometry(row);
+}
+
 QLabel* BasicDetailsPage::prompt(const QString& text, int y) {
     auto* label = new QLabel(text, this);
     label->setFont(HouseStyle::sansSerif());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(8, y, kPromptRight - 8, kRowHeight);
+    TextRoom::wrap(label);
     return label;
 }
 

@@ -50,9 +50,13 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLabel* prompt(const QString& text, int y);
+    // The two budget types in a row, or one under the other where their
+    // captions are too long for the page's width.
+    void placeTypeChoices();
 
     // The last name, the budget type: what is not the main earner's own.
     void showNameAndType(const BudgetDetails& details);

@@ -4,6 +4,7 @@
 #include "ui/Captions.h"
 #include "ui/HouseStyle.h"
 #include "ui/StripButton.h"
+#include "ui/TextRoom.h"
 #include "wizard/EarnerBoxes.h"
 
 #include <QComboBox>
@@ -58,6 +59,8 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
     HouseStyle::setBackground(strip, HouseStyle::buttonStrip);
     QPushButton* cancel = stripButton(strip, QStringLiteral("pbcancel"), tr("Cancel"), 8);
     QPushButton* ok = stripButton(strip, QStringLiteral("pbok"), tr("OK"), 459 - 8 - 75);
+    TextRoom::widen(cancel, Qt::AlignLeft);
+    TextRoom::widen(ok, Qt::AlignRight);
     setTabOrder(m_boxes->payBox(), cancel);
     setTabOrder(cancel, ok);
     connect(cancel, &QPushButton::clicked, this, &Tfrmeasyadditionalearner::pbcancelClick);
@@ -72,6 +75,7 @@ QLabel* Tfrmeasyadditionalearner::prompt(QWidget* panel, const QString& text, in
     label->setFont(HouseStyle::sansSerif());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(6, y, kPartnerPromptRight - 6, kPartnerRowHeight);
+    TextRoom::wrap(label);
     return label;
 }
 

@@ -4,6 +4,7 @@
 #include "charts/PieChartView.h"
 #include "ui/HouseStyle.h"
 #include "ui/StripButton.h"
+#include "ui/TextRoom.h"
 #include "wizard/WizardLayout.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ QPlainTextEdit* guidanceMemo(QWidget* band, int index) {
     memo->setPalette(palette);
     memo->setPlainText(GuidanceTexts::lines(index).join(QLatin1Char('\n')));
     memo->setGeometry(112, 8, 256, 136);
+    TextRoom::fitBlock(memo);
     memo->setAccessibleName(QCoreApplication::translate("WizardBand", "Guidance"));
     return memo;
 }
@@ -79,6 +81,7 @@ WizardBand::WizardBand(const RegionalSettings& regional, QWidget* window) : QWid
     m_moreInfo =
         makeStripButton(this, QStringLiteral("pbmoreinfo"), tr("More Information......"), look);
     m_moreInfo->setGeometry(112, 144, 160, 24);
+    TextRoom::widen(m_moreInfo);
     connect(m_moreInfo, &QPushButton::clicked, this, &WizardBand::moreInfoClicked);
 
     m_incomeChart = new PieChartView(PieChartView::incomeLook(), regional, this);
@@ -88,6 +91,7 @@ WizardBand::WizardBand(const RegionalSettings& regional, QWidget* window) : QWid
     QRadioButton* remaining = viewButton(this, QStringLiteral("rbremaining"),
                                          tr("Income Remaining"), QRect(512, 151, 124, 18));
     remaining->setChecked(true);
+    placeViews(m_comparison, remaining);
     // A press on the view already chosen chooses nothing, so nothing is recalculated.
     for (QRadioButton* view : {m_comparison, remaining}) {
         connect(view, &QRadioButton::toggled, this, [this](bool chosen) {
@@ -96,6 +100,25 @@ WizardBand::WizardBand(const RegionalSettings& regional, QWidget* window) : QWid
             }
         });
     }
+}
+
+void WizardBand::placeViews(QRadioButton* comparison, QRadioButton* remaining) {
+    TextRoom::widenRow({comparison, remaining});
+    // The views end 4 pixels short of the band's right edge.
+    const int right = width() - 4 - 1;
+    if (remaining->geometry().right() <= right) {
+        return;
+    }
+    // Captions too long for one row stand one above the other at the
+    // right edge, and the chart gives up the height of a row.
+    QRect lower = remaining->geometry();
+    lower.moveRight(right);
+    remaining->setGeometry(lower);
+    QRect upper = comparison->geometry();
+    upper.moveRight(right);
+    upper.moveBottom(lower.top() - 1);
+    comparison->setGeometry(upper);
+    m_incomeChart->setFixedHeight(upper.top() - 3 - m_incomeChart->y());
 }
 
 void WizardBand::show(const PageFlow::View& view) {

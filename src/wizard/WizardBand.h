@@ -37,6 +37,8 @@ signals:
     void viewChosen();
 
 private:
+    void placeViews(QRadioButton* comparison, QRadioButton* remaining);
+
     QLabel* m_step = nullptr;
     std::array<QPlainTextEdit*, GuidanceTexts::kCount> m_memos{};
     QPushButton* m_moreInfo = nullptr;

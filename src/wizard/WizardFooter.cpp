@@ -2,6 +2,7 @@
 
 #include "ui/HouseStyle.h"
 #include "ui/StripButton.h"
+#include "ui/TextRoom.h"
 #include "wizard/WizardLayout.h"
 
 #include <QKeySequence>
@@ -51,6 +52,13 @@ WizardFooter::WizardFooter(QWidget* window) : QWidget(window) {
                            tr("Print Summary Graph and Report"), 418, 110);
     QPushButton* next = footerButton(this, QStringLiteral("pbnext"), tr("Next >"),
                                      tr("To Next Step"), width() - 8 - 96, 96);
+
+    // Longer captions grow into the gaps between the buttons.
+    TextRoom::widen(m_previous, Qt::AlignLeft);
+    TextRoom::widen(m_finish, Qt::AlignLeft);
+    TextRoom::widen(loanAnalysis, Qt::AlignHCenter);
+    TextRoom::widen(m_print, Qt::AlignHCenter);
+    TextRoom::widen(next, Qt::AlignRight);
 
     // The platform's Back and Forward keys: Alt+Left and Alt+Right.
     pressWith(QKeySequence::Back, m_previous);

@@ -86,6 +86,13 @@ EveryWindow::visitEveryWindow(const std::function<void(QWidget*, const QString&)
         });
     };
 
+    // A report through its set-up into the preview, which closes its print dialog.
+    const auto previewed = [&] {
+        driver.expect(QStringLiteral("reportsetup"), seeAndPress("report set-up", "pbsetupok"))
+            .letRun(QStringLiteral("reportstatus"))
+            .expect(QStringLiteral("reportpreview"), seeAndPress("report preview", "pbclose"));
+    };
+
     driver
         .expect(QStringLiteral("frmbanner"),
                 [&](QWidget* w) {
@@ -119,15 +126,17 @@ EveryWindow::visitEveryWindow(const std::function<void(QWidget*, const QString&)
                 }))
         .expect(QStringLiteral("mortgageamortisation"), seeAndPress("loan report", "pbprint"))
         .expect(QStringLiteral("printamortisationreport"),
-                seeAndPress("amortisation print dialog", "pbcancel"))
-        .expect(QStringLiteral("mortgageamortisation"), closeWindow)
+                seeAndPress("amortisation print dialog", "pbok"));
+    previewed();
+    driver.expect(QStringLiteral("mortgageamortisation"), closeWindow)
         .expect(QStringLiteral("mortgageadditional"), closeWindow)
         .expect(QStringLiteral("mortgagecalculator"),
                 step([](QWidget* w) { press(w, "pbbudget"); }))
         .expect(QStringLiteral("budgetloan"), seeAndPress("budget and loan", "pbprint"))
         .expect(QStringLiteral("printbudgetloanreport"),
-                seeAndPress("budget and loan print dialog", "pbcancel"))
-        .expect(QStringLiteral("budgetloan"), closeWindow)
+                seeAndPress("budget and loan print dialog", "pbok"));
+    previewed();
+    driver.expect(QStringLiteral("budgetloan"), closeWindow)
         .expect(QStringLiteral("mortgagecalculator"),
                 step([](QWidget* w) { press(w, "pbstatement"); }))
         // Check My Statement: the mapping step of a file that names no
@@ -147,16 +156,15 @@ EveryWindow::visitEveryWindow(const std::function<void(QWidget*, const QString&)
                     press(w, "pbprint");
                 }))
         .expect(QStringLiteral("printstatementcheck"),
-                seeAndPress("statement check print dialog", "pbcancel"))
-        .expect(QStringLiteral("statementcheck"), closeWindow)
+                seeAndPress("statement check print dialog", "pbok"));
+    previewed();
+    driver.expect(QStringLiteral("statementcheck"), closeWindow)
         .expect(QStringLiteral("mortgagecalculator"), closeWindow)
-        // The budget report, through its set-up, into the preview.
+        // The budget report, from the wizard's Summary.
         .expect(QStringLiteral("printeasybudgetsummary"),
-                seeAndPress("budget print dialog", "pbok"))
-        .expect(QStringLiteral("reportsetup"), seeAndPress("report set-up", "pbsetupok"))
-        .letRun(QStringLiteral("reportstatus"))
-        .expect(QStringLiteral("reportpreview"), seeAndPress("report preview", "pbclose"))
-        .expect(QStringLiteral("frmcaution"), seeAndPress("importance of timing", "pbnext"))
+                seeAndPress("budget print dialog", "pbok"));
+    previewed();
+    driver.expect(QStringLiteral("frmcaution"), seeAndPress("importance of timing", "pbnext"))
         .expect(QStringLiteral("frmfinal"), seeAndPress("closing", "pbnext"));
 
     bool started = false;

@@ -19,6 +19,9 @@ const Case kCases[] = {
     {"%L1 at 5%", u"[%L1 åţ 5%~~~]"},
     {"One\nTwo", u"[Öñé\nŦŵö~~~]"},
     {"<b>Total</b> &amp; more", u"<b>[Ŧöţåļ</b> &amp; möŕé~~~~~]"},
+    // A long text's padding wraps as words do.
+    {"Monthly repayments over the whole term",
+     u"[Möñţĥļý ŕéþåýméñţš övéŕ ţĥé ŵĥöļé ţéŕm~~~~~~~~~~~~ ~~~~]"},
 };
 
 TEST(PseudoText, MarksTheTextAndKeepsWhatMustWork) {

@@ -1,5 +1,7 @@
 // Renders the program's windows into PNG files without a display:
-//   dawnpath-screenshots [output folder]     (default: screenshots)
+//   dawnpath-screenshots [output folder] [translation.qm]     (default: screenshots)
+// With a translation (such as the pseudo-translation the build makes), the
+// windows show its texts.
 // Each window has one function; add yours to the table below.
 #include "ContentShots.h"
 #include "LoanShots.h"
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -46,6 +49,14 @@ int main(int argc, char** argv) {
     if (!QDir().mkpath(outPath)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(outPath));
         return 1;
+    }
+    QTranslator translator;
+    if (argc > 2) {
+        if (!translator.load(QString::fromLocal8Bit(argv[2]))) {
+            std::fprintf(stderr, "cannot load the translation %s\n", argv[2]);
+            return 1;
+        }
+        QCoreApplication::installTranslator(&translator);
     }
     ShotContext context{QDir(outPath)};
     for (const Shot& shot : kShots) {

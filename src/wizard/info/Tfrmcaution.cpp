@@ -4,6 +4,7 @@
 #include "ui/HouseStyle.h"
 #include "ui/LinkLabel.h"
 #include "ui/StripButton.h"
+#include "ui/TextRoom.h"
 #include "wizard/info/CautionTexts.h"
 #include "wizard/info/OpenEntry.h"
 #include "wizard/info/WebSite.h"
@@ -16,6 +17,10 @@
 #include <QTextEdit>
 
 namespace {
+
+constexpr int kWidth = 482;
+constexpr int kHeight = 480;
+constexpr int kMargin = 10;
 
 QTextEdit* textBlock(const QString& objectName, const QString& text, QWidget* parent) {
     auto* block = new QTextEdit(parent);
@@ -39,7 +44,7 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
       m_services(services), m_web2(web2) {
     setObjectName(QStringLiteral("frmcaution"));
     setWindowTitle(tr("Fiscora - Dawnpath"));
-    resize(482, 480);
+    resize(kWidth, kHeight);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -49,7 +54,7 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     HouseStyle::setBackground(panel, HouseStyle::headerBand);
     auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(10, 8, 10, 8);
+    column->setContentsMargins(kMargin, 8, kMargin, 8);
     column->setSpacing(6);
 
     auto* heading = new QLabel(tr("The Importance of Timing"), panel);
@@ -83,6 +88,9 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
     connect(weblabel, &LinkLabel::clicked, this, &Tfrmcaution::weblabelClick);
     linkRow->addWidget(weblabel);
     linkRow->addStretch();
+    // A longer sentence takes two lines rather than push the address out.
+    TextRoom::wrapBeyond(available, kWidth - 2 * panel->frameWidth() - 2 * kMargin -
+                                        linkRow->spacing() - weblabel->sizeHint().width());
     column->addLayout(linkRow);
 
     QTextEdit* more = textBlock(QStringLiteral("Memo2"), CautionTexts::details(), panel);
@@ -113,7 +121,7 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
     outer->addWidget(strip);
     // Made smaller than this, the first paragraph would be cut with nothing
     // to scroll it by.
-    setMinimumSize(482, 480);
+    setMinimumSize(kWidth, kHeight);
 }
 
 void Tfrmcaution::weblabelClick() {

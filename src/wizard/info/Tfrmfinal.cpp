@@ -49,6 +49,12 @@ Tfrmfinal::Tfrmfinal(Services& services, const QString& web3, const QString& web
     HouseStyle::setTextColour(clickHere, Qt::red);
     clickHere->move(409, 391);
     clickHere->adjustSize();
+    // A longer caption moves left rather than run off the picture's edge.
+    const int over = clickHere->geometry().right() - (panel->contentsRect().right() - 4);
+    if (over > 0) {
+        shadow->move(shadow->x() - over, shadow->y());
+        clickHere->move(clickHere->x() - over, clickHere->y());
+    }
     connect(clickHere, &LinkLabel::clicked, this, &Tfrmfinal::weblabel2Click);
 
     QWidget* strip = WindowParts::buttonStrip(this, QRect(0, 425, 581, 28));

@@ -3,6 +3,7 @@
 #include "ui/HouseStyle.h"
 #include "ui/LinkLabel.h"
 #include "ui/StripButton.h"
+#include "ui/TextRoom.h"
 #include "ui/WindowParts.h"
 #include "wizard/info/OpenEntry.h"
 #include "wizard/info/WebSite.h"
@@ -42,6 +43,7 @@ Tloadingform::Tloadingform(Services& services, QWidget* parent)
     QPushButton* next = makeStripButton(strip, QStringLiteral("pbnext"),
                                         tr("Your Financial Journey Starts Here --->"), look);
     next->setGeometry(611 - 8 - 254, 4, 254, 20);
+    TextRoom::widen(next, Qt::AlignRight);
     connect(next, &QPushButton::clicked, this, &Tloadingform::pbnextClick);
     // The link after the buttons.
     setTabOrder(next, m_weblabel);

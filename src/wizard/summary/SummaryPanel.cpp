@@ -4,12 +4,16 @@
 #include "charts/PieChartView.h"
 #include "ui/Captions.h"
 #include "ui/HouseStyle.h"
+#include "ui/TextRoom.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kFigureWidth = 110;
+constexpr int kColumnGap = 24;
 
 const QColor green(0, 128, 0);
 const QColor maroon(128, 0, 0);
@@ -26,7 +30,7 @@ QLabel* value(const QString& name, const QColor& colour, QWidget* parent) {
     label->setObjectName(name);
     label->setFont(HouseStyle::sansSerif());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(110);
+    label->setMinimumWidth(kFigureWidth);
     HouseStyle::setTextColour(label, colour);
     return label;
 }
@@ -53,20 +57,21 @@ SummaryPanel::SummaryPanel(const RegionalSettings& regional, QWidget* parent)
     underlined.setUnderline(true);
     m_expenses->setFont(underlined);
 
-    auto* totals = new QGridLayout;
+    auto* totals = m_totals = new QGridLayout;
     totals->setContentsMargins(8, 4, 8, 0);
     totals->setHorizontalSpacing(6);
     totals->setVerticalSpacing(2);
     // Each figure is read with its caption.
     const auto line = [&](QLabel* captionLabel, QLabel* figure, int row, int column) {
         Captions::readWith(captionLabel, figure);
+        m_captions << captionLabel;
         totals->addWidget(captionLabel, row, column);
         totals->addWidget(figure, row, column + 1);
     };
     line(caption(tr("Wages per Year:"), this), m_wages, 0, 0);
     line(caption(tr("Additional Income per Year:"), this), m_additional, 1, 0);
     line(caption(tr("Total Income per Year:"), this), m_income, 2, 0);
-    totals->setColumnMinimumWidth(2, 24);
+    totals->setColumnMinimumWidth(2, kColumnGap);
     line(caption(tr("Regular Expenses per Year:"), this), m_regulars, 0, 3);
     line(m_longTermCaption, m_longTerm, 1, 3);
     line(m_savingsCaption, m_savings, 2, 3);
@@ -93,6 +98,30 @@ SummaryPanel::SummaryPanel(const RegionalSettings& regional, QWidget* parent)
         hidden->setSizePolicy(policy);
         hidden->hide();
     }
+}
+
+void SummaryPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitTotals();
+}
+
+void SummaryPanel::fitTotals() {
+    // Captions longer than half the room the figures leave take two lines,
+    // and the chart gives up the height those lines need.
+    const QMargins margins = layout()->contentsMargins() + m_totals->contentsMargins();
+    const int share = (width() - margins.left() - margins.right() - 2 * kFigureWidth - kColumnGap -
+                       4 * m_totals->horizontalSpacing()) /
+                      2;
+    for (QLabel* label : m_captions) {
+        TextRoom::wrapBeyond(label, share);
+    }
+    // The layouts keep the heights they worked out before the wrapping.
+    m_totals->invalidate();
+    const int full = m_chart->look().size.height();
+    m_chart->setFixedHeight(full);
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalMinimumSize().height();
+    m_chart->setFixedHeight(std::clamp(full - (needed - height()), full / 2, full));
 }
 
 void SummaryPanel::showTotals(const SummaryLabels& labels) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class PieChartView;
+class QGridLayout;
 class QLabel;
 class RegionalSettings;
 struct SummaryLabels;
@@ -23,7 +24,12 @@ public:
     void showSavingsLine();
     void showNotCounted(int entries);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitTotals();
+
     PieChartView* m_chart;
     QLabel* m_wages;
     QLabel* m_additional;
@@ -35,4 +41,6 @@ private:
     QLabel* m_savings;
     QLabel* m_expenses;
     QLabel* m_notCounted;
+    QGridLayout* m_totals = nullptr;
+    QList<QLabel*> m_captions;
 };
