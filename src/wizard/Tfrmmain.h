@@ -27,12 +27,13 @@ struct Services;
 // The wizard window, the program's main window: the band with the guidance
 // texts (WizardBand), seven pages revealed one by one (WizardPages), the
 // buttons that move between them (WizardFooter), and the budget document
-// (sheet and details) that the pages edit. The PageFlow decides where Next and Previous
-// go and what each page shows; the window asks it and has the parts show the
-// answer. Every change the user makes to the budget is a step of its
-// BudgetHistory, which changes the document when it is taken back with Ctrl+Z and brought again
-// with Ctrl+Shift+Z or Ctrl+Y. Closing it saves the budget and ends the program; until then a
-// recovery copy keeps the changes not yet saved (RecoveryKeeper).
+// (sheet and details) that the pages edit and observe. The PageFlow decides
+// where Next and Previous go and what each page shows; the window asks it
+// and has the parts show the answer. Every change the user makes to the
+// budget is a step of its BudgetHistory, which changes the document as it
+// is taken back with Ctrl+Z and brought again with Ctrl+Shift+Z or Ctrl+Y.
+// Closing it saves the budget and ends the program; until then a recovery
+// copy keeps the changes not yet saved (RecoveryKeeper).
 class Tfrmmain : public QWidget {
     Q_OBJECT
 public:

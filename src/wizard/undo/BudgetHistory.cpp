@@ -105,6 +105,6 @@ void BudgetHistory::move(bool back) {
     back ? m_stack.undo() : m_stack.redo();
     m_settled = m_document.details();
     emit detailsSettled();
-    const int moved = back ? m_stack.index() : m_stack.index() - 1;
-    emit this->moved(static_cast<const BudgetStep*>(m_stack.command(moved))->place());
+    const int step = back ? m_stack.index() : m_stack.index() - 1;
+    emit moved(static_cast<const BudgetStep*>(m_stack.command(step))->place());
 }
