@@ -39,11 +39,12 @@ Tfrmmain::Tfrmmain(Services& services, QWidget* parent) : QWidget(parent), m_ser
     HouseStyle::centreOnScreen(this);
     // Made from top to bottom, which is the order Tab takes through them.
     m_band = new WizardBand(m_services.regional, this);
-    m_pages = new WizardPages(m_sheet, m_services.regional, this);
+    m_pages = new WizardPages(m_document, m_services.regional, this);
     m_footer = new WizardFooter(this);
     HouseStyle::frameKeyboardFocusIn(this);
-    m_history = new BudgetHistory(*this, this);
-    m_recovery = new RecoveryKeeper(m_sheet, m_details, m_services.messages, this);
+    m_history = new BudgetHistory(m_document, this);
+    m_recovery =
+        new RecoveryKeeper(m_document.sheet(), m_document.details(), m_services.messages, this);
     m_budgetFile = std::make_unique<BudgetFileGuard>(m_services, this);
     connectParts();
     showView(m_flow.opening());
@@ -85,6 +86,11 @@ void Tfrmmain::connectParts() {
     connect(m_pages, &WizardPages::cellSelected, m_history, &BudgetHistory::endChoice);
     connect(basic, &BasicDetailsPage::frequencyLeft, m_history, &BudgetHistory::endChoice);
     connect(m_history, &BudgetHistory::changed, this, &Tfrmmain::budgetChanged);
+    connect(m_history, &BudgetHistory::aboutToMove, m_pages, &WizardPages::commitEditing);
+    connect(m_history, &BudgetHistory::detailsSettled, this, &Tfrmmain::forgetBoxTyping);
+    connect(m_history, &BudgetHistory::moved, this, &Tfrmmain::showChange);
+    // After the pages, which show the Basic Details boxes first.
+    connect(&m_document, &BudgetDocument::detailsChanged, this, &Tfrmmain::showRestoredDetails);
     connect(this, &Tfrmmain::budgetChanged, m_recovery, &RecoveryKeeper::changed);
     // Ctrl+Z and the redo keys anywhere in the window; Undo and Redo in the
     // grids' context menus.
@@ -134,7 +140,7 @@ void Tfrmmain::showEvent(QShowEvent* event) {
 void Tfrmmain::FormShow() {
     m_pages->showRevealed(m_flow);
     WizardStartUp::Outcome outcome =
-        WizardStartUp(m_services, *m_budgetFile, this).run(m_welcome, m_details);
+        WizardStartUp(m_services, *m_budgetFile, this).run(m_welcome, m_document.details());
     if (outcome.budget == WizardStartUp::Budget::None) {
         endWithoutSaving();
         return;
@@ -159,21 +165,19 @@ void Tfrmmain::endWithoutSaving() {
 }
 
 void Tfrmmain::showStartingBudget(WizardStartUp::Outcome outcome) {
-    const bool kept = outcome.budget != WizardStartUp::Budget::New;
-    // A new budget's rows wait for its type, chosen before the first Next.
-    m_rowsToLayOut = !kept;
-    m_pages->basic()->setTypeChoiceEnabled(!kept);
-    if (!kept) {
+    if (outcome.budget == WizardStartUp::Budget::New) {
+        // The document is a new one still: its rows wait for its type, chosen
+        // before the first Next.
         return;
     }
-    m_sheet = std::move(outcome.sheet);
-    m_categories = std::move(outcome.categories);
+    m_document.setLayout({.sheet = std::move(outcome.sheet),
+                          .categories = std::move(outcome.categories),
+                          .rowsToLayOut = false});
     m_pages->basic()->showDetails(outcome.details);
     if (m_partner) {
         m_partner->showDetails(outcome.details);
     }
     syncDetails();
-    m_pages->reloadGrids(m_categories);
     for (const WizardStartUp::Notice& notice : outcome.notices) {
         m_services.messages.show(notice.kind, notice.text, MessageButtons::Ok, this);
     }
@@ -187,17 +191,19 @@ void Tfrmmain::startRecovery(bool restored) {
     // The budget as it stands now is the one saved, unless it came from a copy.
     std::optional<QByteArray> saved;
     if (!restored) {
-        saved = RecoveryCopy::bytes(m_sheet, m_details).bytes;
+        saved = RecoveryCopy::bytes(m_document.sheet(), m_document.details()).bytes;
     }
     m_recovery->start(m_services.dataDir.pathForWriting(DataFileNames::kRecovery), std::move(saved),
                       m_services.dataDir.pathForWriting(DataFileNames::kBudget));
 }
 
 void Tfrmmain::syncDetails() {
-    m_pages->basic()->readInto(m_details);
+    BudgetDetails typed = m_document.details();
+    m_pages->basic()->readInto(typed);
     if (m_partner) {
-        m_partner->readInto(m_details);
+        m_partner->readInto(typed);
     }
+    m_document.keepTypedDetails(typed);
 }
 
 void Tfrmmain::detailsEdited() {
@@ -213,7 +219,8 @@ bool Tfrmmain::runRecalculation(std::optional<RowInProgress> inProgress) {
     if (m_recalculationHeld) {
         return true;
     }
-    const RecalcResult result = recalculate(m_sheet, m_details, m_services.regional, inProgress);
+    const RecalcResult result =
+        recalculate(m_document.sheet(), m_document.details(), m_services.regional, inProgress);
     switch (result.status) {
     case RecalcStatus::Complete:
         m_pages->showTotals(result);
@@ -230,7 +237,7 @@ bool Tfrmmain::runRecalculation(std::optional<RowInProgress> inProgress) {
 }
 
 void Tfrmmain::setNameLine() {
-    m_nameLine = ::nameLine(m_details.firstName, m_details.partnerFirstName);
+    m_nameLine = ::nameLine(m_document.details().firstName, m_document.details().partnerFirstName);
     m_band->setNameLine(m_nameLine);
     m_pages->setNameLine(m_nameLine);
 }
@@ -268,17 +275,22 @@ void Tfrmmain::pbadditionalClick() {
 
 // --- navigation -------------------------------------------------------------
 
-bool Tfrmmain::loadCatalogue() {
+bool Tfrmmain::layOutRows() {
+    // Details typed just before are a step of their own.
+    m_history->settleDetails();
+    const RowLayout before = m_document.layout();
+    RowLayout laidOut = before;
+    const BudgetDetails& details = m_document.details();
     const QString path = dataFilePath(m_services.dataDir, DataFileNames::kCatalogue);
-    QString error = loadCategoryLists(path, m_details.budgetType, m_categories);
+    QString error = loadCategoryLists(path, details.budgetType, laidOut.categories);
     if (error.isEmpty()) {
-        error = placeDefaultRows(path, m_details.budgetType, m_details.payFrequency, m_sheet);
+        error = placeDefaultRows(path, details.budgetType, details.payFrequency, laidOut.sheet);
     }
-    if (error.isEmpty()) {
-        // The rows belong to this type now; another would be saved with them.
-        m_pages->basic()->setTypeChoiceEnabled(false);
-    }
-    m_pages->reloadGrids(m_categories);
+    // The rows belong to this type now, and another would be saved with them;
+    // laid out again by the next Next when the catalogue failed.
+    laidOut.rowsToLayOut = !error.isEmpty();
+    m_document.setLayout(laidOut);
+    m_history->recordLayout(before, laidOut, m_pages->currentPage());
     if (!error.isEmpty()) {
         m_services.messages.error(error, this);
         return false;
@@ -286,19 +298,8 @@ bool Tfrmmain::loadCatalogue() {
     return true;
 }
 
-bool Tfrmmain::layOutRows() {
-    // Details typed just before are a step of their own.
-    m_history->settleDetails();
-    const RowLayout before = currentLayout();
-    const bool placed = loadCatalogue();
-    // Laid out again by the next Next when the catalogue failed.
-    m_rowsToLayOut = !placed;
-    m_history->recordLayout(before, currentLayout(), m_pages->currentPage());
-    return placed;
-}
-
 void Tfrmmain::pbnextClick() {
-    if (m_rowsToLayOut ? !layOutRows() : !runRecalculation()) {
+    if (m_document.rowsToLayOut() ? !layOutRows() : !runRecalculation()) {
         return;
     }
 
@@ -395,7 +396,7 @@ void Tfrmmain::closeEvent(QCloseEvent* event) {
                "complete it at any time."),
             this);
     }
-    const QString error = m_budgetFile->save(m_sheet, m_details);
+    const QString error = m_budgetFile->save(m_document.sheet(), m_document.details());
     if (!error.isEmpty() && !mayCloseUnsaved(error)) {
         event->ignore();
         return;
@@ -433,29 +434,12 @@ bool Tfrmmain::mayCloseUnsaved(const QString& error) {
 
 // --- undo and redo --------------------------------------------------------------
 
-RowLayout Tfrmmain::currentLayout() const {
-    return {m_sheet, m_categories, m_rowsToLayOut};
-}
-
-void Tfrmmain::restoreCell(SectionId section, int row, int column, const QString& text) {
-    m_pages->restoreCell(section, row, column, text);
-}
-
-void Tfrmmain::restoreDetails(const BudgetDetails& details) {
-    m_pages->basic()->restoreDetails(details);
+void Tfrmmain::showRestoredDetails() {
     if (m_partner) {
-        m_partner->restoreDetails(details);
+        m_partner->restoreDetails(m_document.details());
     }
+    // What the boxes hold is what counts from here on.
     syncDetails();
-}
-
-void Tfrmmain::restoreLayout(const RowLayout& layout) {
-    m_sheet = layout.sheet;
-    m_categories = layout.categories;
-    m_rowsToLayOut = layout.rowsToLayOut;
-    // The type can be chosen again while its rows are still to be laid out.
-    m_pages->basic()->setTypeChoiceEnabled(layout.rowsToLayOut);
-    m_pages->reloadGrids(m_categories);
 }
 
 void Tfrmmain::showChange(const ChangePlace& place) {
@@ -469,10 +453,6 @@ void Tfrmmain::showChange(const ChangePlace& place) {
         setNameLine();
     }
     runRecalculation();
-}
-
-void Tfrmmain::commitTyping() {
-    m_pages->commitEditing();
 }
 
 void Tfrmmain::forgetBoxTyping() {

@@ -7,7 +7,7 @@
 #include "budget/PageFlow.h"
 #include "budget/Recalculation.h"
 #include "wizard/WizardStartUp.h"
-#include "wizard/undo/EditTarget.h"
+#include "wizard/undo/BudgetDocument.h"
 
 #include <QWidget>
 #include <functional>
@@ -21,18 +21,20 @@ class Tloadingform;
 class WizardBand;
 class WizardFooter;
 class WizardPages;
+struct ChangePlace;
 struct Services;
 
 // The wizard window, the program's main window: the band with the guidance
 // texts (WizardBand), seven pages revealed one by one (WizardPages), the
-// buttons that move between them (WizardFooter), and the budget (sheet and
-// details) that the pages edit. The PageFlow decides where Next and Previous
-// go and what each page shows; the window asks it and has the parts show the
-// answer. Every change the user makes to the budget is a step of its
-// BudgetHistory, taken back with Ctrl+Z and brought again with Ctrl+Shift+Z
-// or Ctrl+Y. Closing it saves the budget and ends the program; until then a
-// recovery copy keeps the changes not yet saved (RecoveryKeeper).
-class Tfrmmain : public QWidget, private EditTarget {
+// buttons that move between them (WizardFooter), and the budget document
+// (sheet and details) that the pages edit and observe. The PageFlow decides
+// where Next and Previous go and what each page shows; the window asks it
+// and has the parts show the answer. Every change the user makes to the
+// budget is a step of its BudgetHistory, which changes the document as it
+// is taken back with Ctrl+Z and brought again with Ctrl+Shift+Z or Ctrl+Y.
+// Closing it saves the budget and ends the program; until then a recovery
+// copy keeps the changes not yet saved (RecoveryKeeper).
+class Tfrmmain : public QWidget {
     Q_OBJECT
 public:
     explicit Tfrmmain(Services& services, QWidget* parent = nullptr);
@@ -45,16 +47,16 @@ public:
     void setLoanAnalysisOpener(std::function<void()> open);
     void setPrintReportHandler(std::function<void()> print);
 
-    const BudgetSheet& sheet() const { return m_sheet; }
-    BudgetSheet& sheet() { return m_sheet; }
-    const BudgetDetails& details() const { return m_details; }
-    const CategoryLists& categories() const { return m_categories; }
+    const BudgetSheet& sheet() const { return m_document.sheet(); }
+    BudgetSheet& sheet() { return m_document.sheet(); }
+    const BudgetDetails& details() const { return m_document.details(); }
+    const CategoryLists& categories() const { return m_document.categories(); }
     const LinkEntries& links() const { return m_links; }
     QString nameLine() const { return m_nameLine; }
     // The Summary page's expense chart, which the budget report prints.
     QWidget* summaryChart() const;
     // Whether the next Next lays out a new budget's rows.
-    bool isNewBudget() const { return m_rowsToLayOut; }
+    bool isNewBudget() const { return m_document.rowsToLayOut(); }
     bool isCompleted() const { return m_completed; }
     // Whether the first showing's start-up has run (to its end or to a stop).
     bool hasStarted() const { return m_started; }
@@ -113,35 +115,24 @@ private:
     void startRecovery(bool restored);
     // Whether the window may close after the closing save has failed.
     bool mayCloseUnsaved(const QString& error);
-    bool loadCatalogue();
     // The first Next of a new budget: the default rows, as one step.
     bool layOutRows();
     void syncDetails();
     void detailsEdited();
 
-    // What the history changes and shows.
-    BudgetDetails currentDetails() const override { return m_details; }
-    RowLayout currentLayout() const;
-    void restoreCell(SectionId section, int row, int column, const QString& text) override;
-    void restoreDetails(const BudgetDetails& details) override;
-    void restoreLayout(const RowLayout& layout) override;
-    void showChange(const ChangePlace& place) override;
-    void commitTyping() override;
-    void forgetBoxTyping() override;
+    // What a step taken back or brought again needs of the window.
+    void showRestoredDetails();
+    void showChange(const ChangePlace& place);
+    void forgetBoxTyping();
 
     Services& m_services;
-    BudgetSheet m_sheet;
-    BudgetDetails m_details;
-    CategoryLists m_categories;
+    BudgetDocument m_document;
     LinkEntries m_links;
     PageFlow m_flow;
     QString m_nameLine = QStringLiteral("For:");
 
     bool m_startUpQueued = false;
     bool m_started = false;
-    // The new-budget mark: the next Next lays out the budget type's default
-    // rows instead of recalculating.
-    bool m_rowsToLayOut = false;
     bool m_completed = false;
     bool m_ending = false;
     // Held while an undo shows its place, which recalculates once at the end.

@@ -12,6 +12,7 @@
 #include "wizard/grids/GridLook.h"
 #include "wizard/grids/SectionModel.h"
 #include "wizard/summary/SummaryPanel.h"
+#include "wizard/undo/BudgetDocument.h"
 #include "wizard/undo/CellStep.h"
 
 #include <QProxyStyle>
@@ -36,8 +37,9 @@ public:
 
 } // namespace
 
-WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, QWidget* window)
-    : QTabWidget(window), m_regional(regional) {
+WizardPages::WizardPages(BudgetDocument& document, const RegionalSettings& regional,
+                         QWidget* window)
+    : QTabWidget(window), m_document(document), m_regional(regional) {
     setObjectName(QStringLiteral("PageControl1"));
     setAccessibleName(tr("Wizard pages"));
     setGeometry(WizardLayout::kPages);
@@ -49,7 +51,7 @@ WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, Q
         QStringLiteral("QTabBar::tab:hover { color: %1; }").arg(HouseStyle::headerBand.name()));
 
     const auto sectionPage = [&](SectionId id, const QString& pageName) {
-        auto* page = new SectionPage(sheet.section(id), pageName);
+        auto* page = new SectionPage(document.sheet().section(id), pageName);
         m_grids[static_cast<std::size_t>(id)] = page->grid();
         connect(page->grid(), &EntryGrid::cellSelected, this,
                 [this, id](int row, int column) { emit cellSelected(id, row, column); });
@@ -90,6 +92,18 @@ WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, Q
         if (index >= 0 && isTabVisible(index) && isTabEnabled(index)) {
             setCurrentIndex(index);
         }
+    });
+
+    connect(&document, &BudgetDocument::cellChanged, this,
+            [this](SectionId section, int row, int column) {
+                gridOf(section)->sectionModel()->showCell(row, column);
+            });
+    connect(&document, &BudgetDocument::detailsChanged, this,
+            [this] { m_basic->restoreDetails(m_document.details()); });
+    connect(&document, &BudgetDocument::layoutChanged, this, [this] {
+        // The type can be chosen again while its rows are still to be laid out.
+        m_basic->setTypeChoiceEnabled(m_document.rowsToLayOut());
+        reloadGrids();
     });
 }
 
@@ -159,10 +173,10 @@ void WizardPages::setNameLine(const QString& line) {
     m_summary->chart()->setNameLine(line);
 }
 
-void WizardPages::reloadGrids(const CategoryLists& categories) {
+void WizardPages::reloadGrids() {
     for (SectionId id : kSections) {
         EntryGrid* grid = m_grids[static_cast<std::size_t>(id)];
-        grid->setCategories(categories.forSection(id));
+        grid->setCategories(m_document.categories().forSection(id));
         grid->reload();
     }
 }
@@ -178,10 +192,6 @@ void WizardPages::addGridActions(const QList<QAction*>& actions) {
         grid->setContextMenuPolicy(Qt::ActionsContextMenu);
         grid->addActions(actions);
     }
-}
-
-void WizardPages::restoreCell(SectionId section, int row, int column, const QString& text) {
-    gridOf(section)->sectionModel()->putText(row, column, text);
 }
 
 void WizardPages::showPlace(const ChangePlace& place) {

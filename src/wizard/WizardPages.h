@@ -7,6 +7,7 @@
 #include <array>
 
 class BasicDetailsPage;
+class BudgetDocument;
 class QAction;
 class EntryGrid;
 class NextStepPage;
@@ -18,11 +19,12 @@ struct RecalcResult;
 
 // The wizard's seven pages as tabs: Basic Details, the four entry grids, the
 // Summary and The Next Step. The tabs stand in the flow's order, and only
-// the pages the flow has revealed can be reached.
+// the pages the flow has revealed can be reached. The grids and boxes edit
+// the budget document, and show again what its setters change.
 class WizardPages : public QTabWidget {
     Q_OBJECT
 public:
-    WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, QWidget* window);
+    WizardPages(BudgetDocument& document, const RegionalSettings& regional, QWidget* window);
 
     BasicDetailsPage* basic() const { return m_basic; }
     NextStepPage* nextStep() const { return m_nextStep; }
@@ -40,14 +42,12 @@ public:
 
     void showTotals(const RecalcResult& result);
     void setNameLine(const QString& line);
-    // The grids offer these categories and show the sheet's rows afresh.
-    void reloadGrids(const CategoryLists& categories);
+    // The grids offer the document's categories and show its rows afresh.
+    void reloadGrids();
     // Keeps what is being typed into a cell.
     void commitEditing();
     // The grids' context menus offer these.
     void addGridActions(const QList<QAction*>& actions);
-    // Puts a text back into a cell, as an undo or redo does.
-    void restoreCell(SectionId section, int row, int column, const QString& text);
     // Selects the page of a change and makes its cell current (a cell
     // selection) or focuses its box. A page whose tab is hidden stays out of
     // reach: the current page stays.
@@ -69,6 +69,7 @@ private:
     }
     void setTabShown(int position, bool shown);
 
+    BudgetDocument& m_document;
     const RegionalSettings& m_regional;
     BasicDetailsPage* m_basic = nullptr;
     NextStepPage* m_nextStep = nullptr;

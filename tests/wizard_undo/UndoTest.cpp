@@ -375,9 +375,12 @@ TEST_F(UndoTest, TheGridsContextMenuOffersUndoAndRedo) {
     EntryGrid* income = grid("gridincome");
     typeIntoCell(income, 1, 1, QStringLiteral("Rent"));
 
-    EXPECT_EQ(chooseFromMenu(income, "&Undo"), QStringList({"&Undo", "&Redo (disabled)"}));
+    // Each entry names the step it takes back or brings again.
+    EXPECT_EQ(chooseFromMenu(income, "&Undo Description of Rent"),
+              QStringList({"&Undo Description of Rent", "&Redo (disabled)"}));
     EXPECT_EQ(cellText("gridincome", 1, 1), "");
-    EXPECT_EQ(chooseFromMenu(income, "&Redo"), QStringList({"&Undo", "&Redo"}));
+    EXPECT_EQ(chooseFromMenu(income, "&Redo Description of Rent"),
+              QStringList({"&Undo Default Rows", "&Redo Description of Rent"}));
     EXPECT_EQ(cellText("gridincome", 1, 1), "Rent");
     // Beside the entries, the keys they answer to.
     EXPECT_EQ(action("undo")->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Z")}));

@@ -97,18 +97,18 @@ void SectionModel::choose(const QModelIndex& index, const QString& text) {
 bool SectionModel::edit(const QModelIndex& index, const QString& text, bool chosen) {
     const QString before = m_section.cell(index.row(), index.column());
     if (before != text) {
-        putText(index.row(), index.column(), text);
+        m_section.setCell(index.row(), index.column(), text);
+        showCell(index.row(), index.column());
         emit cellEdited(index.row(), index.column(), before, text, chosen);
     }
     return true;
 }
 
-void SectionModel::putText(int row, int column, const QString& text) {
+void SectionModel::showCell(int row, int column) {
     const QModelIndex cell = index(row, column);
     if (!cell.isValid()) {
         return;
     }
-    m_section.setCell(row, column, text);
     if (column == Column::Amount || column == Column::HowOften) {
         // The amount and the How Often together decide whether the row counts.
         emit dataChanged(index(row, Column::Amount), index(row, Column::HowOften));

@@ -23,8 +23,9 @@ public:
     void setChoices(int column, const QStringList& names);
     // A text chosen in the cell's picker: setData, told as a choice.
     void choose(const QModelIndex& index, const QString& text);
-    // Puts a text back into a cell; unlike setData, no edit is told.
-    void putText(int row, int column, const QString& text);
+    // Shows a cell whose text was changed in the section from elsewhere, as
+    // an undo does; unlike setData, no edit is told.
+    void showCell(int row, int column);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

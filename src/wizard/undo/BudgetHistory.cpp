@@ -1,6 +1,7 @@
 #include "wizard/undo/BudgetHistory.h"
 
 #include "ui/UndoKeys.h"
+#include "wizard/undo/BudgetDocument.h"
 #include "wizard/undo/CellStep.h"
 #include "wizard/undo/DetailsStep.h"
 #include "wizard/undo/LayoutStep.h"
@@ -8,17 +9,18 @@
 #include <QAction>
 #include <QScopedValueRollback>
 
-BudgetHistory::BudgetHistory(EditTarget& target, QObject* parent)
-    : QObject(parent), m_target(target), m_undoAction(new QAction(tr("&Undo"), this)),
-      m_redoAction(new QAction(tr("&Redo"), this)) {
+BudgetHistory::BudgetHistory(BudgetDocument& document, QObject* parent)
+    : QObject(parent), m_document(document),
+      m_undoAction(m_stack.createUndoAction(this, tr("&Undo"))),
+      m_redoAction(m_stack.createRedoAction(this, tr("&Redo"))) {
     m_undoAction->setObjectName(QStringLiteral("undo"));
     m_redoAction->setObjectName(QStringLiteral("redo"));
     m_undoAction->setShortcuts(undoKeys());
     m_redoAction->setShortcuts(redoKeys());
-    m_undoAction->setEnabled(false);
-    m_redoAction->setEnabled(false);
-    connect(&m_stack, &QUndoStack::canUndoChanged, m_undoAction, &QAction::setEnabled);
-    connect(&m_stack, &QUndoStack::canRedoChanged, m_redoAction, &QAction::setEnabled);
+    // The actions keep the stack's texts and enabled state, but go through
+    // move(), which first settles what is being typed.
+    disconnect(m_undoAction, &QAction::triggered, &m_stack, &QUndoStack::undo);
+    disconnect(m_redoAction, &QAction::triggered, &m_stack, &QUndoStack::redo);
     connect(m_undoAction, &QAction::triggered, this, &BudgetHistory::undo);
     connect(m_redoAction, &QAction::triggered, this, &BudgetHistory::redo);
     connect(&m_stack, &QUndoStack::indexChanged, this, &BudgetHistory::changed);
@@ -31,13 +33,13 @@ BudgetHistory::~BudgetHistory() {
 
 void BudgetHistory::start() {
     m_stack.clear();
-    m_settled = m_target.currentDetails();
+    m_settled = m_document.details();
     m_started = true;
 }
 
 void BudgetHistory::clear() {
     m_stack.clear();
-    m_settled = m_target.currentDetails();
+    m_settled = m_document.details();
 }
 
 void BudgetHistory::recordCell(SectionId section, int row, int column, const QString& before,
@@ -47,27 +49,27 @@ void BudgetHistory::recordCell(SectionId section, int row, int column, const QSt
     }
     // Details typed and not yet left are a step of their own, before this one.
     settleDetails();
-    m_stack.push(new CellStep(m_target, {.section = section,
-                                         .row = row,
-                                         .column = column,
-                                         .before = before,
-                                         .after = after,
-                                         .choice = chosen ? m_choice : -1}));
+    m_stack.push(new CellStep(m_document, {.section = section,
+                                           .row = row,
+                                           .column = column,
+                                           .before = before,
+                                           .after = after,
+                                           .choice = chosen ? m_choice : -1}));
 }
 
 void BudgetHistory::settleDetails() {
     if (!recording()) {
         return;
     }
-    const BudgetDetails now = m_target.currentDetails();
+    const BudgetDetails now = m_document.details();
     if (now == m_settled) {
         return;
     }
     // Only the pay frequency list changes the frequency alone.
     const bool picked = changedBox(m_settled, now) == DetailsBox::PayFrequency;
-    m_stack.push(new DetailsStep(m_target, m_settled, now, picked ? m_choice : -1));
+    m_stack.push(new DetailsStep(m_document, m_settled, now, picked ? m_choice : -1));
     m_settled = now;
-    m_target.forgetBoxTyping();
+    emit detailsSettled();
 }
 
 void BudgetHistory::recordLayout(const RowLayout& before, const RowLayout& after,
@@ -76,7 +78,7 @@ void BudgetHistory::recordLayout(const RowLayout& before, const RowLayout& after
         return;
     }
     settleDetails();
-    m_stack.push(new LayoutStep(m_target, before, after, nextPressedOn));
+    m_stack.push(new LayoutStep(m_document, before, after, nextPressedOn));
 }
 
 void BudgetHistory::undo() {
@@ -91,7 +93,7 @@ void BudgetHistory::move(bool back) {
     if (!recording()) {
         return;
     }
-    m_target.commitTyping();
+    emit aboutToMove();
     settleDetails();
     if (back ? !m_stack.canUndo() : !m_stack.canRedo()) {
         return;
@@ -101,8 +103,8 @@ void BudgetHistory::move(bool back) {
     const QScopedValueRollback applying(m_applying, true);
     endChoice();
     back ? m_stack.undo() : m_stack.redo();
-    m_settled = m_target.currentDetails();
-    m_target.forgetBoxTyping();
-    const int moved = back ? m_stack.index() : m_stack.index() - 1;
-    m_target.showChange(static_cast<const BudgetStep*>(m_stack.command(moved))->place());
+    m_settled = m_document.details();
+    emit detailsSettled();
+    const int step = back ? m_stack.index() : m_stack.index() - 1;
+    emit moved(static_cast<const BudgetStep*>(m_stack.command(step))->place());
 }

@@ -1,16 +1,14 @@
 #include "wizard/undo/BudgetStep.h"
 
-BudgetStep::BudgetStep(EditTarget& target, const ChangePlace& place)
-    : m_target(target), m_place(place) {}
+BudgetStep::BudgetStep(BudgetDocument& document, const ChangePlace& place, const QString& text)
+    : m_document(document), m_place(place) {
+    setText(text);
+}
 
 void BudgetStep::undo() {
     restore(false);
 }
 
 void BudgetStep::redo() {
-    if (m_made) {
-        m_made = false;
-        return;
-    }
     restore(true);
 }

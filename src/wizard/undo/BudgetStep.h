@@ -4,13 +4,15 @@
 
 #include <QUndoCommand>
 
-class EditTarget;
+class BudgetDocument;
 
-// One change the user made to the budget. It is pushed after it was made, so
-// the first redo, the push's own, does nothing.
+// One change the user made to the budget, kept as the document before and
+// after it. Every redo puts the after in place, the push's own included:
+// pushed after the change was made, it finds the document so already and
+// changes nothing.
 class BudgetStep : public QUndoCommand {
 public:
-    BudgetStep(EditTarget& target, const ChangePlace& place);
+    BudgetStep(BudgetDocument& document, const ChangePlace& place, const QString& text);
 
     const ChangePlace& place() const { return m_place; }
 
@@ -22,12 +24,11 @@ protected:
     static constexpr int kCellChoice = 1;
     static constexpr int kPayFrequencyChoice = 2;
 
-    EditTarget& target() const { return m_target; }
-    // Puts back the texts as they were after the change, or before it.
+    BudgetDocument& document() const { return m_document; }
+    // Puts the document as it was after the change, or before it.
     virtual void restore(bool after) = 0;
 
 private:
-    EditTarget& m_target;
+    BudgetDocument& m_document;
     ChangePlace m_place;
-    bool m_made = true;
 };

@@ -1,6 +1,6 @@
 #include "wizard/undo/CellStep.h"
 
-#include "wizard/undo/EditTarget.h"
+#include "wizard/undo/BudgetDocument.h"
 
 #include <utility>
 
@@ -18,10 +18,32 @@ WizardPage pageOfSection(SectionId section) {
     return WizardPage::AdditionalIncome;
 }
 
-CellStep::CellStep(EditTarget& target, Edit edit)
+QString cellStepText(SectionId section, int row, int column, const QString& description) {
+    const QString header = sectionInfo(section).headers.at(static_cast<std::size_t>(column));
+    if (description.trimmed().isEmpty()) {
+        return CellStep::tr("%1 in row %2").arg(header).arg(row + 1);
+    }
+    return CellStep::tr("%1 of %2").arg(header, description.trimmed());
+}
+
+namespace {
+
+// The row's description once the change is in place.
+QString descriptionAfter(const BudgetDocument& document, const CellStep::Edit& edit) {
+    if (edit.column == Column::Description) {
+        return edit.after;
+    }
+    const BudgetSection& rows = document.sheet().section(edit.section);
+    return edit.row < rows.rowCount() ? rows.cell(edit.row, Column::Description) : QString();
+}
+
+} // namespace
+
+CellStep::CellStep(BudgetDocument& document, Edit edit)
     : BudgetStep(
-          target,
-          ChangePlace{.page = pageOfSection(edit.section), .row = edit.row, .column = edit.column}),
+          document,
+          ChangePlace{.page = pageOfSection(edit.section), .row = edit.row, .column = edit.column},
+          cellStepText(edit.section, edit.row, edit.column, descriptionAfter(document, edit))),
       m_edit(std::move(edit)) {}
 
 int CellStep::id() const {
@@ -41,6 +63,6 @@ bool CellStep::mergeWith(const QUndoCommand* other) {
 }
 
 void CellStep::restore(bool after) {
-    target().restoreCell(m_edit.section, m_edit.row, m_edit.column,
-                         after ? m_edit.after : m_edit.before);
+    document().setCell(m_edit.section, m_edit.row, m_edit.column,
+                       after ? m_edit.after : m_edit.before);
 }

@@ -1,6 +1,6 @@
 #include "wizard/undo/DetailsStep.h"
 
-#include "wizard/undo/EditTarget.h"
+#include "wizard/undo/BudgetDocument.h"
 
 DetailsBox changedBox(const BudgetDetails& before, const BudgetDetails& after) {
     if (before.lastName != after.lastName) {
@@ -21,10 +21,31 @@ DetailsBox changedBox(const BudgetDetails& before, const BudgetDetails& after) {
     return before == after ? DetailsBox::None : DetailsBox::Partner;
 }
 
-DetailsStep::DetailsStep(EditTarget& target, const BudgetDetails& before,
+QString detailsStepText(DetailsBox box) {
+    switch (box) {
+    case DetailsBox::LastName:
+        return DetailsStep::tr("Last Name");
+    case DetailsBox::FirstName:
+        return DetailsStep::tr("First Name");
+    case DetailsBox::PayFrequency:
+        return DetailsStep::tr("Pay Frequency");
+    case DetailsBox::Pay:
+        return DetailsStep::tr("Take Home Pay");
+    case DetailsBox::BudgetType:
+        return DetailsStep::tr("Budget Type");
+    case DetailsBox::Partner:
+        return DetailsStep::tr("Partner's Details");
+    case DetailsBox::None:
+        break;
+    }
+    return DetailsStep::tr("Basic Details");
+}
+
+DetailsStep::DetailsStep(BudgetDocument& document, const BudgetDetails& before,
                          const BudgetDetails& after, int choice)
-    : BudgetStep(target,
-                 ChangePlace{.page = WizardPage::BasicDetails, .box = changedBox(before, after)}),
+    : BudgetStep(document,
+                 ChangePlace{.page = WizardPage::BasicDetails, .box = changedBox(before, after)},
+                 detailsStepText(changedBox(before, after))),
       m_before(before), m_after(after), m_choice(choice) {}
 
 int DetailsStep::id() const {
@@ -42,5 +63,5 @@ bool DetailsStep::mergeWith(const QUndoCommand* other) {
 }
 
 void DetailsStep::restore(bool after) {
-    target().restoreDetails(after ? m_after : m_before);
+    document().setDetails(after ? m_after : m_before);
 }
