@@ -5,7 +5,10 @@
 #include <QThread>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,21 +37,39 @@ XServer::XServer() {
         m_error = QStringLiteral("Xvfb is not installed");
         return;
     }
-    int number = 150;
-    while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-           QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
-        ++number;
+    // The server chooses a free display itself and says which: two tests that
+    // start at once would otherwise both take the first free number, and one
+    // would drive the other's server.
+    int chosen[2];
+    if (::pipe(chosen) != 0) {
+        m_error = QStringLiteral("no pipe for Xvfb's display number");
+        return;
     }
-    m_display = QStringLiteral(":%1").arg(number);
+    ::fcntl(chosen[0], F_SETFD, FD_CLOEXEC);
     m_server = std::make_unique<QProcess>();
     m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     endWithTheTest(*m_server);
-    m_server->start(xvfb, {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp")});
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-    if (!m_server->waitForStarted(5000) ||
-        !waitFor([&] { return QFile::exists(socket); }, std::chrono::seconds(10))) {
+    m_server->start(xvfb,
+                    {QStringLiteral("-displayfd"), QString::number(chosen[1]),
+                     QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    ::close(chosen[1]);
+    QByteArray number;
+    if (m_server->waitForStarted(5000)) {
+        pollfd wait{chosen[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&wait, 1, 10000) > 0 && ::read(chosen[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+    }
+    ::close(chosen[0]);
+    if (number.isEmpty()) {
+        m_error = QStringLiteral("Xvfb did not start");
+        return;
+    }
+    m_display = QStringLiteral(":") + QString::fromLatin1(number);
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X") + QString::fromLatin1(number);
+    if (!waitFor([&] { return QFile::exists(socket); }, std::chrono::seconds(10))) {
         m_error = QStringLiteral("Xvfb did not start on %1").arg(m_display);
         return;
     }
