@@ -51,7 +51,12 @@ QComboBox* dropDownList(const QString& name, const QStringList& items, int width
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->addItems(items);
-    list->setFixedSize(width, LoanStyle::kBoxHeight);
+    // The designed width, or wider when a translation's choices need it.
+    int widest = 0;
+    for (const QString& item : items) {
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(item));
+    }
+    list->setFixedSize(std::max(width, widest + 24), LoanStyle::kBoxHeight);
     // A wheel turned over a closed list must not change the loan behind the user's back.
     keepWheelForScrolling(list);
     return list;
