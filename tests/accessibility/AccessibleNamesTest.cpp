@@ -1,7 +1,7 @@
 // What a screen reader finds in every window: a name for each control, the
 // figures of each chart, and each figure read with its caption.
-#include "EveryWindow.h"
 #include "charts/PieChartView.h"
+#include "support/EveryWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractSeries>

@@ -2,7 +2,7 @@
 // is bracketed and 40% longer: a text shown without its brackets escaped
 // translation, and a text wider than its widget is cut off in a language
 // longer than English.
-#include "EveryWindow.h"
+#include "support/EveryWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,8 +1,8 @@
 // Where Tab takes the keyboard focus in every window, from the control that
 // has it when the window opens, once round.
-#include "EveryWindow.h"
 #include "reports/ReportSetupDialog.h"
 #include "support/Contrast.h"
+#include "support/EveryWindow.h"
 #include "ui/LinkLabel.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // dawnpath-cli check-statement, run as a script would run it.
-#include "EngineStatements.h"
 #include "loan/lender/LenderSchedule.h"
+#include "support/EngineStatements.h"
 #include "support/TempDataDir.h"
 
 #include <QDir>

@@ -1,7 +1,6 @@
 // Check My Statement as a person uses it: statements chosen or dropped, the
 // mapping step, the rates and settings typed, the charges, the verdict, the
 // chart and Print.
-#include "EngineStatements.h"
 #include "loan/lender/LenderSchedule.h"
 #include "loanui/LoanStyle.h"
 #include "loanui/StatementChargeRows.h"
@@ -9,6 +8,7 @@
 #include "loanui/Tfrmmortgagecalculator.h"
 #include "loanui/Tfrmstatementcheck.h"
 #include "statement/StatementPresets.h"
+#include "support/EngineStatements.h"
 #include "support/FixedClock.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingMessages.h"

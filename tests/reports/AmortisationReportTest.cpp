@@ -1,6 +1,5 @@
 #include "reports/AmortisationReport.h"
 
-#include "ReportReader.h"
 #include "common/RegionalSettings.h"
 #include "loan/LoanTypes.h"
 #include "loan/PaymentCalendar.h"
@@ -9,6 +8,7 @@
 #include "reports/PageFrame.h"
 #include "reports/RecordingCanvas.h"
 #include "reports/ReportRun.h"
+#include "support/ReportReader.h"
 
 #include <QStandardItemModel>
 #include <gmock/gmock.h>

@@ -1,6 +1,5 @@
 #include "reports/BudgetLoanReport.h"
 
-#include "ReportReader.h"
 #include "common/RegionalSettings.h"
 #include "loan/AffordabilityTexts.h"
 #include "loan/LoanFormats.h"
@@ -8,6 +7,7 @@
 #include "reports/PageFrame.h"
 #include "reports/RecordingCanvas.h"
 #include "reports/ReportRun.h"
+#include "support/ReportReader.h"
 #include "ui/HouseStyle.h"
 
 #include <QRegularExpression>

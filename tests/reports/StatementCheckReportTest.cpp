@@ -1,9 +1,9 @@
 #include "reports/StatementCheckReport.h"
 
-#include "ReportReader.h"
 #include "reports/PageFrame.h"
 #include "reports/RecordingCanvas.h"
 #include "reports/ReportRun.h"
+#include "support/ReportReader.h"
 #include "ui/HouseStyle.h"
 
 #include <gtest/gtest.h>

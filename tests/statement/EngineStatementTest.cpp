@@ -2,10 +2,10 @@
 // them and read back: every charge agrees. Statements whose bank charged at
 // a wrong rate, or without the offset, have exactly those charges flagged, and
 // the hints point at the cause.
-#include "EngineStatements.h"
 #include "loan/lender/LenderSchedule.h"
 #include "statement/ReplayTexts.h"
 #include "statement/StatementCheck.h"
+#include "support/EngineStatements.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>

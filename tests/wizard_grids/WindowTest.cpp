@@ -3,8 +3,8 @@
 // error stops Next, and the charts follow the view buttons and the names.
 #include "budget/Frequency.h"
 #include "charts/PieChartView.h"
+#include "support/WizardFixture.h"
 #include "wizard/Tfrmmain.h"
-#include "wizard/WizardFixture.h"
 #include "wizard/grids/CellPicker.h"
 #include "wizard/grids/EntryGrid.h"
 
