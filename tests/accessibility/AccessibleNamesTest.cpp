@@ -148,11 +148,11 @@ const CaptionedFigure kFigures[] = {
     {"budget and loan", "lbpayment", "Payment Amount (P+I):"},
 };
 
-class AccessibleNames : public EveryWindow {};
+class AccessibleNamesTest : public EveryWindow {};
 
 } // namespace
 
-TEST_F(AccessibleNames, EveryControlIsNamedEveryChartSaysItsFiguresAndFiguresTheirCaptions) {
+TEST_F(AccessibleNamesTest, EveryControlIsNamedEveryChartSaysItsFiguresAndFiguresTheirCaptions) {
     int figuresRead = 0;
     const QStringList visited = visitEveryWindow([&](QWidget* window, const QString& state) {
         SCOPED_TRACE(state.toStdString());

@@ -225,7 +225,7 @@ QStringList faultsOf(QWidget* window, const QString& state) {
     return faults.found;
 }
 
-class PseudoTranslation : public EveryWindow {
+class PseudoTranslationTest : public EveryWindow {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_translator.load(QStringLiteral(DAWNPATH_PSEUDO_QM)));
@@ -237,7 +237,7 @@ private:
     QTranslator m_translator;
 };
 
-TEST_F(PseudoTranslation, EveryWindowShowsItsTextsTranslatedAndWhole) {
+TEST_F(PseudoTranslationTest, EveryWindowShowsItsTextsTranslatedAndWhole) {
     QStringList faults;
     visitEveryWindow([&](QWidget* window, const QString& state) {
         window->ensurePolished();

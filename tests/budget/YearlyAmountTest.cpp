@@ -22,9 +22,9 @@ void PrintTo(const EntryCase& c, std::ostream* os) {
     *os << c.locale << " '" << c.amount << "' '" << c.howOften << "'";
 }
 
-class EntryYearly : public testing::TestWithParam<EntryCase> {};
+class EntryYearlyTest : public testing::TestWithParam<EntryCase> {};
 
-TEST_P(EntryYearly, ConvertsByTheSectionRule) {
+TEST_P(EntryYearlyTest, ConvertsByTheSectionRule) {
     const EntryCase& c = GetParam();
     const RegionalSettings regional = RegionalSettings::fromName(QString::fromLatin1(c.locale));
     const Row row{QStringLiteral("Cat"), QStringLiteral("Desc"), QString::fromUtf8(c.amount),
@@ -45,7 +45,7 @@ constexpr auto Bad = Status::InvalidAmount;
 constexpr auto Err = Status::Error;
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, EntryYearly,
+    Table, EntryYearlyTest,
     testing::Values(
         EntryCase{"en_AU", In, "100", "This Time Only", Ok, 1000000, ""},
         EntryCase{"en_AU", In, "100", "Annually", Ok, 1000000, ""},

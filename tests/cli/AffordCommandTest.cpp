@@ -19,7 +19,7 @@ struct AffordRun {
 const QByteArray surplusBudget = "H,,,Weekly,1000,0,,,\r\n"
                                  "R,Expense,Rent,Weekly,Home,750\r\n";
 
-class AffordCommand : public testing::Test {
+class AffordCommandTest : public testing::Test {
 protected:
     AffordRun run(const QStringList& extra, const char* rate = "6", const char* period = "10",
                   const char* payment = "") const {
@@ -60,7 +60,7 @@ float single(const QJsonValue& value) {
     return static_cast<float>(value.toDouble());
 }
 
-TEST_F(AffordCommand, PrintsTheFiguresOfTheBudgetAndLoan) {
+TEST_F(AffordCommandTest, PrintsTheFiguresOfTheBudgetAndLoan) {
     writeBudget(surplusBudget);
     const AffordRun r = run({});
     ASSERT_EQ(r.exitCode, 0) << r.err.data();
@@ -88,7 +88,7 @@ TEST_F(AffordCommand, PrintsTheFiguresOfTheBudgetAndLoan) {
     EXPECT_TRUE(r.out.contains("\"spare\":-26.87,")) << r.out.data();
 }
 
-TEST_F(AffordCommand, TheBudgetMayHoldTheLoanAndTheBufferMayBeChosen) {
+TEST_F(AffordCommandTest, TheBudgetMayHoldTheLoanAndTheBufferMayBeChosen) {
     writeBudget(surplusBudget);
     const AffordRun r =
         run({QStringLiteral("--includes-loan"), QStringLiteral("--buffer"), QStringLiteral("0")});
@@ -104,7 +104,7 @@ TEST_F(AffordCommand, TheBudgetMayHoldTheLoanAndTheBufferMayBeChosen) {
     EXPECT_EQ(power[QStringLiteral("bufferPoints")].toDouble(), 0.0);
 }
 
-TEST_F(AffordCommand, ABudgetWithoutIncomeBorrowsNothingAndSaysWhy) {
+TEST_F(AffordCommandTest, ABudgetWithoutIncomeBorrowsNothingAndSaysWhy) {
     writeBudget("H,,,,,0,,,\r\nR,Expense,Rent,Weekly,Home,750\r\n");
     const AffordRun r = run({});
     ASSERT_EQ(r.exitCode, 0) << r.err.data();
@@ -120,7 +120,7 @@ TEST_F(AffordCommand, ABudgetWithoutIncomeBorrowsNothingAndSaysWhy) {
     EXPECT_TRUE(o[QStringLiteral("rateRise")].isNull());
 }
 
-TEST_F(AffordCommand, ABudgetOrLoanThatCannotBeWorkedOutGivesItsMessageAndNoFigures) {
+TEST_F(AffordCommandTest, ABudgetOrLoanThatCannotBeWorkedOutGivesItsMessageAndNoFigures) {
     const struct {
         const char* name;
         QByteArray budget;
@@ -148,7 +148,7 @@ TEST_F(AffordCommand, ABudgetOrLoanThatCannotBeWorkedOutGivesItsMessageAndNoFigu
     }
 }
 
-TEST_F(AffordCommand, UnusableArgumentsExitWithTwo) {
+TEST_F(AffordCommandTest, UnusableArgumentsExitWithTwo) {
     writeBudget(surplusBudget);
     const struct {
         QStringList extra;

@@ -16,9 +16,9 @@ struct DisplayCase {
     const char* shown;
 };
 
-class MoneyDisplayCases : public ::testing::TestWithParam<DisplayCase> {};
+class MoneyDisplayCasesTest : public ::testing::TestWithParam<DisplayCase> {};
 
-TEST_P(MoneyDisplayCases, ShowsByTheRule) {
+TEST_P(MoneyDisplayCasesTest, ShowsByTheRule) {
     const DisplayCase c = GetParam();
     const auto regional = RegionalSettings::fromName(QString::fromUtf8(c.locale));
     EXPECT_EQ(MoneyDisplay::format(c.value, c.precision, regional).toStdString(),
@@ -31,7 +31,7 @@ TEST_P(MoneyDisplayCases, ShowsByTheRule) {
 // digits) is shown. Where seven significant digits made up cents, the cases
 // say so.
 INSTANTIATE_TEST_SUITE_P(
-    Values, MoneyDisplayCases,
+    Values, MoneyDisplayCasesTest,
     ::testing::Values(
         DisplayCase{"en_AU", 0, 7, "$0.00"}, DisplayCase{"en_AU", 52000, 7, "$52,000.00"},
         DisplayCase{"en_AU", 123456.789L, 7, "$123,456.79"},    // to the cent, not 123,456.80

@@ -13,9 +13,9 @@ struct CalendarCase {
     QDate expected;
 };
 
-class PaymentCalendarCases : public ::testing::TestWithParam<CalendarCase> {};
+class PaymentCalendarCasesTest : public ::testing::TestWithParam<CalendarCase> {};
 
-TEST_P(PaymentCalendarCases, DatesPaymentK) {
+TEST_P(PaymentCalendarCasesTest, DatesPaymentK) {
     const CalendarCase c = GetParam();
     EXPECT_EQ(PaymentCalendar(c.first, c.days).dateOf(c.k), c.expected)
         << c.first.toString(Qt::ISODate).toStdString() << " + " << c.k;
@@ -23,7 +23,7 @@ TEST_P(PaymentCalendarCases, DatesPaymentK) {
 
 constexpr std::int32_t month = LoanFrequency::calendarMonth;
 
-INSTANTIATE_TEST_SUITE_P(Dates, PaymentCalendarCases,
+INSTANTIATE_TEST_SUITE_P(Dates, PaymentCalendarCasesTest,
                          ::testing::Values(
                              // The day comes from the first date every time, cut in short months.
                              CalendarCase{QDate(2024, 1, 31), 1, month, QDate(2024, 2, 28)},

@@ -157,10 +157,10 @@ struct RefusalCase {
     const char* message; // empty: the invalid-values message
 };
 
-class SolveLoanRefusals : public SolveLoanTest,
-                          public ::testing::WithParamInterface<RefusalCase> {};
+class SolveLoanRefusalsTest : public SolveLoanTest,
+                              public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(SolveLoanRefusals, EndInAMessage) {
+TEST_P(SolveLoanRefusalsTest, EndInAMessage) {
     const RefusalCase c = GetParam();
     const SolveOutcome out = solve(c.amount, c.rate, c.period, c.payment);
     EXPECT_EQ(out.status(), c.status);
@@ -169,7 +169,7 @@ TEST_P(SolveLoanRefusals, EndInAMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BadInput, SolveLoanRefusals,
+    BadInput, SolveLoanRefusalsTest,
     ::testing::Values(
         // One period's interest or less never repays the loan.
         RefusalCase{"100000", "6", "", "400", SolveStatus::Invalid, ""},

@@ -14,7 +14,7 @@ const QString kPaymentIsWorkedOut =
 
 // The calculator with the lender's method: $500,000 at 6% over 30 years,
 // settled on 15 January 2025.
-class LenderWindow : public LoanWindows {
+class LenderWindowTest : public LoanWindows {
 protected:
     void SetUp() override {
         calculator.show();
@@ -24,7 +24,7 @@ protected:
     QString shown(const char* name) { return label(calculator, name)->text(); }
 };
 
-TEST_F(LenderWindow, WorksTheRepaymentOutAndShowsTheSchedulesFigures) {
+TEST_F(LenderWindowTest, WorksTheRepaymentOutAndShowsTheSchedulesFigures) {
     struct Case {
         int frequency;
         QString paymentBox, repayment, payoff, count, interest;
@@ -53,7 +53,7 @@ TEST_F(LenderWindow, WorksTheRepaymentOutAndShowsTheSchedulesFigures) {
     }
 }
 
-TEST_F(LenderWindow, SaysWhatItCannotTake) {
+TEST_F(LenderWindowTest, SaysWhatItCannotTake) {
     struct Case {
         LoanEntry loan;
         QString message;
@@ -79,7 +79,7 @@ TEST_F(LenderWindow, SaysWhatItCannotTake) {
     }
 }
 
-TEST_F(LenderWindow, EverySettingChangedShowsItsScheduleAtOnce) {
+TEST_F(LenderWindowTest, EverySettingChangedShowsItsScheduleAtOnce) {
     calculate({"500000", "6", "30", 0, 3, ""});
     choose("cbrounding", 1);
     EXPECT_EQ(shown("lblenderrepayment"), "$2,998.00");
@@ -104,7 +104,7 @@ TEST_F(LenderWindow, EverySettingChangedShowsItsScheduleAtOnce) {
     EXPECT_EQ(box(calculator, "edpayment")->text(), "2997.75");
 }
 
-TEST_F(LenderWindow, LoanReportShowsTheEventsByDate) {
+TEST_F(LenderWindowTest, LoanReportShowsTheEventsByDate) {
     calculate({"500000", "6", "30", 0, 3, ""});
     whileModal(
         report, [this] { click(calculator, "pbamortise"); },
@@ -120,7 +120,7 @@ TEST_F(LenderWindow, LoanReportShowsTheEventsByDate) {
         });
 }
 
-TEST_F(LenderWindow, FeaturesTakeTheOffsetDepositsAndLumpSumsByDate) {
+TEST_F(LenderWindowTest, FeaturesTakeTheOffsetDepositsAndLumpSumsByDate) {
     calculate({"500000", "6", "30", 0, 3, ""});
     whileModal(
         additional, [this] { click(calculator, "pbadditional"); },
@@ -148,7 +148,7 @@ TEST_F(LenderWindow, FeaturesTakeTheOffsetDepositsAndLumpSumsByDate) {
         });
 }
 
-TEST_F(LenderWindow, BudgetAndLoanSetsTheBudgetAgainstTheLendersRepayment) {
+TEST_F(LenderWindowTest, BudgetAndLoanSetsTheBudgetAgainstTheLendersRepayment) {
     calculate({"500000", "6", "30", 0, 3, ""});
     whileModal(
         budgetLoan, [this] { click(calculator, "pbbudget"); },
