@@ -46,7 +46,7 @@ WizardPages::WizardPages(BudgetSheet& sheet, const RegionalSettings& regional, Q
     tabBar()->setStyle(tabStyle);
     tabBar()->setFont(HouseStyle::sansSerif());
     tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab:hover { color: %1; }").arg(HouseStyle::headerBand.name()));
+        QStringLiteral("QTabBar::tab:hover { color: %1; }").arg(HouseStyle::kHeaderBand.name()));
 
     const auto sectionPage = [&](SectionId id, const QString& pageName) {
         auto* page = new SectionPage(sheet.section(id), pageName);

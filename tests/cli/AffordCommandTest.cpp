@@ -16,8 +16,8 @@ struct AffordRun {
 };
 
 // 52,000 a year of wages against 39,000 of rent.
-const QByteArray surplusBudget = "H,,,Weekly,1000,0,,,\r\n"
-                                 "R,Expense,Rent,Weekly,Home,750\r\n";
+const QByteArray kSurplusBudget = "H,,,Weekly,1000,0,,,\r\n"
+                                  "R,Expense,Rent,Weekly,Home,750\r\n";
 
 class AffordCommandTest : public testing::Test {
 protected:
@@ -61,7 +61,7 @@ float single(const QJsonValue& value) {
 }
 
 TEST_F(AffordCommandTest, PrintsTheFiguresOfTheBudgetAndLoan) {
-    writeBudget(surplusBudget);
+    writeBudget(kSurplusBudget);
     const AffordRun r = run({});
     ASSERT_EQ(r.exitCode, 0) << r.err.data();
     const QJsonObject o = r.json();
@@ -89,7 +89,7 @@ TEST_F(AffordCommandTest, PrintsTheFiguresOfTheBudgetAndLoan) {
 }
 
 TEST_F(AffordCommandTest, TheBudgetMayHoldTheLoanAndTheBufferMayBeChosen) {
-    writeBudget(surplusBudget);
+    writeBudget(kSurplusBudget);
     const AffordRun r =
         run({QStringLiteral("--includes-loan"), QStringLiteral("--buffer"), QStringLiteral("0")});
     ASSERT_EQ(r.exitCode, 0) << r.err.data();
@@ -131,7 +131,7 @@ TEST_F(AffordCommandTest, ABudgetOrLoanThatCannotBeWorkedOutGivesItsMessageAndNo
     } cases[] = {
         {"budget", "H,,,Weekly,1000,0,,,\r\nR,Expense,Rent,Weekly,Home,lots\r\n", "10", "",
          "budget-invalid", "One or more Expense entries have invalid amounts"},
-        {"loan", surplusBudget, "", "400", "loan-invalid",
+        {"loan", kSurplusBudget, "", "400", "loan-invalid",
          "One or more values entered are invalid"},
     };
     for (const auto& c : cases) {
@@ -149,7 +149,7 @@ TEST_F(AffordCommandTest, ABudgetOrLoanThatCannotBeWorkedOutGivesItsMessageAndNo
 }
 
 TEST_F(AffordCommandTest, UnusableArgumentsExitWithTwo) {
-    writeBudget(surplusBudget);
+    writeBudget(kSurplusBudget);
     const struct {
         QStringList extra;
         const char* reason;

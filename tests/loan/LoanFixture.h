@@ -16,7 +16,7 @@ class LoanFixture : public ::testing::Test {
 protected:
     SolveOutcome solve(const char* amount, const char* rate, const char* period,
                        const char* payment, PeriodUnit unit = PeriodUnit::Years,
-                       int frequency = LoanFrequency::monthlyIndex, bool increasing = true) {
+                       int frequency = LoanFrequency::kMonthlyIndex, bool increasing = true) {
         LoanInputs in;
         in.amountText = QString::fromUtf8(amount);
         in.rateText = QString::fromUtf8(rate);

@@ -61,7 +61,7 @@ protected:
             for (int c = 0; c < model->columnCount(); ++c) {
                 const QVariant colour = model->index(r, c).data(Qt::BackgroundRole);
                 if (colour.isValid()) {
-                    EXPECT_EQ(colour.value<QColor>(), HouseStyle::shortfall);
+                    EXPECT_EQ(colour.value<QColor>(), HouseStyle::kShortfall);
                     if (!rows.contains(r + 1)) {
                         rows << r + 1;
                     }
@@ -280,9 +280,9 @@ TEST_F(BudgetLoanWindowTest, TheRateTableMarksWhatTheBudgetDoesNotCoverWhileItAp
             for (int column : {0, 1}) {
                 const int x = grid->columnViewportPosition(column) + grid->columnWidth(column) - 4;
                 EXPECT_EQ(QColor(cells.pixel(x, grid->rowViewportPosition(2) + 10)),
-                          HouseStyle::shortfall);
+                          HouseStyle::kShortfall);
                 EXPECT_NE(QColor(cells.pixel(x, grid->rowViewportPosition(0) + 10)),
-                          HouseStyle::shortfall);
+                          HouseStyle::kShortfall);
             }
 
             // With the loan's own payment in the budget, every row is covered.

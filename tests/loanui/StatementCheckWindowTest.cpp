@@ -105,7 +105,7 @@ protected:
         for (int r = 0; r < grid->rowCount(); ++r) {
             const QVariant colour = grid->index(r, 0).data(Qt::BackgroundRole);
             if (colour.isValid()) {
-                EXPECT_EQ(colour.value<QColor>(), HouseStyle::shortfall);
+                EXPECT_EQ(colour.value<QColor>(), HouseStyle::kShortfall);
                 rows << r;
             }
         }

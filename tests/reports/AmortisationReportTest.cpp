@@ -25,7 +25,7 @@ const QString kGrandTotal = QStringLiteral("Grand Total");
 enum class Every : std::int32_t {
     Week = 7,
     Fortnight = 14,
-    Month = LoanFrequency::calendarMonth,
+    Month = LoanFrequency::kCalendarMonth,
 };
 
 // A schedule as the Loan Report window lays it out: the opening row on the

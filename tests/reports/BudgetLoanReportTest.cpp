@@ -148,7 +148,7 @@ TEST_F(BudgetLoanReportTest, OnePageOfTheFiguresAndTheRateTableWithTheUncoveredR
             continue;
         }
         ++shades;
-        EXPECT_EQ(all[i].colour, HouseStyle::shortfall);
+        EXPECT_EQ(all[i].colour, HouseStyle::kShortfall);
         // Under the cell's box and text, never over them.
         ASSERT_LT(i + 1, all.size());
         EXPECT_EQ(all[i + 1].kind, ReportItem::Kind::Box);

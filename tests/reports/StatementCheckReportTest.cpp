@@ -112,7 +112,7 @@ TEST(StatementCheckReport, TheAnswerOnOnePageWithTheFlaggedChargeShaded) {
     ASSERT_EQ(shades.size(), kHeadings.size());
     const Line flagged = lines(report, 1).at(expected.size() + 2);
     for (const ReportItem& shade : shades) {
-        EXPECT_EQ(shade.colour, HouseStyle::shortfall);
+        EXPECT_EQ(shade.colour, HouseStyle::kShortfall);
         EXPECT_LT(shade.rect.top(), flagged.baseline);
         EXPECT_GT(shade.rect.bottom(), flagged.baseline);
     }
