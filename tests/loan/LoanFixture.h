@@ -2,14 +2,9 @@
 
 #include "common/RegionalSettings.h"
 #include "loan/SolveLoan.h"
+#include "support/QStringPrinting.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A calculator with its terms, as the windows hold them.
 class LoanFixture : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "budget/BudgetSheet.h"
 #include "budget/Frequency.h"
 #include "support/Contrast.h"
+#include "support/QStringPrinting.h"
 #include "support/Wheel.h"
 #include "ui/HouseStyle.h"
 #include "wizard/grids/CellPicker.h"
@@ -21,12 +22,6 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 
