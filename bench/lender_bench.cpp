@@ -61,7 +61,7 @@ BENCHMARK(LenderSchedulePlain)->Unit(benchmark::kMicrosecond);
 void ScheduledRepaymentExactComparison(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(ScheduledRepayment::annuity(
-            LenderLimits::maxBalance, 6'000, 5'200'000, 2'600, RepaymentRounding::CentUp));
+            LenderLimits::kMaxBalance, 6'000, 5'200'000, 2'600, RepaymentRounding::CentUp));
     }
 }
 BENCHMARK(ScheduledRepaymentExactComparison)->Unit(benchmark::kMicrosecond);

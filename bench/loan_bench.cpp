@@ -25,7 +25,7 @@ LoanTerms solvedTerms(const char* period, int frequency) {
 // What a window shows at once: the first screen of rows, every column.
 void formatFirstScreen(const Schedule& schedule) {
     for (int row = 0; row < 25 && row < schedule.rowCount(); ++row) {
-        for (int column = 0; column < Schedule::columnCount; ++column) {
+        for (int column = 0; column < Schedule::ColumnCount; ++column) {
             benchmark::DoNotOptimize(schedule.cellText(row, column));
         }
     }

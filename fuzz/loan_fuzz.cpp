@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 : ScheduleRequest::fromTerms(terms, first);
     const Schedule schedule(request, regional);
     for (int row : {0, 1, schedule.rowCount() - 1}) {
-        for (int column = 0; column < Schedule::columnCount; ++column) {
+        for (int column = 0; column < Schedule::ColumnCount; ++column) {
             (void)schedule.cellText(row, column);
         }
     }

@@ -20,7 +20,7 @@ Tfrmbanner::Tfrmbanner(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
 
     auto* bluePanel = new QWidget(outer);
     bluePanel->setGeometry(2, 2, 323, 243);
-    HouseStyle::setBackground(bluePanel, HouseStyle::headerBand);
+    HouseStyle::setBackground(bluePanel, HouseStyle::kHeaderBand);
     auto* logo = new QLabel(bluePanel);
     logo->setObjectName(QStringLiteral("Image1"));
     logo->setGeometry(2, 2, 319, 239);

@@ -34,8 +34,8 @@ DifferenceChart::DifferenceChart(QGraphicsItem* parent) : QChart(parent) {
     m_words = title();
 
     m_agree = new QBarSet(tr("Within tolerance"), this);
-    m_agree->setColor(HouseStyle::buttonStrip);
-    m_agree->setBorderColor(HouseStyle::buttonStrip);
+    m_agree->setColor(HouseStyle::kButtonStrip);
+    m_agree->setBorderColor(HouseStyle::kButtonStrip);
     m_flagged = new QBarSet(tr("Flagged"), this);
     m_flagged->setColor(QColor(0xC0, 0x20, 0x20));
     m_flagged->setBorderColor(QColor(0xC0, 0x20, 0x20));

@@ -17,7 +17,7 @@
 namespace {
 
 // Colours for slices that bring none of their own, in the order they are used.
-const std::array<QColor, 12> autoColours{
+const std::array<QColor, 12> kAutoColours{
     QColor(255, 0, 0),   QColor(0, 128, 0),   QColor(255, 255, 0), QColor(0, 0, 255),
     QColor(255, 0, 255), QColor(0, 255, 255), QColor(128, 0, 0),   QColor(128, 128, 0),
     QColor(0, 0, 128),   QColor(128, 0, 128), QColor(255, 128, 0), QColor(128, 128, 128)};
@@ -111,7 +111,7 @@ void PieChart::setSlices(const QList<PieSlices::Slice>& slices) {
         const QString text = PieSlices::legendText(s, m_regional);
         const QColor colour =
             s.colour.isValid() ? s.colour
-                               : autoColours.at(static_cast<std::size_t>(i) % autoColours.size());
+                               : kAutoColours.at(static_cast<std::size_t>(i) % kAutoColours.size());
         // A pie shares out magnitudes; what cannot be drawn takes no room.
         drawn.at(i)->setValue(std::isfinite(s.value) ? std::abs(s.value) : 0.0);
         drawn.at(i)->setLabel(text);

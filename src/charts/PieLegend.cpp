@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr qreal markSize = 7;
-constexpr qreal markGap = 4;   // between the mark and its text
-constexpr qreal entryGap = 10; // between entries side by side
-constexpr qreal edgeGap = 4;   // between the legend and the chart's edge
+constexpr qreal kMarkSize = 7;
+constexpr qreal kMarkGap = 4;   // between the mark and its text
+constexpr qreal kEntryGap = 10; // between entries side by side
+constexpr qreal kEdgeGap = 4;   // between the legend and the chart's edge
 // Right of a legend beside the pie: the frame and the text's last pixels, which
 // a hinted font can draw past its measured width, stay clear of each other.
-constexpr qreal rightGap = 10;
+constexpr qreal kRightGap = 10;
 
 } // namespace
 
@@ -40,7 +40,7 @@ void PieLegend::setEntries(const QList<Entry>& entries) {
         delete m_texts.takeLast();
     }
     while (m_texts.size() < m_entries.size()) {
-        auto* mark = new QGraphicsRectItem(0, 0, markSize, markSize, m_chart);
+        auto* mark = new QGraphicsRectItem(0, 0, kMarkSize, kMarkSize, m_chart);
         mark->setPen(QPen(Qt::black, 0));
         mark->setZValue(10);
         auto* text = new QGraphicsSimpleTextItem(m_chart);
@@ -89,7 +89,7 @@ void PieLegend::clearItems() {
 }
 
 qreal PieLegend::pitch() const {
-    qreal height = markSize;
+    qreal height = kMarkSize;
     for (const QGraphicsSimpleTextItem* text : m_texts) {
         height = std::max(height, text->boundingRect().height());
     }
@@ -97,12 +97,12 @@ qreal PieLegend::pitch() const {
 }
 
 qreal PieLegend::entryWidth(qsizetype i) const {
-    return markSize + markGap + m_texts.at(i)->boundingRect().width();
+    return kMarkSize + kMarkGap + m_texts.at(i)->boundingRect().width();
 }
 
 void PieLegend::place(qsizetype i, QPointF at, qreal rowHeight) {
-    m_marks.at(i)->setPos(at.x(), at.y() + (rowHeight - markSize) / 2);
-    m_texts.at(i)->setPos(at.x() + markSize + markGap, at.y());
+    m_marks.at(i)->setPos(at.x(), at.y() + (rowHeight - kMarkSize) / 2);
+    m_texts.at(i)->setPos(at.x() + kMarkSize + kMarkGap, at.y());
 }
 
 qreal PieLegend::layOutRight() {
@@ -112,7 +112,7 @@ qreal PieLegend::layOutRight() {
     // Columns of as many entries as the height holds, ending at the right edge.
     const qreal row = pitch();
     const qsizetype perColumn =
-        std::max<qsizetype>(1, static_cast<qsizetype>((m_area.height() - 2 * edgeGap) / row));
+        std::max<qsizetype>(1, static_cast<qsizetype>((m_area.height() - 2 * kEdgeGap) / row));
     const qsizetype columns = (m_texts.size() + perColumn - 1) / perColumn;
     const qsizetype rows = std::min(perColumn, m_texts.size());
 
@@ -120,15 +120,15 @@ qreal PieLegend::layOutRight() {
     for (qsizetype i = 0; i < m_texts.size(); ++i) {
         widths[i / perColumn] = std::max(widths[i / perColumn], entryWidth(i));
     }
-    qreal total = rightGap;
+    qreal total = kRightGap;
     for (qreal width : widths) {
-        total += width + entryGap;
+        total += width + kEntryGap;
     }
     const qreal top = m_area.top() + (m_area.height() - static_cast<qreal>(rows) * row) / 2;
-    qreal left = m_area.right() - total + entryGap;
+    qreal left = m_area.right() - total + kEntryGap;
     for (qsizetype i = 0; i < m_texts.size(); ++i) {
         if (i > 0 && i % perColumn == 0) {
-            left += widths.at(i / perColumn - 1) + entryGap;
+            left += widths.at(i / perColumn - 1) + kEntryGap;
         }
         place(i, QPointF(left, top + static_cast<qreal>(i % perColumn) * row), row);
     }
@@ -141,18 +141,18 @@ qreal PieLegend::layOutBottom() {
     }
     // Lines of entries side by side, each line centred, ending at the bottom edge.
     const qreal row = pitch();
-    const qreal room = m_area.width() - 2 * edgeGap;
+    const qreal room = m_area.width() - 2 * kEdgeGap;
     QList<qsizetype> lineStarts{0};
     QList<qreal> lineWidths{0};
     for (qsizetype i = 0; i < m_texts.size(); ++i) {
         const bool first = lineStarts.last() == i;
-        if (!first && lineWidths.last() + entryGap + entryWidth(i) > room) {
+        if (!first && lineWidths.last() + kEntryGap + entryWidth(i) > room) {
             lineStarts.append(i);
             lineWidths.append(0);
         }
-        lineWidths.last() += (lineStarts.last() == i ? 0 : entryGap) + entryWidth(i);
+        lineWidths.last() += (lineStarts.last() == i ? 0 : kEntryGap) + entryWidth(i);
     }
-    const qreal height = static_cast<qreal>(lineStarts.size()) * row + edgeGap;
+    const qreal height = static_cast<qreal>(lineStarts.size()) * row + kEdgeGap;
     qreal top = m_area.bottom() - height;
     for (qsizetype line = 0; line < lineStarts.size(); ++line) {
         const qsizetype end =
@@ -160,7 +160,7 @@ qreal PieLegend::layOutBottom() {
         qreal left = m_area.left() + (m_area.width() - lineWidths.at(line)) / 2;
         for (qsizetype i = lineStarts.at(line); i < end; ++i) {
             place(i, QPointF(left, top), row);
-            left += entryWidth(i) + entryGap;
+            left += entryWidth(i) + kEntryGap;
         }
         top += row;
     }

@@ -10,12 +10,12 @@ namespace PieSlices {
 
 namespace {
 
-const QColor maroon(128, 0, 0);
-const QColor green(0, 128, 0);
-const QColor red(255, 0, 0);
+const QColor kMaroon(128, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
 
 // Categories below this share of the whole go into "All Others".
-constexpr double smallSlicePercent = 3.0;
+constexpr double kSmallSlicePercent = 3.0;
 
 } // namespace
 
@@ -36,18 +36,18 @@ QList<Slice> incomeSlices(Money income, Money expenses, IncomeView view) {
     const bool comparison = view == IncomeView::Comparison;
     if (income.tenThousandths() < expenses.tenThousandths()) {
         slices.append(comparison ? Slice{QCoreApplication::translate("PieSlices", "Income"),
-                                         static_cast<double>(in), maroon}
+                                         static_cast<double>(in), kMaroon}
                                  : Slice{QCoreApplication::translate("PieSlices", "Overspent"),
-                                         static_cast<double>(out - in), maroon});
+                                         static_cast<double>(out - in), kMaroon});
     } else {
         slices.append(comparison ? Slice{QCoreApplication::translate("PieSlices", "Income"),
-                                         static_cast<double>(in), green}
+                                         static_cast<double>(in), kGreen}
                                  : Slice{QCoreApplication::translate("PieSlices", "Remaining"),
-                                         static_cast<double>(in - out), green});
+                                         static_cast<double>(in - out), kGreen});
     }
     if (expenses.tenThousandths() > 0) {
         slices.append(Slice{QCoreApplication::translate("PieSlices", "Expenses"),
-                            static_cast<double>(out), red});
+                            static_cast<double>(out), kRed});
     }
     return slices;
 }
@@ -62,7 +62,7 @@ QList<Slice> summarySlices(const CategoryDissection& dissection) {
     double others = 0;
     bool anyOthers = false;
     for (const DissectionEntry& c : dissection) {
-        if (std::abs(static_cast<double>(c.total)) * 100.0 < smallSlicePercent * whole) {
+        if (std::abs(static_cast<double>(c.total)) * 100.0 < kSmallSlicePercent * whole) {
             others += c.total;
             anyOthers = true;
         } else {

@@ -71,7 +71,7 @@ QJsonObject loanObject(const Calculation& c) {
                       {QStringLiteral("paymentsPerYear"), t.paymentsPerYear},
                       {QStringLiteral("daysPerPeriod"), t.daysPerPeriod}};
     QJsonArray table;
-    for (int row = 1; row < RateMovementTable::rowCount; ++row) {
+    for (int row = 1; row < RateMovementTable::kRowCount; ++row) {
         QJsonArray cells;
         for (const QString& cell : shown.loan.rateTable.cells[size_t(row)]) {
             cells.append(cell);
@@ -155,7 +155,7 @@ int printScheduleCsv(const Schedule& schedule) {
     QString line;
     const auto write = [&out, &line](const auto& cellText) {
         line.resize(0); // keeps its room for the next line
-        for (int column = 0; column < Schedule::columnCount; ++column) {
+        for (int column = 0; column < Schedule::ColumnCount; ++column) {
             if (column > 0) {
                 line += QLatin1Char(',');
             }
@@ -183,7 +183,7 @@ int printScheduleJson(const Schedule& schedule) {
     out << "{\"rows\":[" << compact(QJsonArray::fromStringList(Schedule::headers()));
     for (int row = 0; row < schedule.rowCount(); ++row) {
         QJsonArray cells;
-        for (int column = 0; column < Schedule::columnCount; ++column) {
+        for (int column = 0; column < Schedule::ColumnCount; ++column) {
             cells.append(schedule.cellText(row, column));
         }
         out << "," << compact(cells);

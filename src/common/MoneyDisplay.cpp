@@ -278,7 +278,7 @@ std::optional<std::int64_t> toCents(long double value) {
     if (!std::isfinite(value)) {
         return std::nullopt;
     }
-    if (const auto scaled = scaledMagnitude(value, Keep::Cents, allDigits, 2)) {
+    if (const auto scaled = scaledMagnitude(value, Keep::Cents, kAllDigits, 2)) {
         const auto cents = static_cast<std::int64_t>(*scaled);
         return value < 0 ? -cents : cents;
     }

@@ -18,7 +18,7 @@ class RegionalSettings;
 namespace MoneyDisplay {
 
 // For figures that are never shown in the scientific form.
-constexpr int allDigits = std::numeric_limits<int>::max();
+constexpr int kAllDigits = std::numeric_limits<int>::max();
 
 QString format(long double value, int digits, const RegionalSettings& regional);
 QString format(Money money, int digits, const RegionalSettings& regional);

@@ -61,11 +61,11 @@ std::optional<int> highestCarried(const LoanTerms& terms, std::int64_t capacity)
     if (!carriedAt(0, terms, capacity)) {
         return std::nullopt;
     }
-    if (carriedAt(highestRateTried, terms, capacity)) {
-        return highestRateTried;
+    if (carriedAt(kHighestRateTried, terms, capacity)) {
+        return kHighestRateTried;
     }
     int carried = 0;
-    int notCarried = highestRateTried;
+    int notCarried = kHighestRateTried;
     while (notCarried - carried > 1) {
         const int middle = carried + (notCarried - carried) / 2;
         if (carriedAt(middle, terms, capacity)) {
@@ -132,7 +132,7 @@ Figures assess(Money totalIncome, Money totalExpenses, const LoanTerms& terms,
 
 QList<int> uncoveredRows(const RateMovementTable& table, const Figures& figures) {
     QList<int> rows;
-    for (int row = 1; row < RateMovementTable::rowCount; ++row) {
+    for (int row = 1; row < RateMovementTable::kRowCount; ++row) {
         const auto& movement = table.movements[static_cast<size_t>(row)];
         if (movement && !covers(figures.capacityCents, movement->payment)) {
             rows.append(row);
@@ -141,16 +141,16 @@ QList<int> uncoveredRows(const RateMovementTable& table, const Figures& figures)
     return rows;
 }
 
-const char* const bufferRangeMessage = QT_TRANSLATE_NOOP(
+const char* const kBufferRangeMessage = QT_TRANSLATE_NOOP(
     "Affordability", "The buffer must be a number from 0 to 10 percentage points");
 
 BufferRead readBufferPoints(const QString& text, const RegionalSettings& regional) {
     // A box left empty, a word or the wrong decimal separator all miss the
     // same thing, which one message says.
     const auto value = NumberText::toNumber(text, regional);
-    if (!value || !(*value >= 0 && *value <= maxBufferPoints)) {
+    if (!value || !(*value >= 0 && *value <= kMaxBufferPoints)) {
         return BufferRead::failure(
-            QCoreApplication::translate("Affordability", bufferRangeMessage));
+            QCoreApplication::translate("Affordability", kBufferRangeMessage));
     }
     // fabs turns a typed "-0" into the 0 it means.
     return std::fabs(static_cast<float>(*value));

@@ -18,14 +18,14 @@ class RegionalSettings;
 // budget; every amount is worked out as the calculator's solves work it out.
 namespace Affordability {
 
-constexpr float defaultBufferPoints = 3.0f;
-constexpr float maxBufferPoints = 10.0f;
+constexpr float kDefaultBufferPoints = 3.0f;
+constexpr float kMaxBufferPoints = 10.0f;
 // Rates are tried in hundredths of a point up to 100 per cent.
-constexpr int highestRateTried = 10000;
+constexpr int kHighestRateTried = 10000;
 
 struct Choices {
     bool includesLoan = false; // the budget already holds this loan's repayments
-    float bufferPoints = defaultBufferPoints;
+    float bufferPoints = kDefaultBufferPoints;
 };
 
 struct Figures {
@@ -65,7 +65,7 @@ QList<int> uncoveredRows(const RateMovementTable& table, const Figures& figures)
 
 // The buffer box or option: a number in the locale's notation from 0 to 10.
 using BufferRead = Result<float>; // the points, or why there are none
-extern const char* const bufferRangeMessage;
+extern const char* const kBufferRangeMessage;
 // "The buffer must be a number from 0 to 10 percentage points"
 BufferRead readBufferPoints(const QString& text, const RegionalSettings& regional);
 

@@ -9,15 +9,15 @@
 namespace Affordability {
 
 QString moneyText(double value, const RegionalSettings& regional) {
-    return MoneyDisplay::format(value, MoneyDisplay::allDigits, regional);
+    return MoneyDisplay::format(value, MoneyDisplay::kAllDigits, regional);
 }
 
 QString moneyText(Money money, const RegionalSettings& regional) {
-    return MoneyDisplay::format(money, MoneyDisplay::allDigits, regional);
+    return MoneyDisplay::format(money, MoneyDisplay::kAllDigits, regional);
 }
 
 QString centsText(std::int64_t cents, const RegionalSettings& regional) {
-    return MoneyDisplay::formatCents(cents, MoneyDisplay::allDigits, regional);
+    return MoneyDisplay::formatCents(cents, MoneyDisplay::kAllDigits, regional);
 }
 
 namespace {
@@ -57,7 +57,7 @@ QString toleranceText(const Figures& figures, const RegionalSettings& regional) 
                                            "The budget does not carry this loan at any rate");
     }
     const QString highest = RateTextFormat(*figures.highestRatePercent, regional);
-    if (*figures.highestRatePercent >= highestRateTried / 100.0f) {
+    if (*figures.highestRatePercent >= kHighestRateTried / 100.0f) {
         return QCoreApplication::translate("AffordabilityTexts",
                                            "The budget carries this loan at every rate up to %1")
             .arg(highest);

@@ -8,15 +8,15 @@
 #include <string>
 
 QString BoxAmountFormat(double value, const RegionalSettings& regional) {
-    return MoneyDisplay::plainMoney(value, labelDigits, regional);
+    return MoneyDisplay::plainMoney(value, kLabelDigits, regional);
 }
 
 QString MoneyLabelFormat(double value, const RegionalSettings& regional) {
-    return MoneyDisplay::format(static_cast<long double>(value), labelDigits, regional);
+    return MoneyDisplay::format(static_cast<long double>(value), kLabelDigits, regional);
 }
 
 QString MoneyLabelCentsFormat(std::int64_t cents, const RegionalSettings& regional) {
-    return MoneyDisplay::formatCents(cents, labelDigits, regional);
+    return MoneyDisplay::formatCents(cents, kLabelDigits, regional);
 }
 
 QString RateTextFormat(double percent, const RegionalSettings& regional) {
@@ -24,11 +24,11 @@ QString RateTextFormat(double percent, const RegionalSettings& regional) {
 }
 
 QString ScheduleMoneyFormat(double value, const RegionalSettings& regional) {
-    return MoneyDisplay::format(static_cast<long double>(value), scheduleDigits, regional);
+    return MoneyDisplay::format(static_cast<long double>(value), kScheduleDigits, regional);
 }
 
 QString ScheduleCentsFormat(std::int64_t cents, const RegionalSettings& regional) {
-    return MoneyDisplay::formatCents(cents, scheduleDigits, regional);
+    return MoneyDisplay::formatCents(cents, kScheduleDigits, regional);
 }
 
 QString ShortestFloatText(float value, const RegionalSettings& regional) {

@@ -10,8 +10,8 @@ class RegionalSettings;
 // value, rounded half away from zero.
 
 // Integer digits beyond which label and schedule money takes the scientific form.
-constexpr int labelDigits = 7;
-constexpr int scheduleDigits = 9;
+constexpr int kLabelDigits = 7;
+constexpr int kScheduleDigits = 9;
 
 // A solved amount or payment in its box: two decimals; locale decimal
 // separator, no symbol, no grouping; 1.234568E7 form beyond 7 integer digits.

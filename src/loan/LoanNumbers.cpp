@@ -9,7 +9,7 @@
 namespace LoanNumbers {
 
 bool withinLimit(double value) {
-    return std::isfinite(value) && std::fabs(value) <= figureLimit;
+    return std::isfinite(value) && std::fabs(value) <= kFigureLimit;
 }
 
 FloatRead readAmount(const QString& text, const RegionalSettings& regional) {
@@ -20,9 +20,9 @@ FloatRead readAmount(const QString& text, const RegionalSettings& regional) {
     if (parsed.kind != NumberText::MoneyTextKind::Number) {
         return {ReadKind::NotANumber, 0, NumberText::notANumberMessage(text)};
     }
-    if (std::fabs(parsed.value) > static_cast<long double>(figureLimit)) {
+    if (std::fabs(parsed.value) > static_cast<long double>(kFigureLimit)) {
         return {ReadKind::TooLarge, 0,
-                QCoreApplication::translate("SolveLoan", invalidValuesMessage)};
+                QCoreApplication::translate("SolveLoan", kInvalidValuesMessage)};
     }
     return {ReadKind::Ok, static_cast<float>(parsed.value), QString()};
 }

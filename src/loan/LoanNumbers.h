@@ -11,9 +11,9 @@ namespace LoanNumbers {
 // The largest amount, payment or total the loan figures may reach. Far above
 // any loan, far below where single precision stops holding whole units
 // meaningfully; past it a figure is refused, not shown as a meaningless number.
-constexpr double figureLimit = 1e15;
+constexpr double kFigureLimit = 1e15;
 
-bool withinLimit(double value); // finite and not above figureLimit in magnitude
+bool withinLimit(double value); // finite and not above kFigureLimit in magnitude
 
 enum class ReadKind { Ok, NotANumber, TooLarge };
 
@@ -32,7 +32,7 @@ struct CountRead {
 };
 
 // An amount or rate: money text in the locale's notation, held in single
-// precision. Beyond figureLimit it is refused with the invalid-values message.
+// precision. Beyond kFigureLimit it is refused with the invalid-values message.
 FloatRead readAmount(const QString& text, const RegionalSettings& regional);
 
 // The period box: a whole number.

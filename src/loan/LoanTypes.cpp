@@ -13,21 +13,21 @@ struct Row {
     std::int32_t daysPerPeriod;
 };
 
-constexpr std::array<Row, count> rows = {{
+constexpr std::array<Row, kCount> kRows = {{
     {QT_TRANSLATE_NOOP("LoanFrequency", "Weekly"), 52, 7},
     {QT_TRANSLATE_NOOP("LoanFrequency", "Fortnightly"), 26, 14},
     {QT_TRANSLATE_NOOP("LoanFrequency", "4 Weekly"), 13, 28},
-    {QT_TRANSLATE_NOOP("LoanFrequency", "Monthly"), 12, calendarMonth},
+    {QT_TRANSLATE_NOOP("LoanFrequency", "Monthly"), 12, kCalendarMonth},
 }};
 
 const Row& row(int index) {
-    return rows[static_cast<size_t>(isValidIndex(index) ? index : monthlyIndex)];
+    return kRows[static_cast<size_t>(isValidIndex(index) ? index : kMonthlyIndex)];
 }
 
 } // namespace
 
 bool isValidIndex(int index) {
-    return index >= 0 && index < count;
+    return index >= 0 && index < kCount;
 }
 
 QString caption(int index) {
@@ -44,7 +44,7 @@ std::int32_t daysPerPeriod(int index) {
 
 QStringList captions() {
     QStringList out;
-    for (const Row& r : rows) {
+    for (const Row& r : kRows) {
         out << QCoreApplication::translate("LoanFrequency", r.caption);
     }
     return out;

@@ -8,14 +8,14 @@
 // The loan's own four payment frequencies, by their position in the frequency list.
 namespace LoanFrequency {
 
-constexpr int count = 4;
-constexpr int monthlyIndex = 3;            // the default choice
-constexpr std::int32_t calendarMonth = -1; // daysPerPeriod of "Monthly"
+constexpr int kCount = 4;
+constexpr int kMonthlyIndex = 3;            // the default choice
+constexpr std::int32_t kCalendarMonth = -1; // daysPerPeriod of "Monthly"
 
 bool isValidIndex(int index);
 QString caption(int index);              // "Weekly", "Fortnightly", "4 Weekly", "Monthly"
 std::int32_t paymentsPerYear(int index); // 52, 26, 13, 12
-std::int32_t daysPerPeriod(int index);   // 7, 14, 28, or calendarMonth
+std::int32_t daysPerPeriod(int index);   // 7, 14, 28, or kCalendarMonth
 QStringList captions();
 
 } // namespace LoanFrequency
@@ -37,7 +37,7 @@ struct LoanTerms {
     float ratePerPeriod = 0; // annualRatePercent / (paymentsPerYear * 100)
     std::int32_t paymentCount = 0;
     std::int32_t paymentsPerYear = 12;
-    std::int32_t daysPerPeriod = LoanFrequency::calendarMonth;
+    std::int32_t daysPerPeriod = LoanFrequency::kCalendarMonth;
     QDate finalPaymentDate;
     SolvedField solvedField = SolvedField::None;
 };

@@ -12,9 +12,9 @@
 #include <QCoreApplication>
 #include <cmath>
 
-const char* const offsetTooLargeMessage = QT_TRANSLATE_NOOP(
+const char* const kOffsetTooLargeMessage = QT_TRANSLATE_NOOP(
     "OffsetLoan", "The Offset Amount cannot be greater than or equal to the Loan Amount");
-const char* const noWholePaymentsText = QT_TRANSLATE_NOOP("OffsetLoan", "No whole payments");
+const char* const kNoWholePaymentsText = QT_TRANSLATE_NOOP("OffsetLoan", "No whole payments");
 
 LoanFeaturesRead readLoanFeatures(const FeatureTexts& texts, const RegionalSettings& regional) {
     LoanFeaturesRead out;
@@ -95,7 +95,7 @@ RecalculateResult withoutWholePayments(const LoanFeatures& features,
     out.status = features.featuresInUse ? RecalculateStatus::Ok : RecalculateStatus::NoFeatures;
     out.features = features;
     out.outcome.newFinalDate = calendar.dateOf(0);
-    out.labels.updatedPeriod = QCoreApplication::translate("OffsetLoan", noWholePaymentsText);
+    out.labels.updatedPeriod = QCoreApplication::translate("OffsetLoan", kNoWholePaymentsText);
     out.labels.updatedInterest = MoneyLabelFormat(0, regional);
     out.labels.savedInterest = MoneyLabelFormat(0, regional);
     out.labels.offsetLabelsVisible = false;
@@ -127,7 +127,7 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
     const std::int32_t n = terms.paymentCount;
     if (n < 0) {
         return refused(RecalculateStatus::Refused,
-                       QCoreApplication::translate("SolveLoan", invalidValuesMessage));
+                       QCoreApplication::translate("SolveLoan", kInvalidValuesMessage));
     }
     if (n > calendar.maxPeriods()) {
         return refused(RecalculateStatus::Refused, LoanLimits::tooLongMessage(regional));
@@ -135,7 +135,7 @@ RecalculateResult recalculateFeatures(const FeatureTexts& texts, const LoanTerms
     const float amount = terms.loanAmount;
     if (features.featuresInUse && features.offsetBalance >= amount) {
         return refused(RecalculateStatus::Refused,
-                       QCoreApplication::translate("OffsetLoan", offsetTooLargeMessage));
+                       QCoreApplication::translate("OffsetLoan", kOffsetTooLargeMessage));
     }
     if (n == 0) {
         return withoutWholePayments(features, calendar, regional);

@@ -97,11 +97,11 @@ struct RecalculateResult {
     }
 };
 
-extern const char* const offsetTooLargeMessage;
+extern const char* const kOffsetTooLargeMessage;
 // "The Offset Amount cannot be greater than or equal to the Loan Amount"
 
 // Said instead of figures for a loan whose period holds no whole payment.
-extern const char* const noWholePaymentsText;
+extern const char* const kNoWholePaymentsText;
 
 // "Recalculate": runs the loan period by period with the features, from the
 // terms as calculated and the first payment date and period step the window

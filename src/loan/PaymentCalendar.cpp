@@ -32,7 +32,7 @@ PaymentCalendar::PaymentCalendar(QDate firstPaymentDate, std::int32_t daysPerPer
     m_firstMonthIndex = std::int64_t(m_first.year()) * 12 + m_first.month() - 1;
     if (m_days > 0) {
         m_maxPeriods = (latestDate().toJulianDay() - m_firstJulianDay) / m_days;
-    } else if (m_days == LoanFrequency::calendarMonth) {
+    } else if (m_days == LoanFrequency::kCalendarMonth) {
         m_maxPeriods = (std::int64_t(9999) * 12 + 11) - m_firstMonthIndex;
     } else {
         m_maxPeriods = 0; // no step: only the first date itself
@@ -55,7 +55,7 @@ QDate PaymentCalendar::dateOf(std::int64_t k) const {
     if (m_days > 0) {
         return QDate::fromJulianDay(m_firstJulianDay + k * m_days);
     }
-    if (m_days != LoanFrequency::calendarMonth) {
+    if (m_days != LoanFrequency::kCalendarMonth) {
         return m_first;
     }
     const std::int64_t index = m_firstMonthIndex + k;

@@ -43,7 +43,7 @@ RateMovementTable buildRateMovementTable(const LoanTerms& terms, bool ratesIncre
         return table;
     }
     const double perYear = double(terms.paymentsPerYear) * 100.0;
-    for (int i = 1; i < RateMovementTable::rowCount; ++i) {
+    for (int i = 1; i < RateMovementTable::kRowCount; ++i) {
         const double step = i / 4.0;
         const double moved = ratesIncreasing ? double(terms.annualRatePercent) + step
                                              : double(terms.annualRatePercent) - step;
@@ -62,7 +62,7 @@ RateMovementTable buildRateMovementTable(const LoanTerms& terms, bool ratesIncre
         const RateMovementTable::Movement movement{
             moved, movedPayment, cents.difference(cents.of(movedPayment), payment), totalInterest};
         table.cells[static_cast<size_t>(i)] =
-            RateMovementTable::texts(movement, labelDigits, regional);
+            RateMovementTable::texts(movement, kLabelDigits, regional);
         table.movements[static_cast<size_t>(i)] = movement;
     }
     return table;

@@ -12,9 +12,9 @@ class RegionalSettings;
 // Repayments after interest-rate movements: a header row and 20 rows of a
 // quarter point each, up or down from the entered rate.
 struct RateMovementTable {
-    static constexpr int rowCount = 21; // row 0 holds the headers
-    static constexpr int columnCount = 4;
-    using Row = std::array<QString, columnCount>;
+    static constexpr int kRowCount = 21; // row 0 holds the headers
+    static constexpr int kColumnCount = 4;
+    using Row = std::array<QString, kColumnCount>;
 
     // The figures behind a shown row, so that the rows can be judged and
     // shown again without reading their texts back.
@@ -25,8 +25,8 @@ struct RateMovementTable {
         double totalInterest = 0;
     };
 
-    std::array<Row, rowCount> cells;
-    std::array<std::optional<Movement>, rowCount> movements;
+    std::array<Row, kRowCount> cells;
+    std::array<std::optional<Movement>, kRowCount> movements;
     // Why rows stayed blank when that is not plain from the table (no whole
     // payments, figures too large); empty otherwise.
     QString note;
@@ -36,7 +36,7 @@ struct RateMovementTable {
     static Row headers(); // "New Rate", "New Payment", "Change", "Total Interest"
 
     // A row's cells with money to the cent and the scientific form beyond
-    // `moneyDigits` integer digits (the calculator's grid shows labelDigits).
+    // `moneyDigits` integer digits (the calculator's grid shows kLabelDigits).
     static Row texts(const Movement& movement, int moneyDigits, const RegionalSettings& regional);
 };
 

@@ -57,7 +57,7 @@ Schedule::Schedule(const ScheduleRequest& request, const RegionalSettings& regio
     if (!request.firstPaymentDate.isValid()) {
         m_message = LoanLimits::badFirstDateMessage();
     } else if (request.paymentCount < 0) {
-        m_message = QCoreApplication::translate("SolveLoan", invalidValuesMessage);
+        m_message = QCoreApplication::translate("SolveLoan", kInvalidValuesMessage);
     } else if (request.paymentCount > m_calendar.maxPeriods()) {
         m_message = LoanLimits::tooLongMessage(regional);
     } else {
@@ -180,7 +180,7 @@ QDate Schedule::rowDate(int row) const {
 
 QString Schedule::cellText(int row, int column) const {
     const int last = int(m_rows.size()) + 1;
-    if (rowCount() == 0 || row < 0 || row > last || column < 0 || column >= columnCount) {
+    if (rowCount() == 0 || row < 0 || row > last || column < 0 || column >= ColumnCount) {
         return QString();
     }
     const auto money = [this](std::int64_t cents) {

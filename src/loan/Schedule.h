@@ -21,7 +21,7 @@ struct ScheduleRequest {
     float ratePerPeriod = 0;
     float payment = 0;
     std::int32_t paymentsPerYear = 12;
-    std::int32_t daysPerPeriod = LoanFrequency::calendarMonth;
+    std::int32_t daysPerPeriod = LoanFrequency::kCalendarMonth;
     bool offsetInUse = false;
     bool depositInUse = false;
     float offsetBalance = 0;
@@ -46,7 +46,7 @@ struct ScheduleRequest {
 class Schedule {
 public:
     // The grid's columns, left to right.
-    enum Column { Date, Number, Payment, Offset, Principal, Interest, Balance, columnCount };
+    enum Column { Date, Number, Payment, Offset, Principal, Interest, Balance, ColumnCount };
     static QStringList
     headers(); // "Date", "Number", "Payment", "Offset", "Principal", "Interest", "Balance"
 
@@ -104,7 +104,7 @@ private:
     DateTexts m_dates = m_regional.shortDates();
     bool m_built = false; // a default schedule has no rows
     QString m_message;
-    PaymentCalendar m_calendar{QDate(), LoanFrequency::calendarMonth};
+    PaymentCalendar m_calendar{QDate(), LoanFrequency::kCalendarMonth};
     std::int64_t m_opening = 0; // the loan amount as the opening row shows it
     std::vector<Row> m_rows;    // index k - 1 for payment k
     Totals m_totals;

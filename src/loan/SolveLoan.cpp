@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <limits>
 
-const char* const invalidValuesMessage =
+const char* const kInvalidValuesMessage =
     QT_TRANSLATE_NOOP("SolveLoan", "One or more values entered are invalid");
 
 namespace {
@@ -50,7 +50,7 @@ Solved fail(const LoanTerms& partlyRead, SolveStatus status, const QString& mess
 
 Solved invalid(const LoanTerms& partlyRead) {
     return fail(partlyRead, SolveStatus::Invalid,
-                QCoreApplication::translate("SolveLoan", invalidValuesMessage));
+                QCoreApplication::translate("SolveLoan", kInvalidValuesMessage));
 }
 
 Solved solve(const LoanInputs& inputs, LoanTerms terms, const RegionalSettings& regional);

@@ -16,7 +16,7 @@ struct LoanInputs {
     QString periodText;
     QString paymentText;
     PeriodUnit unit = PeriodUnit::Years;
-    int frequencyIndex = LoanFrequency::monthlyIndex;
+    int frequencyIndex = LoanFrequency::kMonthlyIndex;
     QDate firstPaymentDate;
     bool ratesIncreasing = true;
 };
@@ -62,7 +62,7 @@ struct SolveOutcome : Result<SolvedLoan, SolveRefusal> {
     const QString& message() const { return ok() ? value().note() : error().message; }
 };
 
-extern const char* const invalidValuesMessage; // "One or more values entered are invalid"
+extern const char* const kInvalidValuesMessage; // "One or more values entered are invalid"
 
 // The "Calculate" button: chooses the field to solve (from the current terms'
 // solved field), reads the boxes and solves. The current terms are never

@@ -95,7 +95,7 @@ QWidget* Tfrmmortgagecalculator::buildMethodChoice(QWidget* topPanel) {
 QWidget* Tfrmmortgagecalculator::buildLenderColumn() {
     auto* column = new QWidget(this);
     column->setObjectName(QStringLiteral("lendercolumn"));
-    HouseStyle::setBackground(column, HouseStyle::pagePanel);
+    HouseStyle::setBackground(column, HouseStyle::kPagePanel);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(4, 6, 6, 6);
     m_lenderPanel = new LenderSettingsPanel(m_services.regional, m_services.clock.today(), column);

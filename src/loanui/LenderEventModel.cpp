@@ -15,7 +15,7 @@ int LenderEventModel::rowCount(const QModelIndex& parent) const {
 }
 
 int LenderEventModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : LenderTexts::columnCount;
+    return parent.isValid() ? 0 : LenderTexts::kColumnCount;
 }
 
 QVariant LenderEventModel::data(const QModelIndex& index, int role) const {
@@ -34,7 +34,7 @@ QVariant LenderEventModel::data(const QModelIndex& index, int role) const {
 
 QVariant LenderEventModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < LenderTexts::columnCount) {
+        section < LenderTexts::kColumnCount) {
         return LenderTexts::headers().at(section);
     }
     return QAbstractTableModel::headerData(section, orientation, role);

@@ -140,7 +140,7 @@ QWidget* LenderSettingsPanel::buildSettings() {
                                "monthly one"));
     m_interestOnly = new QSpinBox(group);
     m_interestOnly->setObjectName(QStringLiteral("spininterestonly"));
-    m_interestOnly->setRange(0, LenderLimits::maxInterestOnlyYears);
+    m_interestOnly->setRange(0, LenderLimits::kMaxInterestOnlyYears);
     m_interestOnly->setSuffix(QCoreApplication::translate("LenderSettingsPanel", " years"));
     m_interestOnly->setFixedHeight(LoanStyle::kBoxHeight);
 

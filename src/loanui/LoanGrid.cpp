@@ -62,8 +62,8 @@ void setUp(QTableView* grid, const Columns& columns) {
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     QPalette palette = grid->palette();
-    palette.setColor(QPalette::Base, HouseStyle::pagePanel);
-    palette.setColor(QPalette::Window, HouseStyle::pagePanel);
+    palette.setColor(QPalette::Base, HouseStyle::kPagePanel);
+    palette.setColor(QPalette::Window, HouseStyle::kPagePanel);
     grid->setPalette(palette);
 }
 
@@ -77,7 +77,7 @@ LoanGridHeader::LoanGridHeader(QList<int> painted, QWidget* parent)
 
 void LoanGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     const bool painted = m_painted.contains(logicalIndex);
-    painter->fillRect(rect, painted ? HouseStyle::buttonStrip : HouseStyle::gridHeader);
+    painter->fillRect(rect, painted ? HouseStyle::kButtonStrip : HouseStyle::kGridHeader);
     painter->save();
     painter->setPen(QColor(128, 128, 128));
     painter->drawLine(rect.topRight(), rect.bottomRight());
@@ -100,13 +100,13 @@ void LoanGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (m_painted.contains(index.column())) {
         // The painted columns keep their colours, selected or not.
         painter->fillRect(option.rect,
-                          own.isValid() ? own.value<QColor>() : HouseStyle::amountColumn);
+                          own.isValid() ? own.value<QColor>() : HouseStyle::kAmountColumn);
         drawCellText(painter, option.rect, text, Qt::black);
         return;
     }
     const bool selected = option.state & QStyle::State_Selected;
     const QBrush background =
-        own.isValid() ? QBrush(own.value<QColor>()) : QBrush(HouseStyle::pagePanel);
+        own.isValid() ? QBrush(own.value<QColor>()) : QBrush(HouseStyle::kPagePanel);
     painter->fillRect(option.rect,
                       selected ? option.palette.brush(QPalette::Highlight) : background);
     drawCellText(painter, option.rect, text,

@@ -168,7 +168,7 @@ QWidget* makeIntroPanel(int height, const QStringList& lines, QWidget* parent) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFixedHeight(height);
-    HouseStyle::setBackground(panel, HouseStyle::headerBand);
+    HouseStyle::setBackground(panel, HouseStyle::kHeaderBand);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 4, 4, 2);
     layout->addWidget(makeIntroMemo(QStringLiteral("memo1"), lines, panel));
@@ -188,7 +188,7 @@ QWidget* makeIntroMemo(const QString& objectName, const QStringList& lines, QWid
     memo->setFont(HouseStyle::formFont(true));
     memo->document()->setDocumentMargin(2);
     QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, HouseStyle::headerBand);
+    palette.setColor(QPalette::Base, HouseStyle::kHeaderBand);
     palette.setColor(QPalette::Text, Qt::yellow);
     memo->setPalette(palette);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
@@ -205,7 +205,7 @@ QLabel* makeHeading(const QString& objectName, const QString& text, QWidget* par
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
-    HouseStyle::setBackground(label, HouseStyle::darkPanel);
+    HouseStyle::setBackground(label, HouseStyle::kDarkPanel);
     label->setContentsMargins(0, 1, 0, 1);
     return label;
 }
@@ -259,7 +259,7 @@ QWidget* makeFooterStrip(QWidget* parent) {
     auto* strip = new QWidget(parent);
     strip->setObjectName(QStringLiteral("panelfooter"));
     strip->setFixedHeight(28);
-    HouseStyle::setBackground(strip, HouseStyle::buttonStrip);
+    HouseStyle::setBackground(strip, HouseStyle::kButtonStrip);
     return strip;
 }
 

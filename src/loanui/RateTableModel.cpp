@@ -23,20 +23,20 @@ void RateTableModel::setUncoveredRows(const QList<int>& rows) {
 }
 
 int RateTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : RateMovementTable::rowCount - 1;
+    return parent.isValid() ? 0 : RateMovementTable::kRowCount - 1;
 }
 
 int RateTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : RateMovementTable::columnCount;
+    return parent.isValid() ? 0 : RateMovementTable::kColumnCount;
 }
 
 QVariant RateTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::BackgroundRole && index.isValid() && m_uncovered.contains(index.row() + 1)) {
-        return HouseStyle::shortfall;
+        return HouseStyle::kShortfall;
     }
     if (role != Qt::DisplayRole || !index.isValid() ||
-        index.row() + 1 >= RateMovementTable::rowCount ||
-        index.column() >= RateMovementTable::columnCount) {
+        index.row() + 1 >= RateMovementTable::kRowCount ||
+        index.column() >= RateMovementTable::kColumnCount) {
         return {};
     }
     return m_table.cells[index.row() + 1][index.column()];
@@ -44,7 +44,7 @@ QVariant RateTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant RateTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
-        section >= RateMovementTable::columnCount) {
+        section >= RateMovementTable::kColumnCount) {
         return {};
     }
     return m_table.cells[0][section];

@@ -41,7 +41,7 @@ QVariant StatementChargesModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return m_cells[size_t(index.row())].at(index.column());
     case Qt::BackgroundRole:
-        return charge.flagged ? QVariant(HouseStyle::shortfall) : QVariant();
+        return charge.flagged ? QVariant(HouseStyle::kShortfall) : QVariant();
     case Qt::ToolTipRole: {
         const QString why = explanation(index.row());
         return why.isEmpty() ? QVariant() : QVariant(why);

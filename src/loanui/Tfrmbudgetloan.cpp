@@ -78,7 +78,7 @@ QWidget* Tfrmbudgetloan::buildTopPanel() {
 QWidget* Tfrmbudgetloan::buildFiguresPage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("locpanel"));
-    HouseStyle::setBackground(page, HouseStyle::pagePanel);
+    HouseStyle::setBackground(page, HouseStyle::kPagePanel);
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
@@ -196,7 +196,7 @@ QWidget* Tfrmbudgetloan::buildToleranceGroup(QWidget* parent) {
 QWidget* Tfrmbudgetloan::buildMessagePage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("messagepanel"));
-    HouseStyle::setBackground(page, HouseStyle::pagePanel);
+    HouseStyle::setBackground(page, HouseStyle::kPagePanel);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);

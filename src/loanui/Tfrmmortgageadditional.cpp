@@ -64,7 +64,7 @@ QWidget* Tfrmmortgageadditional::buildTopPanel() {
 QWidget* Tfrmmortgageadditional::buildFeaturesPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("locpanel"));
-    HouseStyle::setBackground(panel, HouseStyle::pagePanel);
+    HouseStyle::setBackground(panel, HouseStyle::kPagePanel);
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
@@ -212,7 +212,7 @@ void Tfrmmortgageadditional::setLoan(const CalculatedLoan& loan,
     // Without a whole payment the total interest would read as minus the loan.
     m_lboriginalinterest->setText(
         terms.paymentCount > 0 ? MoneyLabelFormat(terms.totalInterest, regional)
-                               : QCoreApplication::translate("OffsetLoan", noWholePaymentsText));
+                               : QCoreApplication::translate("OffsetLoan", kNoWholePaymentsText));
     m_lbfinaldate->setText(regional.shortDate(terms.finalPaymentDate));
     m_datedGroup->setVisible(lender.has_value());
 }

@@ -32,7 +32,7 @@ QWidget* Tfrmmortgageamortisation::buildChartPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFixedHeight(192);
-    HouseStyle::setBackground(panel, HouseStyle::headerBand);
+    HouseStyle::setBackground(panel, HouseStyle::kHeaderBand);
 
     m_chart = new LoanProjectionChart;
     m_chartView = new QChartView(m_chart, panel);
@@ -54,7 +54,7 @@ QWidget* Tfrmmortgageamortisation::buildChartPanel() {
 QWidget* Tfrmmortgageamortisation::buildSchedulePanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("loanpanel"));
-    HouseStyle::setBackground(panel, HouseStyle::pagePanel);
+    HouseStyle::setBackground(panel, HouseStyle::kPagePanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

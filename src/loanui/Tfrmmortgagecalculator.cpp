@@ -135,7 +135,7 @@ QWidget* Tfrmmortgagecalculator::buildTopPanel() {
 QWidget* Tfrmmortgagecalculator::buildLoanPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("locpanel"));
-    HouseStyle::setBackground(panel, HouseStyle::pagePanel);
+    HouseStyle::setBackground(panel, HouseStyle::kPagePanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 6, 0, 0);
     layout->setSpacing(0);
@@ -184,7 +184,7 @@ QWidget* Tfrmmortgagecalculator::buildEntryRows(QWidget* parent) {
             &Tfrmmortgagecalculator::cbloanperiodChange);
     m_cbfrequency =
         dropDownList(QStringLiteral("cbfrequency"), LoanFrequency::captions(), kWideBox, area);
-    m_cbfrequency->setCurrentIndex(LoanFrequency::monthlyIndex);
+    m_cbfrequency->setCurrentIndex(LoanFrequency::kMonthlyIndex);
     connect(m_cbfrequency, &QComboBox::currentIndexChanged, this,
             &Tfrmmortgagecalculator::cbfrequencyChange);
     m_arrowa = LoanStyle::makeArrow(QStringLiteral("arrowa"), area);
@@ -300,7 +300,7 @@ QWidget* Tfrmmortgagecalculator::buildMarksLegend(QWidget* parent) {
     m_lbmarkcolour->setObjectName(QStringLiteral("lbmarkcolour"));
     m_lbmarkcolour->setFixedSize(18, 9);
     m_lbmarkcolour->setFrameShape(QFrame::Box);
-    HouseStyle::setBackground(m_lbmarkcolour, HouseStyle::shortfall);
+    HouseStyle::setBackground(m_lbmarkcolour, HouseStyle::kShortfall);
     m_lbmarks = new QLabel(legend);
     m_lbmarks->setObjectName(QStringLiteral("lbmarks"));
     // A little smaller than the form's font: the gap is one short line high.
@@ -391,7 +391,7 @@ void Tfrmmortgagecalculator::pbclearClick() {
     m_edinterestrate->clear();
     m_edloanperiod->clear();
     setPeriodUnitQuietly(PeriodUnit::Years);
-    setFrequencyQuietly(LoanFrequency::monthlyIndex);
+    setFrequencyQuietly(LoanFrequency::kMonthlyIndex);
     m_edamount->setFocus();
     m_edpayment->clear();
     m_lbinterest->clear();

@@ -123,7 +123,7 @@ Tfrmstatementcheck::Tfrmstatementcheck(Services& services, QWidget* parent)
 
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("locpanel"));
-    HouseStyle::setBackground(page, HouseStyle::pagePanel);
+    HouseStyle::setBackground(page, HouseStyle::kPagePanel);
     auto* columns = new QHBoxLayout(page);
     columns->setContentsMargins(6, 6, 6, 6);
     columns->setSpacing(6);

@@ -62,7 +62,7 @@ Tfrmstatementcolumns::Tfrmstatementcolumns(Services& services, const QString& fi
 
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("locpanel"));
-    HouseStyle::setBackground(page, HouseStyle::pagePanel);
+    HouseStyle::setBackground(page, HouseStyle::kPagePanel);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(6);

@@ -50,17 +50,17 @@ private:
 void Body::rateTable() {
     const RateMovementTable& table = m_content.loan.rateTable;
     m_lines.beginTable(rateColumns());
-    for (int row = 1; row < RateMovementTable::rowCount; ++row) {
+    for (int row = 1; row < RateMovementTable::kRowCount; ++row) {
         const auto& movement = table.movements[static_cast<size_t>(row)];
         if (!movement) {
             continue;
         }
         if (m_content.uncoveredRows.contains(row)) {
-            m_canvas.setCellShade(HouseStyle::shortfall);
+            m_canvas.setCellShade(HouseStyle::kShortfall);
         }
         // In the report's one money form, as the figures above it.
         for (const QString& cell :
-             RateMovementTable::texts(*movement, MoneyDisplay::allDigits, m_regional)) {
+             RateMovementTable::texts(*movement, MoneyDisplay::kAllDigits, m_regional)) {
             m_canvas.printCell(cell);
         }
         m_canvas.setCellShade(QColor());
@@ -86,7 +86,7 @@ void Body::legend() {
     m_lines.use(
         {{kLeft, kSwatchWidth, CellAlign::Left, QString()},
          {kLeft + kSwatchWidth, kRight - kLeft - kSwatchWidth, CellAlign::Left, QString()}});
-    m_canvas.setCellShade(HouseStyle::shortfall);
+    m_canvas.setCellShade(HouseStyle::kShortfall);
     m_canvas.printCell(QString());
     m_canvas.setCellShade(QColor());
     m_canvas.printCell(QCoreApplication::translate(

@@ -70,7 +70,7 @@ ReportDialog::ReportDialog(Services& services, const ReportDialogLayout& layout,
     setFont(HouseStyle::formFont());
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, HouseStyle::headerBand);
+    colours.setColor(QPalette::Window, HouseStyle::kHeaderBand);
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
 

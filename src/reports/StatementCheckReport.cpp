@@ -63,7 +63,7 @@ void printBody(ReportCanvas& canvas, const Content& content) {
     lines.title(QCoreApplication::translate("StatementCheckReport", "INTEREST CHARGES"));
     lines.beginTable(chargeColumns(content.headings));
     for (const Row& row : content.rows) {
-        canvas.setCellShade(row.flagged ? HouseStyle::shortfall : QColor());
+        canvas.setCellShade(row.flagged ? HouseStyle::kShortfall : QColor());
         lines.cells(row.cells);
     }
     canvas.setCellShade(QColor());

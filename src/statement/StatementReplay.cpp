@@ -43,7 +43,7 @@ std::optional<ReplayIssue> validate(const ReplaySettings& s) {
         if (rate < 0) {
             return QCoreApplication::translate("StatementReplay", "a rate is at least 0 per cent");
         }
-        if (rate > LenderLimits::maxRate) {
+        if (rate > LenderLimits::kMaxRate) {
             return QCoreApplication::translate("StatementReplay", "%1 is more than 100 per cent")
                 .arg(rateText(rate));
         }
@@ -94,7 +94,7 @@ std::optional<ReplayIssue> validate(const ReplaySettings& s) {
          {std::pair{s.openingBalance, ReplayField::OpeningBalance},
           std::pair{s.offsetOpeningBalance, ReplayField::OffsetOpeningBalance}}) {
         if (opening &&
-            (*opening > LenderLimits::maxBalance || *opening < -LenderLimits::maxBalance)) {
+            (*opening > LenderLimits::kMaxBalance || *opening < -LenderLimits::kMaxBalance)) {
             return settingsIssue(field, QCoreApplication::translate(
                                             "StatementReplay", "The opening balance is too large: "
                                                                "balances are less than a hundred "
@@ -105,7 +105,7 @@ std::optional<ReplayIssue> validate(const ReplaySettings& s) {
 }
 
 bool withinLimit(__int128 balance) {
-    return balance <= LenderLimits::maxBalance && balance >= -LenderLimits::maxBalance;
+    return balance <= LenderLimits::kMaxBalance && balance >= -LenderLimits::kMaxBalance;
 }
 
 QString tooLargeReason(StatementAccount account) {

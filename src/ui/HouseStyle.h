@@ -14,14 +14,14 @@ class QWidget;
 // pictures compiled into the program.
 namespace HouseStyle {
 
-inline const QColor buttonStrip{0x60, 0x7C, 0xB0};
-inline const QColor pagePanel{0xF3, 0xDA, 0xC2};
-inline const QColor gridHeader{0xE2, 0xA8, 0x6D};
-inline const QColor amountColumn{0xDE, 0xE4, 0xEF};
-inline const QColor headerBand{0x00, 0x00, 0x8C};
-inline const QColor darkPanel{0x00, 0x00, 0x66};
+inline const QColor kButtonStrip{0x60, 0x7C, 0xB0};
+inline const QColor kPagePanel{0xF3, 0xDA, 0xC2};
+inline const QColor kGridHeader{0xE2, 0xA8, 0x6D};
+inline const QColor kAmountColumn{0xDE, 0xE4, 0xEF};
+inline const QColor kHeaderBand{0x00, 0x00, 0x8C};
+inline const QColor kDarkPanel{0x00, 0x00, 0x66};
 // What the budget does not cover: rate-table rows on screen and on paper.
-inline const QColor shortfall{0xF2, 0x9E, 0x9E};
+inline const QColor kShortfall{0xF2, 0x9E, 0x9E};
 
 // "MS Sans Serif" at a pixel height (8 point is 11 pixels). Where it is not
 // installed an Arial-compatible face stands in, which keeps the widths close.

@@ -13,7 +13,7 @@ int ScheduleModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ScheduleModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : Schedule::columnCount;
+    return parent.isValid() ? 0 : Schedule::ColumnCount;
 }
 
 QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
@@ -25,7 +25,7 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const {
 
 QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < Schedule::columnCount) {
+        section < Schedule::ColumnCount) {
         return Schedule::headers().at(section);
     }
     return QAbstractTableModel::headerData(section, orientation, role);

@@ -18,7 +18,7 @@ QFrame* loweredPanel(QWidget* parent, const QRect& geometry, const QColor& colou
 QWidget* buttonStrip(QWidget* parent, const QRect& geometry) {
     auto* strip = new QWidget(parent);
     strip->setGeometry(geometry);
-    HouseStyle::setBackground(strip, HouseStyle::buttonStrip);
+    HouseStyle::setBackground(strip, HouseStyle::kButtonStrip);
     return strip;
 }
 

@@ -36,7 +36,7 @@ QLineEdit* lastNameBox(QWidget* parent) {
 
 BasicDetailsPage::BasicDetailsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet1"));
-    HouseStyle::setBackground(this, HouseStyle::pagePanel);
+    HouseStyle::setBackground(this, HouseStyle::kPagePanel);
 
     QLabel* lastPrompt = prompt(tr("What is the main income earner's Last Name:"), 14);
     m_last = lastNameBox(this);

@@ -8,7 +8,7 @@
 SectionPage::SectionPage(BudgetSection& section, const QString& pageName, QWidget* parent)
     : QWidget(parent) {
     setObjectName(pageName);
-    HouseStyle::setBackground(this, HouseStyle::pagePanel);
+    HouseStyle::setBackground(this, HouseStyle::kPagePanel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_grid = new EntryGrid(section, this);

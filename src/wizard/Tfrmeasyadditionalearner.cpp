@@ -42,7 +42,7 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(0, 0, 459, 121);
-    HouseStyle::setBackground(panel, HouseStyle::pagePanel);
+    HouseStyle::setBackground(panel, HouseStyle::kPagePanel);
 
     QLabel* firstPrompt = prompt(panel, tr("What is their First Name:"), 14);
     QLabel* frequencyPrompt = prompt(panel, tr("How often do they get paid:"), 48);
@@ -56,7 +56,7 @@ Tfrmeasyadditionalearner::Tfrmeasyadditionalearner(Services& /*services*/, QWidg
 
     auto* strip = new QWidget(this);
     strip->setGeometry(0, 121, 459, 28);
-    HouseStyle::setBackground(strip, HouseStyle::buttonStrip);
+    HouseStyle::setBackground(strip, HouseStyle::kButtonStrip);
     QPushButton* cancel = stripButton(strip, QStringLiteral("pbcancel"), tr("Cancel"), 8);
     QPushButton* ok = stripButton(strip, QStringLiteral("pbok"), tr("OK"), 459 - 8 - 75);
     TextRoom::widen(cancel, Qt::AlignLeft);

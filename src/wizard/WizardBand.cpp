@@ -29,7 +29,7 @@ QPlainTextEdit* guidanceMemo(QWidget* band, int index) {
     memo->setFont(HouseStyle::sansSerif());
     memo->document()->setDocumentMargin(0);
     QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, HouseStyle::headerBand);
+    palette.setColor(QPalette::Base, HouseStyle::kHeaderBand);
     palette.setColor(QPalette::Text, Qt::white);
     memo->setPalette(palette);
     memo->setPlainText(GuidanceTexts::lines(index).join(QLatin1Char('\n')));
@@ -58,7 +58,7 @@ QRadioButton* viewButton(QWidget* band, const QString& name, const QString& capt
 WizardBand::WizardBand(const RegionalSettings& regional, QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("bandpanel"));
     setGeometry(WizardLayout::kBand);
-    HouseStyle::setBackground(this, HouseStyle::headerBand);
+    HouseStyle::setBackground(this, HouseStyle::kHeaderBand);
 
     auto* badge = new QLabel(this);
     badge->setObjectName(QStringLiteral("Image1"));

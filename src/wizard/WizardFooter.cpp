@@ -36,7 +36,7 @@ void pressWith(QKeySequence::StandardKey key, QPushButton* button) {
 WizardFooter::WizardFooter(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("footerpanel"));
     setGeometry(WizardLayout::kFooter);
-    HouseStyle::setBackground(this, HouseStyle::buttonStrip);
+    HouseStyle::setBackground(this, HouseStyle::kButtonStrip);
 
     // Made in the order Tab takes through them.
     m_previous = footerButton(this, QStringLiteral("pbprevious"), tr("< Previous"),

@@ -48,7 +48,7 @@ WizardPages::WizardPages(BudgetDocument& document, const RegionalSettings& regio
     tabBar()->setStyle(tabStyle);
     tabBar()->setFont(HouseStyle::sansSerif());
     tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab:hover { color: %1; }").arg(HouseStyle::headerBand.name()));
+        QStringLiteral("QTabBar::tab:hover { color: %1; }").arg(HouseStyle::kHeaderBand.name()));
 
     const auto sectionPage = [&](SectionId id, const QString& pageName) {
         auto* page = new SectionPage(document.sheet().section(id), pageName);

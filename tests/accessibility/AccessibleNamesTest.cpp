@@ -1,7 +1,7 @@
 // What a screen reader finds in every window: a name for each control, the
 // figures of each chart, and each figure read with its caption.
-#include "EveryWindow.h"
 #include "charts/PieChartView.h"
+#include "support/EveryWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractSeries>
@@ -148,11 +148,11 @@ const CaptionedFigure kFigures[] = {
     {"budget and loan", "lbpayment", "Payment Amount (P+I):"},
 };
 
-class AccessibleNames : public EveryWindow {};
+class AccessibleNamesTest : public EveryWindow {};
 
 } // namespace
 
-TEST_F(AccessibleNames, EveryControlIsNamedEveryChartSaysItsFiguresAndFiguresTheirCaptions) {
+TEST_F(AccessibleNamesTest, EveryControlIsNamedEveryChartSaysItsFiguresAndFiguresTheirCaptions) {
     int figuresRead = 0;
     const QStringList visited = visitEveryWindow([&](QWidget* window, const QString& state) {
         SCOPED_TRACE(state.toStdString());

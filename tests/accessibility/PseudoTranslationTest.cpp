@@ -4,10 +4,10 @@
 // longer than English. Captions, tooltips, headings, text blocks, the texts
 // the charts draw and those of every report are read; a widget grown for a
 // longer text must stay clear of its neighbours and inside its parent.
-#include "EveryWindow.h"
 #include "budget/DataFileNames.h"
 #include "budget/Frequency.h"
 #include "reports/ReportPreviewDialog.h"
+#include "support/EveryWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -379,7 +379,7 @@ QStringList faultsOf(QWidget* window, const QString& state, const QStringList& d
     return faults.found;
 }
 
-class PseudoTranslation : public EveryWindow {
+class PseudoTranslationTest : public EveryWindow {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_translator.load(QStringLiteral(DAWNPATH_PSEUDO_QM)));
@@ -391,7 +391,7 @@ private:
     QTranslator m_translator;
 };
 
-TEST_F(PseudoTranslation, EveryWindowShowsItsTextsTranslatedAndWhole) {
+TEST_F(PseudoTranslationTest, EveryWindowShowsItsTextsTranslatedAndWhole) {
     QStringList data = kData + catalogueWords(dir.filePath(DataFileNames::kCatalogue));
     // The statement files chosen, whose paths the boxes' tooltips show in full.
     data << TempDataDir::sourceDir() + QStringLiteral("/tests/statement/files/");

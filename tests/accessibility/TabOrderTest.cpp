@@ -1,8 +1,8 @@
 // Where Tab takes the keyboard focus in every window, from the control that
 // has it when the window opens, once round.
-#include "EveryWindow.h"
 #include "reports/ReportSetupDialog.h"
 #include "support/Contrast.h"
+#include "support/EveryWindow.h"
 #include "ui/LinkLabel.h"
 
 #include <QAbstractButton>
@@ -73,11 +73,11 @@ QString joined(const QStringList& names) {
     return names.join(QLatin1Char(' '));
 }
 
-class TabOrder : public EveryWindow {};
+class TabOrderTest : public EveryWindow {};
 
 } // namespace
 
-TEST_F(TabOrder, EveryWindowTakesTheFocusRoundInItsOrder) {
+TEST_F(TabOrderTest, EveryWindowTakesTheFocusRoundInItsOrder) {
     // Each window from the control it opens on. A grid counts once: Tab
     // leaves it from its last cell. A date box takes day, month and year.
     const QMap<QString, QString> expected{

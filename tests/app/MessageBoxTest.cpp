@@ -101,7 +101,7 @@ namespace {
 
 // A text taken from a damaged file may hold NUL bytes; the box shows every
 // character around them, never a text cut short.
-TEST(MessageBoxTextTest, ANulByteIsShownAsAReplacementCharacter) {
+TEST(MessageBoxText, ANulByteIsShownAsAReplacementCharacter) {
     QtMessageSeam seam;
     QString shown;
     QTimer::singleShot(0, [&] {

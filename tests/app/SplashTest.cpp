@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-TEST(SplashTest, ClosesOnTheTenthTickWithTheBarAtOneHundred) {
+TEST(Splash, ClosesOnTheTenthTickWithTheBarAtOneHundred) {
     Tfrmbanner splash;
     auto* timer = splash.findChild<QTimer*>(QStringLiteral("Timer1"));
     auto* bar = splash.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));

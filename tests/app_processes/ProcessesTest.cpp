@@ -83,9 +83,9 @@ private:
     QStringList m_lines;
 };
 
-class ProgramsOnOneFolder : public testing::Test {
+class ProgramsOnOneFolderTest : public testing::Test {
 protected:
-    ProgramsOnOneFolder() {
+    ProgramsOnOneFolderTest() {
         dir.write(DataFileNames::kCatalogue, "C,Food,Expense,\r\nR,1,Expense,Groceries,Weekly,"
                                              "Food,,0\r\n");
         dir.write(DataFileNames::kLinks, "W,1,https://www.example.com\r\n");
@@ -123,7 +123,7 @@ protected:
 
 // B used to offer A's live recovery copy as if A had crashed, and "No" moved
 // it from under A; A's close and B's then saved over each other.
-TEST_F(ProgramsOnOneFolder, ASecondStartEndsAtOnceTouchingNothing) {
+TEST_F(ProgramsOnOneFolderTest, ASecondStartEndsAtOnceTouchingNothing) {
     auto a = start({QStringLiteral("--quick-copies")});
     ASSERT_EQ(a->waitFor(QStringLiteral("started")), QStringLiteral("Citizen"));
     a->send("type edlast Smith");
@@ -152,7 +152,7 @@ TEST_F(ProgramsOnOneFolder, ASecondStartEndsAtOnceTouchingNothing) {
 
 // A lock is left behind only by a program that no longer runs: the next start
 // takes it over and offers the changes it kept.
-TEST_F(ProgramsOnOneFolder, ALockLeftByAProgramThatCrashedIsTakenOver) {
+TEST_F(ProgramsOnOneFolderTest, ALockLeftByAProgramThatCrashedIsTakenOver) {
     auto a = start({QStringLiteral("--quick-copies")});
     ASSERT_TRUE(a->waitFor(QStringLiteral("started")));
     a->send("type edlast Smith");
@@ -172,7 +172,7 @@ TEST_F(ProgramsOnOneFolder, ALockLeftByAProgramThatCrashedIsTakenOver) {
 
 // A logout or shutdown sends SIGTERM: the changes not yet copied go into the
 // recovery copy, the program ends cleanly, and the next start offers them.
-TEST_F(ProgramsOnOneFolder, EndedByTheSystemItKeepsTheChangesForTheNextStart) {
+TEST_F(ProgramsOnOneFolderTest, EndedByTheSystemItKeepsTheChangesForTheNextStart) {
     auto a = start({QStringLiteral("--no-copies")});
     ASSERT_TRUE(a->waitFor(QStringLiteral("started")));
     a->send("type edlast Smith");
@@ -193,7 +193,7 @@ TEST_F(ProgramsOnOneFolder, EndedByTheSystemItKeepsTheChangesForTheNextStart) {
 
 // The installed program itself holds the lock from its first moment, and
 // ends cleanly on SIGTERM, leaving it free.
-TEST_F(ProgramsOnOneFolder, TheProgramHoldsTheFolderWhileItRuns) {
+TEST_F(ProgramsOnOneFolderTest, TheProgramHoldsTheFolderWhileItRuns) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

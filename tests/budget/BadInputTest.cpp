@@ -12,7 +12,7 @@ namespace {
 
 // Inputs no one writes on purpose; each reader must give its result or its
 // error, and never crash or hang.
-class BadInput : public testing::Test {
+class BadInputTest : public testing::Test {
 protected:
     QString write(const QByteArray& bytes) {
         dir.write(QStringLiteral("file.dpd"), bytes);
@@ -35,7 +35,7 @@ protected:
     TempDataDir dir;
 };
 
-TEST_F(BadInput, BudgetFile) {
+TEST_F(BadInputTest, BudgetFile) {
     BudgetSheet sheet;
     BudgetDetails details;
     details.firstName = QStringLiteral("Kept");
@@ -68,7 +68,7 @@ TEST_F(BadInput, BudgetFile) {
     }
 }
 
-TEST_F(BadInput, Catalogue) {
+TEST_F(BadInputTest, Catalogue) {
     CategoryLists lists;
     BudgetSheet sheet;
     ASSERT_EQ(loadCategoryLists(write(""), 0, lists), QString());
@@ -98,7 +98,7 @@ TEST_F(BadInput, Catalogue) {
     }
 }
 
-TEST_F(BadInput, LinksFile) {
+TEST_F(BadInputTest, LinksFile) {
     LinkEntries links;
     ASSERT_EQ(readLinksFile(write(""), links), QString());
     EXPECT_EQ(links.web[0], QString());

@@ -13,7 +13,7 @@
 
 namespace {
 
-class BudgetFile : public testing::Test {
+class BudgetFileTest : public testing::Test {
 protected:
     QString path() const { return dir.filePath(QStringLiteral("FCDPbudget.dpd")); }
 
@@ -36,7 +36,7 @@ protected:
     BudgetDetails readDetails;
 };
 
-TEST_F(BudgetFile, WritesTheLayoutExactly) {
+TEST_F(BudgetFileTest, WritesTheLayoutExactly) {
     details = {QStringLiteral("Last"),
                QStringLiteral("First"),
                QStringLiteral("Fortnightly"),
@@ -58,7 +58,7 @@ TEST_F(BudgetFile, WritesTheLayoutExactly) {
                          "R,Savings,,,,\r\n"));
 }
 
-TEST_F(BudgetFile, SavedBudgetReadsBackTheSame) {
+TEST_F(BudgetFileTest, SavedBudgetReadsBackTheSame) {
     details = {"Nguyen", "Mai", "Weekly", "812.40", 1, "Sam", "4 Weekly", "-3e2"};
     sheet.section(SectionId::Income).place(Row{"Interest", "Term deposit", "120", "Annually"});
     for (int i = 0; i < 5; ++i) {
@@ -71,7 +71,7 @@ TEST_F(BudgetFile, SavedBudgetReadsBackTheSame) {
     EXPECT_EQ(readSheet.section(SectionId::Expense).rowCount(), 5);
 }
 
-TEST_F(BudgetFile, LongCellsComeBackCutToTheirWidths) {
+TEST_F(BudgetFileTest, LongCellsComeBackCutToTheirWidths) {
     const QString seventy(70, QLatin1Char('d'));
     sheet.section(SectionId::Expense)
         .place(
@@ -85,7 +85,7 @@ TEST_F(BudgetFile, LongCellsComeBackCutToTheirWidths) {
         (Row{"Entertainment &", QString(60, QLatin1Char('d')), "123456789012", "This Time Only "}));
 }
 
-TEST_F(BudgetFile, ReadingFollowsTheFileRules) {
+TEST_F(BudgetFileTest, ReadingFollowsTheFileRules) {
     readDetails.lastName = QStringLiteral("Before");
     dir.write(QStringLiteral("FCDPbudget.dpd"),
               "R,Savings,Bali,Weekly,Travel,50\n"
@@ -109,7 +109,7 @@ TEST_F(BudgetFile, ReadingFollowsTheFileRules) {
     EXPECT_EQ(readSheet.section(SectionId::Income).row(0), Row{});
 }
 
-TEST_F(BudgetFile, EachRowKeepsItsOwnCellsWhateverTheRowBeforeHeld) {
+TEST_F(BudgetFileTest, EachRowKeepsItsOwnCellsWhateverTheRowBeforeHeld) {
     // Two descriptions that differ only beyond the kept width.
     const QByteArray sixtyOne(61, 'd');
     QByteArray file = "H,,,,,0,,,\r\n"
@@ -151,7 +151,7 @@ TEST_F(BudgetFile, EachRowKeepsItsOwnCellsWhateverTheRowBeforeHeld) {
 // Whatever it holds, a file with something in it but no H line is no budget
 // this program wrote: it is not shown as if it were the user's. An empty file
 // is an empty budget.
-TEST_F(BudgetFile, FileWithoutHeaderIsAnErrorThatLeavesTheDetails) {
+TEST_F(BudgetFileTest, FileWithoutHeaderIsAnErrorThatLeavesTheDetails) {
     const struct {
         const char* what;
         QByteArray bytes;
@@ -181,7 +181,7 @@ TEST_F(BudgetFile, FileWithoutHeaderIsAnErrorThatLeavesTheDetails) {
 }
 
 // As some editors save text: a UTF-16 budget reads as what it holds.
-TEST_F(BudgetFile, BudgetSavedAsUtf16ReadsAsWhatItHolds) {
+TEST_F(BudgetFileTest, BudgetSavedAsUtf16ReadsAsWhatItHolds) {
     details = {"\u0141ucja", "Ren\u00e9e", "Weekly", "500", 1, "Sam", "Monthly", "9"};
     sheet.section(SectionId::Expense).place(Row{"Caf\u00e9", "\u20ac \U0001F600", "5", "Weekly"});
     sheet.section(SectionId::Savings).place(Row{"Travel", "Bali, Lombok", "50", "Weekly"});
@@ -202,7 +202,7 @@ TEST_F(BudgetFile, BudgetSavedAsUtf16ReadsAsWhatItHolds) {
 // Saving writes only what was read, so whatever reading passes over is told:
 // lines of no kind or section, values that name nothing, an encoding that was
 // only guessed; bytes that are no text stop the reading, naming their line.
-TEST_F(BudgetFile, WhatIsPassedOverIsCountedAndTheRestRead) {
+TEST_F(BudgetFileTest, WhatIsPassedOverIsCountedAndTheRestRead) {
     const QByteArray head = "H,Citizen,Ann,Weekly,500,0,,,\r\n";
     const QByteArray rent = "R,Expense,Rent,Weekly,Home,300\r\n";
     const struct {
@@ -288,7 +288,7 @@ TEST_F(BudgetFile, WhatIsPassedOverIsCountedAndTheRestRead) {
     }
 }
 
-TEST_F(BudgetFile, BudgetTypeThatIsNoWholeNumberStopsReadingAndKeepsWhatWasRead) {
+TEST_F(BudgetFileTest, BudgetTypeThatIsNoWholeNumberStopsReadingAndKeepsWhatWasRead) {
     dir.write(QStringLiteral("FCDPbudget.dpd"), "R,Income,Gift,Annually,Other,10\r\n"
                                                 "H,Last,First,Weekly,500,P,Partner,Monthly,9\r\n"
                                                 "R,Expense,Rent,Monthly,Home,1200\r\n");
@@ -302,7 +302,7 @@ TEST_F(BudgetFile, BudgetTypeThatIsNoWholeNumberStopsReadingAndKeepsWhatWasRead)
     EXPECT_EQ(readSheet.section(SectionId::Expense).row(0), Row{});
 }
 
-TEST_F(BudgetFile, BudgetTypeOtherThanZeroOrOneSelectsPersonal) {
+TEST_F(BudgetFileTest, BudgetTypeOtherThanZeroOrOneSelectsPersonal) {
     const std::pair<const char*, int> cases[] = {{"0", 0}, {"1", 1},  {" +1", 1}, {"$1", 1},
                                                  {"2", 0}, {"-1", 0}, {"$FF", 0}};
     for (const auto& [type, expected] : cases) {
@@ -313,7 +313,7 @@ TEST_F(BudgetFile, BudgetTypeOtherThanZeroOrOneSelectsPersonal) {
     }
 }
 
-TEST_F(BudgetFile, MissingFileOrDirectoryIsAnErrorThatChangesNothing) {
+TEST_F(BudgetFileTest, MissingFileOrDirectoryIsAnErrorThatChangesNothing) {
     readSheet.section(SectionId::Income).place(Row{"Kept", "", "", ""});
     EXPECT_FALSE(load().isEmpty());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("FCDPbudget.dpd")));
@@ -343,7 +343,7 @@ private:
     void (*m_handler)(int) = nullptr;
 };
 
-TEST_F(BudgetFile, FailedSaveReportsAndKeepsTheEarlierFile) {
+TEST_F(BudgetFileTest, FailedSaveReportsAndKeepsTheEarlierFile) {
     details.firstName = QStringLiteral("Earlier");
     ASSERT_EQ(save(), QString());
     const QByteArray earlier = dir.read(QStringLiteral("FCDPbudget.dpd"));
@@ -362,7 +362,7 @@ TEST_F(BudgetFile, FailedSaveReportsAndKeepsTheEarlierFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"FCDPbudget.dpd"});
 }
 
-TEST_F(BudgetFile, TextsOutsideWindows1252AreKept) {
+TEST_F(BudgetFileTest, TextsOutsideWindows1252AreKept) {
     details.firstName = QStringLiteral("\u0141ucja \u4e2d");
     sheet.section(SectionId::Expense).place(Row{"Caf\u00e9", "\u20ac \u2603", "5", "Weekly"});
     ASSERT_EQ(save(), QString());
@@ -382,9 +382,10 @@ TEST_F(BudgetFile, TextsOutsideWindows1252AreKept) {
 
 // Whatever a user types, under a full-stop or a comma decimal separator, comes
 // back in its place and gives the same totals.
-class BudgetFileTexts : public BudgetFile, public testing::WithParamInterface<const char*> {};
+class BudgetFileTextsTest : public BudgetFileTest,
+                            public testing::WithParamInterface<const char*> {};
 
-TEST_P(BudgetFileTexts, CommasAndOtherTypedTextsComeBackInPlace) {
+TEST_P(BudgetFileTextsTest, CommasAndOtherTypedTextsComeBackInPlace) {
     const RegionalSettings regional = RegionalSettings::fromName(QString::fromLatin1(GetParam()));
     const QString dec = regional.decimalSeparator();
     details = {QStringLiteral("O'Brien, Jr"),
@@ -417,7 +418,7 @@ TEST_P(BudgetFileTexts, CommasAndOtherTypedTextsComeBackInPlace) {
     EXPECT_EQ(after.message, before.message);
 }
 
-TEST_P(BudgetFileTexts, FilesWithoutCommasInTextsAreWrittenAsTheLayoutSays) {
+TEST_P(BudgetFileTextsTest, FilesWithoutCommasInTextsAreWrittenAsTheLayoutSays) {
     const RegionalSettings regional = RegionalSettings::fromName(QString::fromLatin1(GetParam()));
     const QString dec = regional.decimalSeparator();
     details.payPerPeriod = QStringLiteral("700");
@@ -435,9 +436,9 @@ TEST_P(BudgetFileTexts, FilesWithoutCommasInTextsAreWrittenAsTheLayoutSays) {
     expectSameBudget();
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, BudgetFileTexts, testing::Values("en_AU", "de_DE"));
+INSTANTIATE_TEST_SUITE_P(Locales, BudgetFileTextsTest, testing::Values("en_AU", "de_DE"));
 
-TEST_F(BudgetFile, GuardedFileLeavesFieldsInPlaceForReadersWithoutTheGuard) {
+TEST_F(BudgetFileTest, GuardedFileLeavesFieldsInPlaceForReadersWithoutTheGuard) {
     details.firstName = QStringLiteral("Ann,Marie");
     sheet.section(SectionId::Expense).place(Row{"Food", "Milk, bread", "5", "Weekly"});
     ASSERT_EQ(save(), QString());

@@ -18,9 +18,9 @@ const QString kBackup = QStringLiteral("FCDPbudget.dpd.bak");
 // Owner, group and others, without Qt's flags for the user running the test.
 constexpr QFileDevice::Permissions kModeBits(0x7077);
 
-class BudgetSave : public testing::Test {
+class BudgetSaveTest : public testing::Test {
 protected:
-    BudgetSave() {
+    BudgetSaveTest() {
         details.firstName = QStringLiteral("Ann");
         sheet.section(SectionId::Expense).place(Row{"Food", "Groceries", "150", "Weekly"});
     }
@@ -51,7 +51,7 @@ protected:
 };
 
 // One generation: the file each save replaces, whatever it held.
-TEST_F(BudgetSave, KeepsTheFileItReplaces) {
+TEST_F(BudgetSaveTest, KeepsTheFileItReplaces) {
     const QByteArray utf16 = QByteArray("\xFF\xFEH\0,\0", 6);
     const struct {
         const char* what;
@@ -85,7 +85,7 @@ TEST_F(BudgetSave, KeepsTheFileItReplaces) {
     }
 }
 
-TEST_F(BudgetSave, FailureLeavesTheBudgetFileAsItWas) {
+TEST_F(BudgetSaveTest, FailureLeavesTheBudgetFileAsItWas) {
     const QByteArray earlier = "H,Earlier\r\n";
     const auto startWith = [&](const QByteArray& budget) {
         for (const QString& name : {kBudget, kBackup}) {
@@ -131,7 +131,7 @@ TEST_F(BudgetSave, FailureLeavesTheBudgetFileAsItWas) {
 // The backup is the program's own: a link in its place is replaced, never
 // written through, and whatever else holds its name is left alone while the
 // file replaced is kept under a dated name beside it.
-TEST_F(BudgetSave, TheBackupNeverReachesOutsideNorBlocksTheSave) {
+TEST_F(BudgetSaveTest, TheBackupNeverReachesOutsideNorBlocksTheSave) {
     const QByteArray earlier = "H,Earlier\r\n";
     const QString outside = elsewhere.filePath(QStringLiteral("outside.txt"));
     const QString dated = dir.filePath(kBackup + QStringLiteral("-2026-12-17_09-05-07"));
@@ -191,7 +191,7 @@ TEST_F(BudgetSave, TheBackupNeverReachesOutsideNorBlocksTheSave) {
 }
 
 // The budget file the user keeps elsewhere behind a link is written through.
-TEST_F(BudgetSave, ABudgetFileLinkedElsewhereIsWrittenThrough) {
+TEST_F(BudgetSaveTest, ABudgetFileLinkedElsewhereIsWrittenThrough) {
     elsewhere.write(kBudget, "H,Earlier\r\n");
     ASSERT_TRUE(QFile::link(elsewhere.filePath(kBudget), dir.filePath(kBudget)));
     ASSERT_EQ(save(), QString());
@@ -202,7 +202,7 @@ TEST_F(BudgetSave, ABudgetFileLinkedElsewhereIsWrittenThrough) {
 
 // A budget is personal: a new budget file is the owner's alone, and the
 // backup takes the budget file's own permissions.
-TEST_F(BudgetSave, TheFilesArePrivateOrAsTheBudgetFileIs) {
+TEST_F(BudgetSaveTest, TheFilesArePrivateOrAsTheBudgetFileIs) {
     ASSERT_EQ(save(), QString());
     EXPECT_EQ(QFileInfo(dir.filePath(kBudget)).permissions() & kModeBits,
               QFile::ReadOwner | QFile::WriteOwner);

@@ -12,16 +12,16 @@ struct FactorCase {
     std::optional<int> factor;
 };
 
-class FrequencyFactor : public testing::TestWithParam<FactorCase> {};
+class FrequencyFactorTest : public testing::TestWithParam<FactorCase> {};
 
-TEST_P(FrequencyFactor, MatchesWholeNameWithLetterCase) {
+TEST_P(FrequencyFactorTest, MatchesWholeNameWithLetterCase) {
     const FactorCase& c = GetParam();
     EXPECT_EQ(Frequency::factor(QString::fromLatin1(c.name), c.list), c.factor) << c.name;
 }
 
 using Frequency::List;
 INSTANTIATE_TEST_SUITE_P(
-    Table, FrequencyFactor,
+    Table, FrequencyFactorTest,
     testing::Values(FactorCase{"Weekly", List::All, 52}, FactorCase{"Fortnightly", List::All, 26},
                     FactorCase{"4 Weekly", List::All, 13}, FactorCase{"Monthly", List::All, 12},
                     FactorCase{"2 Monthly", List::All, 6}, FactorCase{"3 Monthly", List::All, 4},

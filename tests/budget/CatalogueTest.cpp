@@ -7,7 +7,7 @@
 
 namespace {
 
-class Catalogue : public testing::Test {
+class CatalogueTest : public testing::Test {
 protected:
     QString writeCatalogue(const QByteArray& bytes) {
         dir.write(QStringLiteral("FCDPregular.dpd"), bytes);
@@ -25,7 +25,7 @@ protected:
     TempDataDir dir;
 };
 
-TEST_F(Catalogue, CategoryListsFollowKindAndBudgetFlag) {
+TEST_F(CatalogueTest, CategoryListsFollowKindAndBudgetFlag) {
     const QString path = writeCatalogue("C,Salary,Income\r\n"
                                         "C,Food,Expense,P\r\n"
                                         "C,Stock,Expense,B\r\n"
@@ -53,7 +53,7 @@ TEST_F(Catalogue, CategoryListsFollowKindAndBudgetFlag) {
     EXPECT_EQ(&business.forSection(SectionId::Savings), &business.savings);
 }
 
-TEST_F(Catalogue, NamesAreCutToFifteenCharactersInBothLineKinds) {
+TEST_F(CatalogueTest, NamesAreCutToFifteenCharactersInBothLineKinds) {
     const QString path = writeCatalogue("C,Entertainment & Leisure,Expense,\r\n"
                                         "R,1,Expense,Movies,Monthly,Entertainment & Leisure,,\r\n");
     CategoryLists lists;
@@ -65,7 +65,7 @@ TEST_F(Catalogue, NamesAreCutToFifteenCharactersInBothLineKinds) {
               QStringLiteral("Entertainment &"));
 }
 
-TEST_F(Catalogue, DefaultRowsGoToTheirSectionsInFileOrder) {
+TEST_F(CatalogueTest, DefaultRowsGoToTheirSectionsInFileOrder) {
     const QString path = writeCatalogue("R,1,Expense,Electricity,3 Monthly,Utilities,,\r\n"
                                         "R,1,Long Term,Car,,Vehicle,,60\r\n"
                                         "R,1,Income,Interest,Annually,Investments,P,\r\n"
@@ -111,7 +111,7 @@ TEST_F(Catalogue, DefaultRowsGoToTheirSectionsInFileOrder) {
     EXPECT_EQ(sheet.section(SectionId::Savings).cell(0, Column::HowOften), QString());
 }
 
-TEST_F(Catalogue, LifeSpanThatIsNoWholeNumberStopsAndKeepsRowsPlacedSoFar) {
+TEST_F(CatalogueTest, LifeSpanThatIsNoWholeNumberStopsAndKeepsRowsPlacedSoFar) {
     const QString path = writeCatalogue("R,1,Expense,Rates,Annually,Home,,\r\n"
                                         "R,1,Long Term,Car,,Vehicle,,60\r\n"
                                         "R,1,Long Term,Boat,,Vehicle,,ten\r\n"
@@ -131,7 +131,7 @@ TEST_F(Catalogue, LifeSpanThatIsNoWholeNumberStopsAndKeepsRowsPlacedSoFar) {
               QStringLiteral("'' is not a valid integer value"));
 }
 
-TEST_F(Catalogue, MissingOrUnreadableFileIsAnErrorAndChangesNothing) {
+TEST_F(CatalogueTest, MissingOrUnreadableFileIsAnErrorAndChangesNothing) {
     BudgetSheet sheet;
     sheet.section(SectionId::Income).place(Row{"Kept", "", "", ""});
     CategoryLists lists;
@@ -145,7 +145,7 @@ TEST_F(Catalogue, MissingOrUnreadableFileIsAnErrorAndChangesNothing) {
     EXPECT_EQ(lists.income, QStringList{QStringLiteral("Kept")});
 }
 
-TEST_F(Catalogue, MoreThanAHundredCategoriesAreAllLoaded) {
+TEST_F(CatalogueTest, MoreThanAHundredCategoriesAreAllLoaded) {
     QByteArray bytes;
     for (int i = 0; i < 250; ++i) {
         bytes += "C,Category " + QByteArray::number(i) + ",Expense,\r\n";

@@ -7,7 +7,7 @@
 
 namespace {
 
-class LinksFile : public testing::Test {
+class LinksFileTest : public testing::Test {
 protected:
     QString write(const QByteArray& bytes) {
         dir.write(QStringLiteral("FCDPweb.dpd"), bytes);
@@ -17,7 +17,7 @@ protected:
     LinkEntries entries;
 };
 
-TEST_F(LinksFile, StoresEntriesByLetterAndNumber) {
+TEST_F(LinksFileTest, StoresEntriesByLetterAndNumber) {
     const QByteArray longValue(120, 'u');
     const QString path = write("W,1,https://www.fiscora.example/?a=1,b=2\r\n"
                                "W,5,https://www.fiscora.example/five\r\n"
@@ -50,13 +50,13 @@ TEST_F(LinksFile, StoresEntriesByLetterAndNumber) {
     EXPECT_EQ(entries.media[0], QStringLiteral("media/") + QString(44, QLatin1Char('u')));
 }
 
-TEST_F(LinksFile, ValueKeepsItsCommas) {
+TEST_F(LinksFileTest, ValueKeepsItsCommas) {
     ASSERT_EQ(readLinksFile(write("W,1,https://www.fiscora.example/?a=1,b=2\r\n"), entries),
               QString());
     EXPECT_EQ(entries.web[0], QStringLiteral("https://www.fiscora.example/?a=1,b=2"));
 }
 
-TEST_F(LinksFile, EachWindowGetsTheEntryMeantForIt) {
+TEST_F(LinksFileTest, EachWindowGetsTheEntryMeantForIt) {
     ASSERT_EQ(readLinksFile(write("W,1,w1\nW,2,w2\nW,3,w3\nW,4,w4\nW,5,w5\n"
                                   "B,1,b1\nB,2,b2\nB,3,b3\nM,1,m1\nM,2,m2\nM,3,m3\n"),
                             entries),
@@ -76,7 +76,7 @@ TEST_F(LinksFile, EachWindowGetsTheEntryMeantForIt) {
     }
 }
 
-TEST_F(LinksFile, MissingFileOrDirectoryIsAnError) {
+TEST_F(LinksFileTest, MissingFileOrDirectoryIsAnError) {
     entries.web[0] = QStringLiteral("kept");
     EXPECT_FALSE(readLinksFile(dir.filePath(QStringLiteral("FCDPweb.dpd")), entries).isEmpty());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("FCDPweb.dpd")));

@@ -8,7 +8,7 @@ namespace {
 
 using P = WizardPage;
 using M = PageFlow::NextMove;
-constexpr auto none = std::nullopt;
+constexpr auto kNone = std::nullopt;
 
 struct FlowCase {
     bool moved; // after Next on Savings moved the Summary page
@@ -24,9 +24,10 @@ struct FlowCase {
 // Every page in both orders, and the first page before the first move; the
 // step number is the position + 1.
 const FlowCase kCases[] = {
-    {false, P::BasicDetails, 0, 1, false, false, false, false, M::Reveal, P::AdditionalIncome, none,
-     true},
-    {false, P::BasicDetails, 0, 1, false, true, false, false, M::Reveal, P::AdditionalIncome, none},
+    {false, P::BasicDetails, 0, 1, false, false, false, false, M::Reveal, P::AdditionalIncome,
+     kNone, true},
+    {false, P::BasicDetails, 0, 1, false, true, false, false, M::Reveal, P::AdditionalIncome,
+     kNone},
     {false, P::AdditionalIncome, 1, 2, true, true, false, false, M::Reveal, P::RegularExpenses,
      P::BasicDetails},
     {false, P::RegularExpenses, 2, 3, true, true, false, false, M::Reveal, P::Summary,
@@ -37,7 +38,7 @@ const FlowCase kCases[] = {
     {true, P::LongTerm, 3, 5, true, true, false, false, M::Reveal, P::Savings, P::RegularExpenses},
     {true, P::Savings, 4, 6, true, true, false, false, M::Reveal, P::Summary, P::LongTerm},
     {true, P::Summary, 5, 8, true, true, true, false, M::Reveal, P::NextStep, P::Savings},
-    {true, P::NextStep, 6, 7, true, false, false, true, M::Finish, none, P::Summary},
+    {true, P::NextStep, 6, 7, true, false, false, true, M::Finish, kNone, P::Summary},
 };
 
 class PageFlowTest : public ::testing::TestWithParam<FlowCase> {};

@@ -6,7 +6,7 @@
 
 namespace {
 
-class Recalculation : public testing::Test {
+class RecalculationTest : public testing::Test {
 protected:
     void add(SectionId id, const QString& category, const QString& amount,
              const QString& howOften) {
@@ -22,7 +22,7 @@ protected:
     BudgetDetails details;
 };
 
-TEST_F(Recalculation, WagesOfMainEarnerAndPartner) {
+TEST_F(RecalculationTest, WagesOfMainEarnerAndPartner) {
     details.payPerPeriod = QStringLiteral("500");
     details.payFrequency = QStringLiteral("Weekly");
     EXPECT_EQ(raw(run().totals.wages), 260000000);
@@ -36,7 +36,7 @@ TEST_F(Recalculation, WagesOfMainEarnerAndPartner) {
     EXPECT_EQ(raw(r.totals.totalIncome()), 380000000);
 }
 
-TEST_F(Recalculation, TotalsAndDissectionOfAWholeBudget) {
+TEST_F(RecalculationTest, TotalsAndDissectionOfAWholeBudget) {
     details.payPerPeriod = QStringLiteral("2000");
     details.payFrequency = QStringLiteral("Fortnightly");
     add(SectionId::Income, "Interest", "100", "This Time Only");
@@ -84,10 +84,10 @@ struct InvalidCase {
     const char* message;
 };
 
-class RecalculationInvalidAmount : public Recalculation,
-                                   public testing::WithParamInterface<InvalidCase> {};
+class RecalculationInvalidAmountTest : public RecalculationTest,
+                                       public testing::WithParamInterface<InvalidCase> {};
 
-TEST_P(RecalculationInvalidAmount, StopsAtTheFirstInvalidAmountKeepingEarlierTotals) {
+TEST_P(RecalculationInvalidAmountTest, StopsAtTheFirstInvalidAmountKeepingEarlierTotals) {
     details.payPerPeriod = QStringLiteral("500");
     details.payFrequency = QStringLiteral("Weekly");
     for (const SectionId id : kSections) {
@@ -114,7 +114,7 @@ TEST_P(RecalculationInvalidAmount, StopsAtTheFirstInvalidAmountKeepingEarlierTot
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sections, RecalculationInvalidAmount,
+    Sections, RecalculationInvalidAmountTest,
     testing::Values(
         InvalidCase{SectionId::Income,
                     "One or more Additional Income entries have invalid amounts"},
@@ -130,9 +130,10 @@ struct ErrorCase {
     const char* message;
 };
 
-class RecalculationError : public Recalculation, public testing::WithParamInterface<ErrorCase> {};
+class RecalculationErrorTest : public RecalculationTest,
+                               public testing::WithParamInterface<ErrorCase> {};
 
-TEST_P(RecalculationError, EndsWithAnErrorNamingTheText) {
+TEST_P(RecalculationErrorTest, EndsWithAnErrorNamingTheText) {
     const ErrorCase& c = GetParam();
     details.payPerPeriod = QString::fromLatin1(c.pay);
     details.payFrequency = QStringLiteral("Monthly");
@@ -148,7 +149,7 @@ TEST_P(RecalculationError, EndsWithAnErrorNamingTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RecalculationError,
+    Table, RecalculationErrorTest,
     testing::Values(
         ErrorCase{"12OO", "", "5", "1000", "'12OO' is not a valid floating point value"},
         ErrorCase{" ", "", "5", "1000", "' ' is not a valid floating point value"},
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"1200", "", "1", "1e30", "The yearly amount of '1e30' is too large to be held"},
         ErrorCase{"1e300", "", "1", "1", "The yearly amount of '1e300' is too large to be held"}));
 
-TEST_F(Recalculation, SumsBeyondMoneyAreErrorsNotWrapAround) {
+TEST_F(RecalculationTest, SumsBeyondMoneyAreErrorsNotWrapAround) {
     for (int i = 0; i < 10; ++i) {
         add(SectionId::Expense, "Big", "1e14", "Annually"); // 1e18 each fits, ten do not
     }
@@ -182,7 +183,7 @@ TEST_F(Recalculation, SumsBeyondMoneyAreErrorsNotWrapAround) {
     EXPECT_EQ(r.message, QStringLiteral("The yearly totals are too large to be held"));
 }
 
-TEST_F(Recalculation, MoreThanAHundredCategoriesAreAllKept) {
+TEST_F(RecalculationTest, MoreThanAHundredCategoriesAreAllKept) {
     for (int i = 0; i < 250; ++i) {
         add(SectionId::Expense, QStringLiteral("Category %1").arg(i), QStringLiteral("1"),
             QStringLiteral("Annually"));
@@ -198,7 +199,7 @@ TEST_F(Recalculation, MoreThanAHundredCategoriesAreAllKept) {
 
 // Money is shown to the cent from the value held; beyond seven integer digits
 // in the scientific form with seven significant digits.
-TEST_F(Recalculation, SummaryLabelsShowMoneyToTheCent) {
+TEST_F(RecalculationTest, SummaryLabelsShowMoneyToTheCent) {
     YearlyTotals totals;
     totals.wages = Money::fromTenThousandths(200000000000); // 20,000,000
     totals.additionalIncome = Money::fromTenThousandths(1234567891);
@@ -221,7 +222,7 @@ TEST_F(Recalculation, SummaryLabelsShowMoneyToTheCent) {
 
 // An entry that has an amount but a How Often its section does not count
 // adds nothing; the Summary says how many there are.
-TEST_F(Recalculation, CountsTheEntriesTheirHowOftenLeavesOut) {
+TEST_F(RecalculationTest, CountsTheEntriesTheirHowOftenLeavesOut) {
     add(SectionId::Income, "Job", "100", "monthly");   // another letter case
     add(SectionId::Expense, "Food", "10", "");         // none at all
     add(SectionId::Expense, "Food", "", "Fortnight");  // no amount: not an entry
@@ -237,7 +238,7 @@ TEST_F(Recalculation, CountsTheEntriesTheirHowOftenLeavesOut) {
 // The Long Term row being filled in has its Amount Required typed but not
 // yet its Life Span: it waits instead of stopping every total, and only
 // that row does.
-TEST_F(Recalculation, ARowInProgressWaitsForItsLifeSpan) {
+TEST_F(RecalculationTest, ARowInProgressWaitsForItsLifeSpan) {
     add(SectionId::Expense, "Food", "10", "Weekly");
     add(SectionId::LongTerm, "Car", "1000", "5");
     add(SectionId::LongTerm, "Boat", "600", "");
@@ -259,7 +260,7 @@ TEST_F(Recalculation, ARowInProgressWaitsForItsLifeSpan) {
 
 // Seven significant digits made up the cents of these totals: 148,486.20 for
 // 101,513.00 + 46,973.15, and 122,353.30 where the report prints 122,353.28.
-TEST_F(Recalculation, TotalsOfAHundredThousandAndMoreKeepTheirCents) {
+TEST_F(RecalculationTest, TotalsOfAHundredThousandAndMoreKeepTheirCents) {
     YearlyTotals totals;
     totals.wages = Money::fromTenThousandths(1015130000);
     totals.additionalIncome = Money::fromTenThousandths(469731500);
@@ -278,7 +279,7 @@ TEST_F(Recalculation, TotalsOfAHundredThousandAndMoreKeepTheirCents) {
 // 1025.06 held in single precision and times 52 is 53,303.1230, shown as
 // 53,303.12; two of them were shown as totalling 106,606.25, a cent more than
 // the two amounts the report prints above its total.
-TEST_F(Recalculation, ShownTotalsAreTheSumsOfTheAmountsAsShown) {
+TEST_F(RecalculationTest, ShownTotalsAreTheSumsOfTheAmountsAsShown) {
     details.payPerPeriod = QStringLiteral("1025.06");
     details.payFrequency = QStringLiteral("Weekly");
     details.partnerPayPerPeriod = QStringLiteral("1025.06");

@@ -18,9 +18,9 @@ QString shipped(const QString& name) {
     return TempDataDir::sourceDir() + QStringLiteral("/data/") + name;
 }
 
-class ShippedCatalogue : public testing::TestWithParam<int> {};
+class ShippedCatalogueTest : public testing::TestWithParam<int> {};
 
-TEST_P(ShippedCatalogue, EveryDefaultRowFitsItsBudgetType) {
+TEST_P(ShippedCatalogueTest, EveryDefaultRowFitsItsBudgetType) {
     const int budgetType = GetParam();
     const QString path = shipped(DataFileNames::kCatalogue);
     CategoryLists lists;
@@ -57,7 +57,7 @@ TEST_P(ShippedCatalogue, EveryDefaultRowFitsItsBudgetType) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BudgetTypes, ShippedCatalogue, testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(BudgetTypes, ShippedCatalogueTest, testing::Values(0, 1));
 
 TEST(ShippedFiles, CatalogueTextsFitTheirWidths) {
     const auto read = TextFile::readLines(shipped(DataFileNames::kCatalogue));

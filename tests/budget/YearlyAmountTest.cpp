@@ -22,9 +22,9 @@ void PrintTo(const EntryCase& c, std::ostream* os) {
     *os << c.locale << " '" << c.amount << "' '" << c.howOften << "'";
 }
 
-class EntryYearly : public testing::TestWithParam<EntryCase> {};
+class EntryYearlyTest : public testing::TestWithParam<EntryCase> {};
 
-TEST_P(EntryYearly, ConvertsByTheSectionRule) {
+TEST_P(EntryYearlyTest, ConvertsByTheSectionRule) {
     const EntryCase& c = GetParam();
     const RegionalSettings regional = RegionalSettings::fromName(QString::fromLatin1(c.locale));
     const Row row{QStringLiteral("Cat"), QStringLiteral("Desc"), QString::fromUtf8(c.amount),
@@ -36,62 +36,62 @@ TEST_P(EntryYearly, ConvertsByTheSectionRule) {
     EXPECT_EQ(r.error, QString::fromUtf8(c.error));
 }
 
-constexpr auto In = SectionId::Income;
-constexpr auto Ex = SectionId::Expense;
-constexpr auto LT = SectionId::LongTerm;
-constexpr auto Sv = SectionId::Savings;
-constexpr auto Ok = Status::Ok;
-constexpr auto Bad = Status::InvalidAmount;
-constexpr auto Err = Status::Error;
+constexpr auto kIn = SectionId::Income;
+constexpr auto kEx = SectionId::Expense;
+constexpr auto kLT = SectionId::LongTerm;
+constexpr auto kSv = SectionId::Savings;
+constexpr auto kOk = Status::Ok;
+constexpr auto kBad = Status::InvalidAmount;
+constexpr auto kErr = Status::Error;
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, EntryYearly,
+    Table, EntryYearlyTest,
     testing::Values(
-        EntryCase{"en_AU", In, "100", "This Time Only", Ok, 1000000, ""},
-        EntryCase{"en_AU", In, "100", "Annually", Ok, 1000000, ""},
+        EntryCase{"en_AU", kIn, "100", "This Time Only", kOk, 1000000, ""},
+        EntryCase{"en_AU", kIn, "100", "Annually", kOk, 1000000, ""},
         // 19.99 is held as 19.9899997711...; times 520000 rounds to 10,394,800.
-        EntryCase{"en_AU", Ex, "19.99", "Weekly", Ok, 10394800, ""},
+        EntryCase{"en_AU", kEx, "19.99", "Weekly", kOk, 10394800, ""},
         // 12345.67 is held as 12345.669921875.
-        EntryCase{"en_AU", Ex, "12345.67", "Annually", Ok, 123456699, ""},
-        EntryCase{"en_AU", Ex, " 12.5 ", "Monthly", Ok, 1500000, ""},
-        EntryCase{"en_AU", Ex, "-20", "Weekly", Ok, -10400000, ""},
-        EntryCase{"en_AU", Ex, "1e3", "2 Monthly", Ok, 60000000, ""},
-        EntryCase{"en_AU", Ex, "40", "", Ok, 0, ""},
-        EntryCase{"en_AU", Ex, "40", "weekly", Ok, 0, ""},
-        EntryCase{"en_AU", Sv, "50", "Annually", Ok, 0, ""},
-        EntryCase{"en_AU", Sv, "50", "Fortnightly", Ok, 13000000, ""},
-        EntryCase{"en_AU", LT, "1000", "3", Ok, 3330000, ""},
-        EntryCase{"en_AU", LT, "25", "2", Ok, 120000, ""},
-        EntryCase{"en_AU", LT, "35", "2", Ok, 180000, ""},
-        EntryCase{"en_AU", LT, "5", "10", Ok, 0, ""},
-        EntryCase{"en_AU", LT, "600", " $A", Ok, 600000, ""},
-        EntryCase{"en_AU", LT, "-35", "2", Ok, -180000, ""},
-        EntryCase{"en_AU", Ex, "1,200.00", "Weekly", Bad, 0,
+        EntryCase{"en_AU", kEx, "12345.67", "Annually", kOk, 123456699, ""},
+        EntryCase{"en_AU", kEx, " 12.5 ", "Monthly", kOk, 1500000, ""},
+        EntryCase{"en_AU", kEx, "-20", "Weekly", kOk, -10400000, ""},
+        EntryCase{"en_AU", kEx, "1e3", "2 Monthly", kOk, 60000000, ""},
+        EntryCase{"en_AU", kEx, "40", "", kOk, 0, ""},
+        EntryCase{"en_AU", kEx, "40", "weekly", kOk, 0, ""},
+        EntryCase{"en_AU", kSv, "50", "Annually", kOk, 0, ""},
+        EntryCase{"en_AU", kSv, "50", "Fortnightly", kOk, 13000000, ""},
+        EntryCase{"en_AU", kLT, "1000", "3", kOk, 3330000, ""},
+        EntryCase{"en_AU", kLT, "25", "2", kOk, 120000, ""},
+        EntryCase{"en_AU", kLT, "35", "2", kOk, 180000, ""},
+        EntryCase{"en_AU", kLT, "5", "10", kOk, 0, ""},
+        EntryCase{"en_AU", kLT, "600", " $A", kOk, 600000, ""},
+        EntryCase{"en_AU", kLT, "-35", "2", kOk, -180000, ""},
+        EntryCase{"en_AU", kEx, "1,200.00", "Weekly", kBad, 0,
                   "'1,200.00' is not a valid floating point value"},
-        EntryCase{"en_AU", Ex, "$12", "Weekly", Bad, 0,
+        EntryCase{"en_AU", kEx, "$12", "Weekly", kBad, 0,
                   "'$12' is not a valid floating point value"},
-        EntryCase{"en_AU", In, " ", "Weekly", Bad, 0, "' ' is not a valid floating point value"},
-        EntryCase{"en_AU", LT, "abc", "", Bad, 0, "'abc' is not a valid floating point value"},
+        EntryCase{"en_AU", kIn, " ", "Weekly", kBad, 0, "' ' is not a valid floating point value"},
+        EntryCase{"en_AU", kLT, "abc", "", kBad, 0, "'abc' is not a valid floating point value"},
         // The message names the entry and its field, so it can be found.
-        EntryCase{"en_AU", LT, "1000", "", Err, 0,
+        EntryCase{"en_AU", kLT, "1000", "", kErr, 0,
                   "The Long Term entry 'Desc' has no Life Span (Yrs)"},
-        EntryCase{"en_AU", LT, "1000", "2.5", Err, 0,
+        EntryCase{"en_AU", kLT, "1000", "2.5", kErr, 0,
                   "The Long Term entry 'Desc' has a Life Span (Yrs) of '2.5', which is not a "
                   "whole number of years"},
-        EntryCase{"en_AU", LT, "1000", "0", Err, 0,
+        EntryCase{"en_AU", kLT, "1000", "0", kErr, 0,
                   "The Long Term entry 'Desc' has a Life Span (Yrs) of '0': an amount cannot be "
                   "spread over 0 years"},
-        EntryCase{"en_AU", LT, "1000", "$0", Err, 0,
+        EntryCase{"en_AU", kLT, "1000", "$0", kErr, 0,
                   "The Long Term entry 'Desc' has a Life Span (Yrs) of '$0': an amount cannot be "
                   "spread over 0 years"},
-        EntryCase{"en_AU", Ex, "1e30", "Weekly", Err, 0,
+        EntryCase{"en_AU", kEx, "1e30", "Weekly", kErr, 0,
                   "The yearly amount of '1e30' is too large to be held"},
-        EntryCase{"en_AU", Ex, "1e39", "Weekly", Err, 0,
+        EntryCase{"en_AU", kEx, "1e39", "Weekly", kErr, 0,
                   "The yearly amount of '1e39' is too large to be held"},
-        EntryCase{"en_AU", LT, "1e30", "1", Err, 0,
+        EntryCase{"en_AU", kLT, "1e30", "1", kErr, 0,
                   "The yearly amount of '1e30' is too large to be held"},
-        EntryCase{"de_DE", Ex, "12,5", "Annually", Ok, 125000, ""},
-        EntryCase{"de_DE", Ex, "12.5", "Annually", Bad, 0,
+        EntryCase{"de_DE", kEx, "12,5", "Annually", kOk, 125000, ""},
+        EntryCase{"de_DE", kEx, "12.5", "Annually", kBad, 0,
                   "'12.5' is not a valid floating point value"}));
 
 TEST(PayYearly, MainAndPartner) {

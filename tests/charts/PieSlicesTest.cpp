@@ -9,9 +9,9 @@ using PieSlices::Slice;
 
 namespace {
 
-const QColor maroon(128, 0, 0);
-const QColor green(0, 128, 0);
-const QColor red(255, 0, 0);
+const QColor kMaroon(128, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
 
 Money units(long double value) {
     return *Money::fromReal(value);
@@ -36,39 +36,39 @@ INSTANTIATE_TEST_SUITE_P(
     Situations, IncomeSlicesTest,
     ::testing::Values(
         IncomeCase{
-            "NoExpensesRemaining", 26000, 0, IncomeView::Remaining, {{"Remaining", 26000, green}}},
+            "NoExpensesRemaining", 26000, 0, IncomeView::Remaining, {{"Remaining", 26000, kGreen}}},
         IncomeCase{
-            "NoExpensesComparison", 26000, 0, IncomeView::Comparison, {{"Income", 26000, green}}},
+            "NoExpensesComparison", 26000, 0, IncomeView::Comparison, {{"Income", 26000, kGreen}}},
         IncomeCase{"OverspentRemaining",
                    26000,
                    30000,
                    IncomeView::Remaining,
-                   {{"Overspent", 4000, maroon}, {"Expenses", 30000, red}}},
+                   {{"Overspent", 4000, kMaroon}, {"Expenses", 30000, kRed}}},
         IncomeCase{"OverspentComparison",
                    26000,
                    30000,
                    IncomeView::Comparison,
-                   {{"Income", 26000, maroon}, {"Expenses", 30000, red}}},
+                   {{"Income", 26000, kMaroon}, {"Expenses", 30000, kRed}}},
         IncomeCase{"AboveRemaining",
                    52000,
                    30000.5,
                    IncomeView::Remaining,
-                   {{"Remaining", 21999.5, green}, {"Expenses", 30000.5, red}}},
+                   {{"Remaining", 21999.5, kGreen}, {"Expenses", 30000.5, kRed}}},
         IncomeCase{"AboveComparison",
                    52000,
                    30000.5,
                    IncomeView::Comparison,
-                   {{"Income", 52000, green}, {"Expenses", 30000.5, red}}},
+                   {{"Income", 52000, kGreen}, {"Expenses", 30000.5, kRed}}},
         IncomeCase{"EqualRemaining",
                    30000,
                    30000,
                    IncomeView::Remaining,
-                   {{"Remaining", 0, green}, {"Expenses", 30000, red}}},
+                   {{"Remaining", 0, kGreen}, {"Expenses", 30000, kRed}}},
         IncomeCase{"EqualComparison",
                    30000,
                    30000,
                    IncomeView::Comparison,
-                   {{"Income", 30000, green}, {"Expenses", 30000, red}}},
+                   {{"Income", 30000, kGreen}, {"Expenses", 30000, kRed}}},
         IncomeCase{"NoIncomeRemaining", 0, 500, IncomeView::Remaining, {}},
         IncomeCase{"NoIncomeComparison", 0, 500, IncomeView::Comparison, {}},
         IncomeCase{"NegativeIncome", -10, 0, IncomeView::Remaining, {}},
@@ -76,12 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                    0.0001L,
                    0,
                    IncomeView::Comparison,
-                   {{"Income", 0.0001, green}}},
+                   {{"Income", 0.0001, kGreen}}},
         IncomeCase{"NegativeExpensesAddNoSlice",
                    100,
                    -50,
                    IncomeView::Remaining,
-                   {{"Remaining", 150, green}}}),
+                   {{"Remaining", 150, kGreen}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IncomeHeading, NamesTheView) {
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LegendText, ValueThenLabel) {
     const RegionalSettings au = RegionalSettings::fromName("en_AU");
-    EXPECT_EQ(PieSlices::legendText({"Remaining", 21999.5, green}, au), "22,000 Remaining");
+    EXPECT_EQ(PieSlices::legendText({"Remaining", 21999.5, kGreen}, au), "22,000 Remaining");
     EXPECT_EQ(PieSlices::legendText({"All Others", 45, QColor()}, au), "45 All Others");
 }
 

@@ -36,7 +36,7 @@ TEST(LoanOptions, OptionsLeftOutAreBlankBoxesAndTheUsualChoices) {
     EXPECT_EQ(o.inputs.periodText, QStringLiteral("25"));
     EXPECT_TRUE(o.inputs.paymentText.isEmpty());
     EXPECT_EQ(o.inputs.unit, PeriodUnit::Years);
-    EXPECT_EQ(o.inputs.frequencyIndex, LoanFrequency::monthlyIndex);
+    EXPECT_EQ(o.inputs.frequencyIndex, LoanFrequency::kMonthlyIndex);
     EXPECT_EQ(o.inputs.firstPaymentDate, FixedClock::defaultDay());
     EXPECT_TRUE(o.inputs.ratesIncreasing);
     EXPECT_EQ(o.solvedBefore, SolvedField::None);

@@ -16,9 +16,9 @@ struct DisplayCase {
     const char* shown;
 };
 
-class MoneyDisplayCases : public ::testing::TestWithParam<DisplayCase> {};
+class MoneyDisplayCasesTest : public ::testing::TestWithParam<DisplayCase> {};
 
-TEST_P(MoneyDisplayCases, ShowsByTheRule) {
+TEST_P(MoneyDisplayCasesTest, ShowsByTheRule) {
     const DisplayCase c = GetParam();
     const auto regional = RegionalSettings::fromName(QString::fromUtf8(c.locale));
     EXPECT_EQ(MoneyDisplay::format(c.value, c.precision, regional).toStdString(),
@@ -31,7 +31,7 @@ TEST_P(MoneyDisplayCases, ShowsByTheRule) {
 // digits) is shown. Where seven significant digits made up cents, the cases
 // say so.
 INSTANTIATE_TEST_SUITE_P(
-    Values, MoneyDisplayCases,
+    Values, MoneyDisplayCasesTest,
     ::testing::Values(
         DisplayCase{"en_AU", 0, 7, "$0.00"}, DisplayCase{"en_AU", 52000, 7, "$52,000.00"},
         DisplayCase{"en_AU", 123456.789L, 7, "$123,456.79"},    // to the cent, not 123,456.80
@@ -46,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"en_AU", 243394.71875L, 7, "$243,394.72"}, // not 243,394.70
         DisplayCase{"en_AU", 999999999.99L, 9, "$999,999,999.99"},
         DisplayCase{"en_AU", 999999999.996L, 9, "1E9"},
-        DisplayCase{"en_AU", 1e9L, MoneyDisplay::allDigits, "$1,000,000,000.00"},
+        DisplayCase{"en_AU", 1e9L, MoneyDisplay::kAllDigits, "$1,000,000,000.00"},
         // The largest float, which Budget and Loan never shows in the scientific form.
-        DisplayCase{"en_AU", -340282346638528859811704183484516925440.0L, MoneyDisplay::allDigits,
+        DisplayCase{"en_AU", -340282346638528859811704183484516925440.0L, MoneyDisplay::kAllDigits,
                     "($340,282,346,638,528,859,811,704,183,484,516,925,440.00)"},
         DisplayCase{"en_AU", 1020.07L, 9, "$1,020.07"},
         DisplayCase{"en_US", -1234.5L, 9, "($1,234.50)"},
@@ -122,8 +122,8 @@ TEST(MoneyDisplay, CentsAreTheCentsShown) {
     for (const long double v : values) {
         const auto cents = MoneyDisplay::toCents(v);
         ASSERT_TRUE(cents) << static_cast<double>(v);
-        EXPECT_EQ(MoneyDisplay::formatCents(*cents, MoneyDisplay::allDigits, regional),
-                  MoneyDisplay::format(v, MoneyDisplay::allDigits, regional))
+        EXPECT_EQ(MoneyDisplay::formatCents(*cents, MoneyDisplay::kAllDigits, regional),
+                  MoneyDisplay::format(v, MoneyDisplay::kAllDigits, regional))
             << std::setprecision(21) << static_cast<double>(v);
     }
     for (float f = 0.001f; f < 3e6f; f = f * 1.37f + 0.0071f) {

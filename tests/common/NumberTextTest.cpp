@@ -17,9 +17,9 @@ struct MoneyCase {
     long double value;
 };
 
-class MoneyTextFullStop : public ::testing::TestWithParam<MoneyCase> {};
+class MoneyTextFullStopTest : public ::testing::TestWithParam<MoneyCase> {};
 
-TEST_P(MoneyTextFullStop, ParsesByTheRules) {
+TEST_P(MoneyTextFullStopTest, ParsesByTheRules) {
     const auto regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
     const MoneyCase c = GetParam();
     const auto parsed = NumberText::parseMoney(QString::fromUtf8(c.text), regional);
@@ -29,7 +29,7 @@ TEST_P(MoneyTextFullStop, ParsesByTheRules) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, MoneyTextFullStop,
+INSTANTIATE_TEST_SUITE_P(Texts, MoneyTextFullStopTest,
                          ::testing::Values(MoneyCase{"", MoneyTextKind::Empty, 0},
                                            MoneyCase{" ", MoneyTextKind::Invalid, 0},
                                            MoneyCase{" 12.5 ", MoneyTextKind::Number, 12.5L},
@@ -87,15 +87,15 @@ struct WholeCase {
     std::optional<std::int32_t> value;
 };
 
-class WholeNumbers : public ::testing::TestWithParam<WholeCase> {};
+class WholeNumbersTest : public ::testing::TestWithParam<WholeCase> {};
 
-TEST_P(WholeNumbers, ReadsByTheRules) {
+TEST_P(WholeNumbersTest, ReadsByTheRules) {
     const WholeCase c = GetParam();
     EXPECT_EQ(NumberText::readWholeNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, WholeNumbers,
+    Texts, WholeNumbersTest,
     ::testing::Values(WholeCase{"5", 5}, WholeCase{"  -3", -3}, WholeCase{"+12", 12},
                       WholeCase{"$1F", 31}, WholeCase{"x10", 16}, WholeCase{"0x1a", 26},
                       WholeCase{"-$10", -16}, WholeCase{"$FFFFFFFF", -1},

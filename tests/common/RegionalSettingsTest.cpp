@@ -4,9 +4,9 @@
 
 namespace {
 
-class ShortDates : public ::testing::TestWithParam<const char*> {};
+class ShortDatesTest : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ShortDates, HaveFourDigitYearsAndReadBack) {
+TEST_P(ShortDatesTest, HaveFourDigitYearsAndReadBack) {
     const auto regional = RegionalSettings::fromName(QString::fromUtf8(GetParam()));
     for (const QDate date : {QDate(2024, 1, 31), QDate(2039, 12, 15), QDate(9999, 12, 31),
                              QDate(1999, 2, 28), QDate(2100, 7, 4)}) {
@@ -17,7 +17,7 @@ TEST_P(ShortDates, HaveFourDigitYearsAndReadBack) {
     EXPECT_FALSE(regional.readShortDate(QStringLiteral("not a date")).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ShortDates,
+INSTANTIATE_TEST_SUITE_P(Locales, ShortDatesTest,
                          ::testing::Values("en_AU", "en_US", "de_DE", "fr_FR", "en_GB"));
 
 TEST(RegionalSettings, SeparatorsComeFromTheLocale) {

@@ -12,9 +12,9 @@ struct TypedCase {
     QDate date; // invalid: no date
 };
 
-class TypedDates : public ::testing::TestWithParam<TypedCase> {};
+class TypedDatesTest : public ::testing::TestWithParam<TypedCase> {};
 
-TEST_P(TypedDates, ReadAsThePersonMeantThem) {
+TEST_P(TypedDatesTest, ReadAsThePersonMeantThem) {
     const TypedCase c = GetParam();
     const auto regional = RegionalSettings::fromName(QString::fromUtf8(c.locale));
     const TypedDateRead read = readTypedDate(QString::fromUtf8(c.text), regional);
@@ -30,7 +30,7 @@ TEST_P(TypedDates, ReadAsThePersonMeantThem) {
 const QDate kLastOfJanuary(2024, 1, 31);
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, TypedDates,
+    Texts, TypedDatesTest,
     ::testing::Values(
         // The locale's short date, and other separators in its order.
         TypedCase{"en_AU", "31/1/2024", kLastOfJanuary},
@@ -65,9 +65,9 @@ struct RefusedCase {
     const char* problem;
 };
 
-class RefusedDates : public ::testing::TestWithParam<RefusedCase> {};
+class RefusedDatesTest : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusedDates, SayWhyTheyAreNoDate) {
+TEST_P(RefusedDatesTest, SayWhyTheyAreNoDate) {
     const RefusedCase c = GetParam();
     const auto regional = RegionalSettings::fromName(QString::fromUtf8(c.locale));
     const TypedDateRead read = readTypedDate(QString::fromUtf8(c.text), regional);
@@ -76,7 +76,7 @@ TEST_P(RefusedDates, SayWhyTheyAreNoDate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, RefusedDates,
+    Texts, RefusedDatesTest,
     ::testing::Values(
         RefusedCase{"en_AU", "31 Feb 2024",
                     "'31 Feb 2024' is not a date: February 2024 has 29 days"},

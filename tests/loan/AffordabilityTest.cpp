@@ -24,16 +24,16 @@ struct LoanCase {
     int frequency;
 };
 
-constexpr LoanCase weeklyAtZero{"10400", "0", "52", "", PeriodUnit::Payments, 0};
-constexpr LoanCase weeklyAtSix{"10400", "6", "52", "", PeriodUnit::Payments, 0};
-constexpr LoanCase monthlyAtSix{"100000", "6", "10", "", PeriodUnit::Years, 3};
-constexpr LoanCase yearOfSmallPayments{"1000", "6", "12", "", PeriodUnit::Payments, 3};
-constexpr LoanCase noWholePayments{"100", "0", "", "200", PeriodUnit::Payments, 3};
+constexpr LoanCase kWeeklyAtZero{"10400", "0", "52", "", PeriodUnit::Payments, 0};
+constexpr LoanCase kWeeklyAtSix{"10400", "6", "52", "", PeriodUnit::Payments, 0};
+constexpr LoanCase kMonthlyAtSix{"100000", "6", "10", "", PeriodUnit::Years, 3};
+constexpr LoanCase kYearOfSmallPayments{"1000", "6", "12", "", PeriodUnit::Payments, 3};
+constexpr LoanCase kNoWholePayments{"100", "0", "", "200", PeriodUnit::Payments, 3};
 
 class AffordabilityTest : public LoanFixture {
 protected:
     Figures assess(const LoanCase& loan, Money income, Money expenses, bool includesLoan = false,
-                   float buffer = Affordability::defaultBufferPoints) {
+                   float buffer = Affordability::kDefaultBufferPoints) {
         terms = LoanTerms();
         const SolveOutcome out =
             solve(loan.amount, loan.rate, loan.period, loan.payment, loan.unit, loan.frequency);
@@ -66,29 +66,29 @@ TEST_F(AffordabilityTest, FiguresAgreeWithAHandCheck) {
         std::optional<float> rise;
     };
     const Case cases[] = {
-        {"weekly at 0%", weeklyAtZero, 52000, 39000, false, 3, 250, 25000, 250, 200, true, 5000,
+        {"weekly at 0%", kWeeklyAtZero, 52000, 39000, false, 3, 250, 25000, 250, 200, true, 5000,
          13000, 12803.298f, 45.67f, 45.67f},
-        {"monthly at 6%", monthlyAtSix, 52000, 39000, false, 3, 1083.3334f, 108333, 1083.33f,
+        {"monthly at 6%", kMonthlyAtSix, 52000, 39000, false, 3, 1083.3334f, 108333, 1083.33f,
          1110.205f, false, -2687, 97579.273f, 85519.898f, 5.46f, -0.54f},
         // 1,083.33 + 1,110.20 as shown, not the 2,193.54 of the figures held.
-        {"with the loan in the budget", monthlyAtSix, 52000, 39000, true, 3, 1083.3334f, 219353,
+        {"with the loan in the budget", kMonthlyAtSix, 52000, 39000, true, 3, 1083.3334f, 219353,
          2193.53f, 1110.205f, true, 108333, 197578.83f, 173160.97f, 23.83f, 17.83f},
-        {"no buffer", monthlyAtSix, 52000, 39000, false, 0, 1083.3334f, 108333, 1083.33f, 1110.205f,
-         false, -2687, 97579.273f, 97579.273f, 5.46f, -0.54f},
-        {"the largest buffer", monthlyAtSix, 52000, 39000, false, 10, 1083.3334f, 108333, 1083.33f,
+        {"no buffer", kMonthlyAtSix, 52000, 39000, false, 0, 1083.3334f, 108333, 1083.33f,
+         1110.205f, false, -2687, 97579.273f, 97579.273f, 5.46f, -0.54f},
+        {"the largest buffer", kMonthlyAtSix, 52000, 39000, false, 10, 1083.3334f, 108333, 1083.33f,
          1110.205f, false, -2687, 97579.273f, 64671.348f, 5.46f, -0.54f},
         // The payment of 206.17532 as shown, 206.18, typed as a payment, borrows
         // a little more than the loan.
-        {"exactly today's payment", weeklyAtSix, 52000, 52000, true, 3, 0, 20618, 206.18f,
+        {"exactly today's payment", kWeeklyAtSix, 52000, 52000, true, 3, 0, 20618, 206.18f,
          206.17532f, true, 0, 10400.235f, 10244.582f, 6, 0},
-        {"no income", monthlyAtSix, 0, 39000, false, 3, -3250, -325000, -3250, 1110.205f, false,
+        {"no income", kMonthlyAtSix, 0, 39000, false, 3, -3250, -325000, -3250, 1110.205f, false,
          -436020, 0, 0, std::nullopt, std::nullopt},
-        {"nothing to spare", monthlyAtSix, 52000, 52000, false, 3, 0, 0, 0, 1110.205f, false,
+        {"nothing to spare", kMonthlyAtSix, 52000, 52000, false, 3, 0, 0, 0, 1110.205f, false,
          -111020, 0, 0, std::nullopt, std::nullopt},
-        {"above every payment", yearOfSmallPayments, 52000, 39000, false, 3, 1083.3334f, 108333,
+        {"above every payment", kYearOfSmallPayments, 52000, 39000, false, 3, 1083.3334f, 108333,
          1083.33f, 86.06643f, true, 99726, 12587.137f, 12387.783f, 100, 94},
-        {"no whole payments", noWholePayments, 52000, 39000, false, 3, 1083.3334f, 108333, 1083.33f,
-         200, true, 88333, 0, 0, std::nullopt, std::nullopt},
+        {"no whole payments", kNoWholePayments, 52000, 39000, false, 3, 1083.3334f, 108333,
+         1083.33f, 200, true, 88333, 0, 0, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,7 +135,7 @@ TEST_F(AffordabilityTest, TheSpareAmountIsTheDifferenceOfTheFiguresShown) {
 }
 
 TEST_F(AffordabilityTest, TheHighestRateIsTheLastHundredthThePaymentSolveCarries) {
-    const Figures f = assess(monthlyAtSix, units(52000), units(39000));
+    const Figures f = assess(kMonthlyAtSix, units(52000), units(39000));
     ASSERT_TRUE(f.highestRatePercent);
     for (const auto& [rate, carried] : {std::pair{"5.46", true}, std::pair{"5.47", false}}) {
         terms = LoanTerms();
@@ -145,7 +145,7 @@ TEST_F(AffordabilityTest, TheHighestRateIsTheLastHundredthThePaymentSolveCarries
 }
 
 TEST_F(AffordabilityTest, BorrowingPowerIsWhatTheAmountSolveGives) {
-    const Figures f = assess(monthlyAtSix, units(52000), units(39000));
+    const Figures f = assess(kMonthlyAtSix, units(52000), units(39000));
     terms = LoanTerms();
     const QString capacity = ShortestFloatText(f.capacity, regional);
     ASSERT_TRUE(solve("", "6", "10", capacity.toUtf8().constData()).ok());
@@ -156,7 +156,7 @@ TEST_F(AffordabilityTest, BorrowingPowerIsWhatTheAmountSolveGives) {
 }
 
 TEST_F(AffordabilityTest, FiguresBeyondALoanAreNoneAndTotalsBeyondMoneyAreRefused) {
-    const Figures large = assess(monthlyAtSix, units(900'000'000'000'000), Money());
+    const Figures large = assess(kMonthlyAtSix, units(900'000'000'000'000), Money());
     ASSERT_TRUE(large.ok());
     EXPECT_FALSE(large.borrowingAtRate);
     EXPECT_FALSE(large.borrowingAtBufferedRate);
@@ -165,7 +165,7 @@ TEST_F(AffordabilityTest, FiguresBeyondALoanAreNoneAndTotalsBeyondMoneyAreRefuse
               QStringLiteral("More than the calculator can show"));
 
     const Figures beyond =
-        assess(monthlyAtSix,
+        assess(kMonthlyAtSix,
                Money::fromTenThousandths(std::numeric_limits<std::int64_t>::min() + 1), units(1));
     EXPECT_FALSE(beyond.ok());
     EXPECT_EQ(beyond.error, QStringLiteral("The budget's surplus is too large to be held"));
@@ -182,25 +182,25 @@ TEST_F(AffordabilityTest, TextsSayWhatTheFiguresMean) {
         QString tolerance;
     };
     const Case cases[] = {
-        {"spare", weeklyAtZero, 52000, 39000, false,
+        {"spare", kWeeklyAtZero, 52000, 39000, false,
          "Your budget carries this loan with " + money("50.00") + " to spare each payment",
          "The budget carries this loan at rates up to 45.670%, a rise of 45.670 percentage "
          "points"},
-        {"short", monthlyAtSix, 52000, 39000, false,
+        {"short", kMonthlyAtSix, 52000, 39000, false,
          "Your budget falls " + money("26.87") + " short of this payment each payment",
          "The budget carries this loan at rates up to 5.460%, 0.540 percentage points below "
          "today's rate"},
-        {"today's rate", weeklyAtSix, 52000, 52000, true,
+        {"today's rate", kWeeklyAtSix, 52000, 52000, true,
          "Your budget carries this loan with " + money("0.00") + " to spare each payment",
          "The budget carries this loan at rates up to 6.000%, today's rate"},
-        {"no income", monthlyAtSix, 0, 39000, false,
+        {"no income", kMonthlyAtSix, 0, 39000, false,
          // 3,250.00 short of nothing, and the payment of 1,110.20 as shown.
          "Your budget falls " + money("4,360.20") + " short of this payment each payment",
          "The budget does not carry this loan at any rate"},
-        {"every rate", yearOfSmallPayments, 52000, 39000, false,
+        {"every rate", kYearOfSmallPayments, 52000, 39000, false,
          "Your budget carries this loan with " + money("997.26") + " to spare each payment",
          "The budget carries this loan at every rate up to 100.000%"},
-        {"no whole payments", noWholePayments, 52000, 39000, false,
+        {"no whole payments", kNoWholePayments, 52000, 39000, false,
          "Your budget carries this loan with " + money("883.33") + " to spare each payment",
          "No rate can be tried: the loan has no whole payments"},
     };
@@ -215,7 +215,7 @@ TEST_F(AffordabilityTest, TextsSayWhatTheFiguresMean) {
 
 TEST_F(AffordabilityTest, TextsFollowTheRegionalSettings) {
     regional = RegionalSettings::fromName(QStringLiteral("de_DE"));
-    const Figures f = assess(weeklyAtZero, units(52000), units(39000));
+    const Figures f = assess(kWeeklyAtZero, units(52000), units(39000));
     EXPECT_EQ(Affordability::carryText(f, regional),
               "Your budget carries this loan with " + money("50,00") + " to spare each payment");
     EXPECT_EQ(Affordability::toleranceText(f, regional),
@@ -238,7 +238,7 @@ TEST_F(AffordabilityTest, MarksTheShownRowsTheCapacityDoesNotCover) {
         return f;
     };
     QList<int> fromThird;
-    for (int row = 3; row < RateMovementTable::rowCount; ++row) {
+    for (int row = 3; row < RateMovementTable::kRowCount; ++row) {
         fromThird << row;
     }
     EXPECT_EQ(Affordability::uncoveredRows(table, capacity(154363)), fromThird);
@@ -247,7 +247,7 @@ TEST_F(AffordabilityTest, MarksTheShownRowsTheCapacityDoesNotCover) {
 
     terms = LoanTerms();
     const SolveOutcome down =
-        solve("200000", "4.9", "25", "", PeriodUnit::Years, LoanFrequency::monthlyIndex, false);
+        solve("200000", "4.9", "25", "", PeriodUnit::Years, LoanFrequency::kMonthlyIndex, false);
     ASSERT_TRUE(down.ok());
     const QList<int> shown = Affordability::uncoveredRows(down->loan.rateTable, capacity(0));
     EXPECT_EQ(shown.size(), 19) << "the blank row below 0% is never marked";

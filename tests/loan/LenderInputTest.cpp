@@ -90,7 +90,7 @@ TEST(LenderValidation, EachRefusalNamesItsField) {
     } cases[] = {
         {"no amount", [](LenderSettings& s) { s.amount = 0; }, LenderField::Amount, -1,
          "The loan amount must be more than 0."},
-        {"too large an amount", [](LenderSettings& s) { s.amount = LenderLimits::maxAmount + 1; },
+        {"too large an amount", [](LenderSettings& s) { s.amount = LenderLimits::kMaxAmount + 1; },
          LenderField::Amount, -1, "The loan amount must be less than a trillion."},
         {"a rate above 100", [](LenderSettings& s) { s.rate = 100'001; }, LenderField::Rate, -1,
          "The interest rate must be from 0 to 100 per cent."},
@@ -140,7 +140,7 @@ TEST(LenderValidation, EachRefusalNamesItsField) {
          "The offset balance cannot be below 0."},
         {"too large a deposit",
          [](LenderSettings& s) {
-             s.deposit = {LenderLimits::maxAmount + 1, LenderFrequency::Weekly};
+             s.deposit = {LenderLimits::kMaxAmount + 1, LenderFrequency::Weekly};
          },
          LenderField::Deposit, -1, "The regular deposit must be less than a trillion."},
         {"a deposit before settlement",
@@ -182,7 +182,7 @@ TEST(LenderValidation, UsableSettingsAtTheirLimits) {
     for (const auto& change : std::vector<std::function<void(LenderSettings&)>>{
              [](LenderSettings&) {},
              [](LenderSettings& s) { s.rate = 0; },
-             [](LenderSettings& s) { s.rate = LenderLimits::maxRate; },
+             [](LenderSettings& s) { s.rate = LenderLimits::kMaxRate; },
              [](LenderSettings& s) {
                  s.years = 50;
                  s.interestOnlyYears = 10;
@@ -196,7 +196,7 @@ TEST(LenderValidation, UsableSettingsAtTheirLimits) {
              [](LenderSettings& s) {
                  s.rateChanges = {{QDate(2099, 1, 1), 9'000}};
              },
-             [](LenderSettings& s) { s.offset = LenderLimits::maxAmount; },
+             [](LenderSettings& s) { s.offset = LenderLimits::kMaxAmount; },
          }) {
         LenderSettings s = usable();
         change(s);

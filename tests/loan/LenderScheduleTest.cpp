@@ -466,7 +466,7 @@ TEST(LenderSchedule, GivesUpWhenTheLoanIsNeverPaidOff) {
         {"at 100% kept from the start",
          with(homeLoan(),
               [](LenderSettings& s) {
-                  s.amount = LenderLimits::maxAmount;
+                  s.amount = LenderLimits::kMaxAmount;
                   s.rateChanges = {{day(2025, 1, 16), 100'000, RateChangeMode::Keep}};
               })},
     };
@@ -482,7 +482,7 @@ TEST(LenderSchedule, GivesUpWhenTheLoanIsNeverPaidOff) {
     LenderSettings s = homeLoan();
     s.firstRepayment = day(2125, 1, 15);
     s.rate = 0;
-    s.extra = LenderLimits::maxAmount;
+    s.extra = LenderLimits::kMaxAmount;
     const LenderResult last = computeLenderSchedule(s);
     ASSERT_TRUE(last.ok()) << last.message.toStdString();
     EXPECT_EQ(last.payoffDate, day(2125, 1, 15));

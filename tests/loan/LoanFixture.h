@@ -2,21 +2,16 @@
 
 #include "common/RegionalSettings.h"
 #include "loan/SolveLoan.h"
+#include "support/QStringPrinting.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A calculator with its terms, as the windows hold them.
 class LoanFixture : public ::testing::Test {
 protected:
     SolveOutcome solve(const char* amount, const char* rate, const char* period,
                        const char* payment, PeriodUnit unit = PeriodUnit::Years,
-                       int frequency = LoanFrequency::monthlyIndex, bool increasing = true) {
+                       int frequency = LoanFrequency::kMonthlyIndex, bool increasing = true) {
         LoanInputs in;
         in.amountText = QString::fromUtf8(amount);
         in.rateText = QString::fromUtf8(rate);

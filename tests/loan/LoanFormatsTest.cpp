@@ -33,9 +33,9 @@ QString apply(const FormatCase& c) {
     return {};
 }
 
-class LoanFormatCases : public ::testing::TestWithParam<FormatCase> {};
+class LoanFormatCasesTest : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(LoanFormatCases, ShowsTheFigureAsTheWindowsDo) {
+TEST_P(LoanFormatCasesTest, ShowsTheFigureAsTheWindowsDo) {
     const FormatCase c = GetParam();
     EXPECT_EQ(apply(c).toStdString(), std::string(c.shown)) << c.value;
 }
@@ -44,7 +44,7 @@ TEST_P(LoanFormatCases, ShowsTheFigureAsTheWindowsDo) {
 // Money is shown to the cent of the value held; seven significant digits
 // showed 243394.70 and 1234568.00.
 INSTANTIATE_TEST_SUITE_P(
-    Figures, LoanFormatCases,
+    Figures, LoanFormatCasesTest,
     ::testing::Values(FormatCase{Format::Box, "en_AU", 1477.9825439453125, "1477.98"},
                       FormatCase{Format::Box, "en_AU", 243394.71875, "243394.72"},
                       FormatCase{Format::Box, "en_AU", 1234567.89, "1234567.89"},
@@ -80,9 +80,9 @@ struct StepCase {
     const char* after;
 };
 
-class RateStepCases : public ::testing::TestWithParam<StepCase> {};
+class RateStepCasesTest : public ::testing::TestWithParam<StepCase> {};
 
-TEST_P(RateStepCases, StepsAQuarterPointAndShowsTheValueAsTyped) {
+TEST_P(RateStepCasesTest, StepsAQuarterPointAndShowsTheValueAsTyped) {
     const StepCase c = GetParam();
     const auto regional = RegionalSettings::fromName(QString::fromUtf8(c.locale));
     const RateStep step = stepRateText(QString::fromUtf8(c.before), c.up, regional);
@@ -91,7 +91,7 @@ TEST_P(RateStepCases, StepsAQuarterPointAndShowsTheValueAsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Steps, RateStepCases,
+    Steps, RateStepCasesTest,
     ::testing::Values(StepCase{"en_AU", "", true, "0.25"}, StepCase{"en_AU", "", false, "-0.25"},
                       StepCase{"en_AU", "7", true, "7.25"}, StepCase{"en_AU", "7.25", true, "7.5"},
                       StepCase{"en_AU", "5.1", true, "5.35"}, StepCase{"en_AU", "0.25", false, "0"},

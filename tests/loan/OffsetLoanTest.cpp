@@ -27,9 +27,10 @@ struct FeatureCase {
     bool offsetShown; // the "exceeds" labels, only with money in the offset account
 };
 
-class FeatureCases : public OffsetLoanTest, public ::testing::WithParamInterface<FeatureCase> {};
+class FeatureCasesTest : public OffsetLoanTest,
+                         public ::testing::WithParamInterface<FeatureCase> {};
 
-TEST_P(FeatureCases, OnTheStandardLoan) {
+TEST_P(FeatureCasesTest, OnTheStandardLoan) {
     solveStandardLoan();
     const FeatureCase c = GetParam();
     const RecalculateResult result = recalculate(c.offset, c.deposit, c.extra);
@@ -63,7 +64,7 @@ TEST_P(FeatureCases, OnTheStandardLoan) {
 // totals the window shows (seven digits showed 100,634.90 and 142,759.80; a
 // single-precision sum made 158,938.86 of the 158,938.94 the rows add up to).
 INSTANTIATE_TEST_SUITE_P(
-    Features, FeatureCases,
+    Features, FeatureCasesTest,
     ::testing::Values(FeatureCase{"20000", "200", "100", 191, QDate(2039, 12, 15), 161,
                                   QDate(2037, 6, 15), "100,634.89", "142,759.83", true},
                       FeatureCase{"20000", "", "", 243, QDate(2044, 4, 15), 230, QDate(2043, 3, 15),

@@ -32,7 +32,7 @@ TEST_F(RateMovementTableTest, RatesIncreasing) {
 
 TEST_F(RateMovementTableTest, RatesDecreasing) {
     const SolveOutcome out =
-        solve("200000", "7.5", "25", "", PeriodUnit::Years, LoanFrequency::monthlyIndex, false);
+        solve("200000", "7.5", "25", "", PeriodUnit::Years, LoanFrequency::kMonthlyIndex, false);
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(row(out, 1),
               cells("7.250%", money("1,445.61"), money("32.37", true), money("233,684.09")));
@@ -42,7 +42,7 @@ TEST_F(RateMovementTableTest, RatesDecreasing) {
 
 TEST_F(RateMovementTableTest, DecreasingStopsBelowZero) {
     const SolveOutcome out =
-        solve("200000", "4.9", "25", "", PeriodUnit::Years, LoanFrequency::monthlyIndex, false);
+        solve("200000", "4.9", "25", "", PeriodUnit::Years, LoanFrequency::kMonthlyIndex, false);
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(row(out, 19)[0], QStringLiteral("0.150%"));
     EXPECT_EQ(row(out, 20), Cells());
@@ -51,7 +51,7 @@ TEST_F(RateMovementTableTest, DecreasingStopsBelowZero) {
 
 TEST_F(RateMovementTableTest, AMovedRateOfZeroSpreadsTheAmountEvenly) {
     const SolveOutcome out =
-        solve("300000", "5", "25", "", PeriodUnit::Years, LoanFrequency::monthlyIndex, false);
+        solve("300000", "5", "25", "", PeriodUnit::Years, LoanFrequency::kMonthlyIndex, false);
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(row(out, 20)[0], QStringLiteral("0.000%"));
     EXPECT_EQ(row(out, 20)[1], money("1,000.00"));
@@ -61,9 +61,9 @@ TEST_F(RateMovementTableTest, AMovedRateOfZeroSpreadsTheAmountEvenly) {
 TEST_F(RateMovementTableTest, DecreasingFromABlankOrZeroRateLeavesEveryRowBlank) {
     for (const char* rate : {"", "0"}) {
         const SolveOutcome out =
-            solve("200000", rate, "25", "", PeriodUnit::Years, LoanFrequency::monthlyIndex, false);
+            solve("200000", rate, "25", "", PeriodUnit::Years, LoanFrequency::kMonthlyIndex, false);
         ASSERT_TRUE(out.ok());
-        for (int i = 1; i < RateMovementTable::rowCount; ++i) {
+        for (int i = 1; i < RateMovementTable::kRowCount; ++i) {
             EXPECT_EQ(row(out, i), Cells()) << i;
         }
     }
@@ -75,7 +75,7 @@ TEST_F(RateMovementTableTest, NoWholePaymentsGiveBlankRowsWithTheReason) {
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(terms.paymentCount, 0);
     EXPECT_FALSE(out->loan.rateTable.note.isEmpty());
-    for (int i = 1; i < RateMovementTable::rowCount; ++i) {
+    for (int i = 1; i < RateMovementTable::kRowCount; ++i) {
         EXPECT_EQ(row(out, i), Cells()) << i;
     }
 }

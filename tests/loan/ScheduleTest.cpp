@@ -25,7 +25,7 @@ protected:
 
     // Columns 2 to 6 of a row, as grouped amounts (empty for a blank cell).
     void expectMoney(const Schedule& s, int row, std::vector<const char*> cells) {
-        for (int column = 2; column < Schedule::columnCount; ++column) {
+        for (int column = 2; column < Schedule::ColumnCount; ++column) {
             const char* c = cells[size_t(column - 2)];
             const QString expected = c == nullptr ? QString() : money(c);
             EXPECT_EQ(s.cellText(row, column).toStdString(), expected.toStdString())
@@ -135,7 +135,7 @@ TEST_F(ScheduleTest, EveryColumnAddsUpToItsGrandTotal) {
         const Schedule s = features ? withFeatures("20000", "200", "100") : asCalculated();
         ASSERT_EQ(s.rowCount(), 302);
         const int last = s.rowCount() - 1;
-        std::int64_t sums[Schedule::columnCount] = {};
+        std::int64_t sums[Schedule::ColumnCount] = {};
         std::int64_t balance = *shownCents(s.cellText(0, Schedule::Balance));
         EXPECT_EQ(balance, 20000000);
         int payOff = 0;

@@ -115,7 +115,7 @@ TEST(ScheduledRepayment, AgreesWithThePlainFormulaAwayFromBoundaries) {
 TEST(ScheduledRepayment, HugeBalancesAndLongTermsStayExact) {
     // The exact comparison settles these, where long double alone could not
     // tell a cent: 10^16 cents over 600 months, and 2,600 true weekly repayments.
-    const std::int64_t big = LenderLimits::maxBalance;
+    const std::int64_t big = LenderLimits::kMaxBalance;
     const std::int64_t monthly =
         ScheduledRepayment::forMonths(big, 5'000, 600, F::Monthly, M::SplitMonthly, R::CentUp);
     EXPECT_EQ(monthly, referenceRepayment(big, 5'000, 600, F::Monthly, M::SplitMonthly, R::CentUp));

@@ -7,13 +7,13 @@
 
 namespace {
 
-const QString invalid = QStringLiteral("One or more values entered are invalid");
+const QString kInvalid = QStringLiteral("One or more values entered are invalid");
 
 class SolveLoanTest : public ::testing::Test {
 protected:
     SolveOutcome solve(const char* amount, const char* rate, const char* period,
                        const char* payment, PeriodUnit unit = PeriodUnit::Years,
-                       int frequency = LoanFrequency::monthlyIndex) {
+                       int frequency = LoanFrequency::kMonthlyIndex) {
         LoanInputs in;
         in.amountText = QString::fromUtf8(amount);
         in.rateText = QString::fromUtf8(rate);
@@ -157,19 +157,19 @@ struct RefusalCase {
     const char* message; // empty: the invalid-values message
 };
 
-class SolveLoanRefusals : public SolveLoanTest,
-                          public ::testing::WithParamInterface<RefusalCase> {};
+class SolveLoanRefusalsTest : public SolveLoanTest,
+                              public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(SolveLoanRefusals, EndInAMessage) {
+TEST_P(SolveLoanRefusalsTest, EndInAMessage) {
     const RefusalCase c = GetParam();
     const SolveOutcome out = solve(c.amount, c.rate, c.period, c.payment);
     EXPECT_EQ(out.status(), c.status);
-    const QString expected = *c.message ? QString::fromUtf8(c.message) : invalid;
+    const QString expected = *c.message ? QString::fromUtf8(c.message) : kInvalid;
     EXPECT_EQ(out.message().toStdString(), expected.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BadInput, SolveLoanRefusals,
+    BadInput, SolveLoanRefusalsTest,
     ::testing::Values(
         // One period's interest or less never repays the loan.
         RefusalCase{"100000", "6", "", "400", SolveStatus::Invalid, ""},
@@ -265,7 +265,7 @@ TEST_F(SolveLoanTest, PeriodZeroWithTheAmountBlankGivesAnEmptyTableThatSaysWhy) 
     EXPECT_EQ(terms.finalPaymentDate, first);
     EXPECT_FALSE(out.message().isEmpty());
     EXPECT_EQ(out.message(), out->loan.rateTable.note);
-    for (int row = 1; row < RateMovementTable::rowCount; ++row) {
+    for (int row = 1; row < RateMovementTable::kRowCount; ++row) {
         for (const QString& cell : out->loan.rateTable.cells[size_t(row)]) {
             EXPECT_TRUE(cell.isEmpty());
         }

@@ -30,7 +30,7 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) {
 
 } // namespace
 
-class BudgetLoanWindow : public LoanWindows {
+class BudgetLoanWindowTest : public LoanWindows {
 protected:
     // Calculates `loan` and runs `inside` while Budget and Loan is open on it.
     void withWindow(const LoanEntry& loan, const std::function<void()>& inside) {
@@ -61,7 +61,7 @@ protected:
             for (int c = 0; c < model->columnCount(); ++c) {
                 const QVariant colour = model->index(r, c).data(Qt::BackgroundRole);
                 if (colour.isValid()) {
-                    EXPECT_EQ(colour.value<QColor>(), HouseStyle::shortfall);
+                    EXPECT_EQ(colour.value<QColor>(), HouseStyle::kShortfall);
                     if (!rows.contains(r + 1)) {
                         rows << r + 1;
                     }
@@ -86,7 +86,7 @@ protected:
 // capacity and the spare amount are the sum and the difference of the
 // figures shown; the borrowing power is what the calculator solves from the
 // capacity shown.
-TEST_F(BudgetLoanWindow, ShowsTheFiguresOfTheBudgetAgainstTheLoan) {
+TEST_F(BudgetLoanWindowTest, ShowsTheFiguresOfTheBudgetAgainstTheLoan) {
     struct Case {
         const char* name;
         LoanEntry loan;
@@ -138,7 +138,7 @@ TEST_F(BudgetLoanWindow, ShowsTheFiguresOfTheBudgetAgainstTheLoan) {
 // A capacity of 4,006.42 against a payment of 1,477.98 leaves 2,528.44, not
 // the 2,528.43 of the figures held; a loan of a billion shows every money
 // figure in the one currency form, none as 1E9.
-TEST_F(BudgetLoanWindow, EveryFigureIsShownInOneFormAndTheSpareAmountAddsUp) {
+TEST_F(BudgetLoanWindowTest, EveryFigureIsShownInOneFormAndTheSpareAmountAddsUp) {
     budget.totalIncome = Money::fromTenThousandths(480770400); // 4,006.42 a month
     budget.totalExpenses = Money();
     withWindow(kHomeLoan, [&] {
@@ -159,7 +159,7 @@ TEST_F(BudgetLoanWindow, EveryFigureIsShownInOneFormAndTheSpareAmountAddsUp) {
     });
 }
 
-TEST_F(BudgetLoanWindow, TheBufferBoxRefusesWhatIsNotAPointsFigureFromZeroToTen) {
+TEST_F(BudgetLoanWindowTest, TheBufferBoxRefusesWhatIsNotAPointsFigureFromZeroToTen) {
     struct Case {
         QString typed;
         Qt::Key leaving; // Return, or Tab to the next control
@@ -219,7 +219,7 @@ TEST_F(BudgetLoanWindow, TheBufferBoxRefusesWhatIsNotAPointsFigureFromZeroToTen)
     });
 }
 
-TEST_F(BudgetLoanWindow, ABudgetThatCannotBeRecalculatedShowsItsMessageAndNoFigures) {
+TEST_F(BudgetLoanWindowTest, ABudgetThatCannotBeRecalculatedShowsItsMessageAndNoFigures) {
     struct Reading {
         Tfrmbudgetloan::Budget budget;
         QString message; // none: the figures show
@@ -259,7 +259,7 @@ TEST_F(BudgetLoanWindow, ABudgetThatCannotBeRecalculatedShowsItsMessageAndNoFigu
     }
 }
 
-TEST_F(BudgetLoanWindow, TheRateTableMarksWhatTheBudgetDoesNotCoverWhileItApplies) {
+TEST_F(BudgetLoanWindowTest, TheRateTableMarksWhatTheBudgetDoesNotCoverWhileItApplies) {
     QTableView* grid = in<QTableView>(calculator, "gridloan");
     // $1,550 a month against $1,477.98: rows 1 and 2 ($1,510.66, $1,543.63) are covered.
     budget = {QString(), units(57600), units(39000)};
@@ -280,9 +280,9 @@ TEST_F(BudgetLoanWindow, TheRateTableMarksWhatTheBudgetDoesNotCoverWhileItApplie
             for (int column : {0, 1}) {
                 const int x = grid->columnViewportPosition(column) + grid->columnWidth(column) - 4;
                 EXPECT_EQ(QColor(cells.pixel(x, grid->rowViewportPosition(2) + 10)),
-                          HouseStyle::shortfall);
+                          HouseStyle::kShortfall);
                 EXPECT_NE(QColor(cells.pixel(x, grid->rowViewportPosition(0) + 10)),
-                          HouseStyle::shortfall);
+                          HouseStyle::kShortfall);
             }
 
             // With the loan's own payment in the budget, every row is covered.
@@ -344,7 +344,7 @@ TEST_F(BudgetLoanWindow, TheRateTableMarksWhatTheBudgetDoesNotCoverWhileItApplie
     }
 }
 
-TEST_F(BudgetLoanWindow, ATableWithoutRowsHasNothingToMark) {
+TEST_F(BudgetLoanWindowTest, ATableWithoutRowsHasNothingToMark) {
     calculate({"", "6", "0", 0, 3, "500"}); // no whole payments: the table stays blank
     whileModal(
         budgetLoan, [&] { click(calculator, "pbbudget"); },
@@ -358,7 +358,7 @@ TEST_F(BudgetLoanWindow, ATableWithoutRowsHasNothingToMark) {
     EXPECT_FALSE(swatchShown());
 }
 
-TEST_F(BudgetLoanWindow, TheChoicesStayForTheSameLoanAndTheBoxClearsForAnother) {
+TEST_F(BudgetLoanWindowTest, TheChoicesStayForTheSameLoanAndTheBoxClearsForAnother) {
     auto open = [&](const std::function<void()>& inside) {
         whileModal(
             budgetLoan, [&] { click(calculator, "pbbudget"); }, inside);

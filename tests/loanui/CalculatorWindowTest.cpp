@@ -14,7 +14,7 @@ const QString kInvalid = QStringLiteral("One or more values entered are invalid"
 
 } // namespace
 
-class CalculatorWindow : public LoanWindows {
+class CalculatorWindowTest : public LoanWindows {
 protected:
     QString arrowShown() {
         QStringList shown;
@@ -35,7 +35,7 @@ protected:
     QString text(const char* name) { return box(calculator, name)->text(); }
 };
 
-TEST_F(CalculatorWindow, SolvesTheBlankFieldAndShowsItsArrow) {
+TEST_F(CalculatorWindowTest, SolvesTheBlankFieldAndShowsItsArrow) {
     struct Case {
         LoanEntry loan;
         const char* solvedBox;
@@ -78,7 +78,7 @@ TEST_F(CalculatorWindow, SolvesTheBlankFieldAndShowsItsArrow) {
     }
 }
 
-TEST_F(CalculatorWindow, RefusedLoanShowsTheArrowButNoResults) {
+TEST_F(CalculatorWindowTest, RefusedLoanShowsTheArrowButNoResults) {
     const QList<LoanEntry> refused{
         {"100000", "6", "", 0, 3, "400"}, // the payment does not cover the interest
         {"100000", "6", "0", 0, 3, ""},   // no payments to share the loan over
@@ -97,7 +97,7 @@ TEST_F(CalculatorWindow, RefusedLoanShowsTheArrowButNoResults) {
     }
 }
 
-TEST_F(CalculatorWindow, LoanWithoutWholePaymentsShowsWhyTheTableIsBlank) {
+TEST_F(CalculatorWindowTest, LoanWithoutWholePaymentsShowsWhyTheTableIsBlank) {
     calculate({"", "6", "0", 0, 3, "500"});
     EXPECT_EQ(text("edamount"), "0.00");
     EXPECT_EQ(label(calculator, "lbinterest")->text(), "$0.00");
@@ -108,7 +108,7 @@ TEST_F(CalculatorWindow, LoanWithoutWholePaymentsShowsWhyTheTableIsBlank) {
     EXPECT_TRUE(cell(gridloan(), 1, 0).isEmpty());
 }
 
-TEST_F(CalculatorWindow, TextThatIsNotANumberIsReportedWithTheText) {
+TEST_F(CalculatorWindowTest, TextThatIsNotANumberIsReportedWithTheText) {
     calculate({"200000", "7,5", "25", 0, 3, ""});
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown().at(0).kind, MessageKind::Error);
@@ -117,7 +117,7 @@ TEST_F(CalculatorWindow, TextThatIsNotANumberIsReportedWithTheText) {
     EXPECT_FALSE(resultsShown());
 }
 
-TEST_F(CalculatorWindow, RateTableFollowsTheChosenDirection) {
+TEST_F(CalculatorWindowTest, RateTableFollowsTheChosenDirection) {
     calculate({"200000", "7.5", "25", 0, 3, ""});
     QTableView* grid = gridloan();
     EXPECT_EQ(cell(grid, 0, 0), "New Rate");
@@ -157,7 +157,7 @@ TEST_F(CalculatorWindow, RateTableFollowsTheChosenDirection) {
     EXPECT_TRUE(resultsShown());
 }
 
-TEST_F(CalculatorWindow, ReopeningClearsTheBoxesAndKeepsTheSolvedField) {
+TEST_F(CalculatorWindowTest, ReopeningClearsTheBoxesAndKeepsTheSolvedField) {
     calculate({"200000", "7.5", "25", 0, 3, ""});
     choose("cbfrequency", 0);
     QDateEdit* date = in<QDateEdit>(calculator, "firstdate");
@@ -187,7 +187,7 @@ TEST_F(CalculatorWindow, ReopeningClearsTheBoxesAndKeepsTheSolvedField) {
     EXPECT_TRUE(resultsShown());
 }
 
-TEST_F(CalculatorWindow, ClearValuesKeepsDateDirectionAndArrow) {
+TEST_F(CalculatorWindowTest, ClearValuesKeepsDateDirectionAndArrow) {
     calculate({"", "5", "20", 0, 3, "1000"});
     QDateEdit* date = in<QDateEdit>(calculator, "firstdate");
     date->setDate(QDate(2025, 3, 31));
@@ -208,7 +208,7 @@ TEST_F(CalculatorWindow, ClearValuesKeepsDateDirectionAndArrow) {
     EXPECT_TRUE(cell(gridloan(), 1, 1).isEmpty());
 }
 
-TEST_F(CalculatorWindow, ADateTypedOverTheWholeBoxReplacesIt) {
+TEST_F(CalculatorWindowTest, ADateTypedOverTheWholeBoxReplacesIt) {
     struct Case {
         const char* typed;
         Qt::Key finish; // the key that leaves the typing
@@ -265,7 +265,7 @@ TEST_F(CalculatorWindow, ADateTypedOverTheWholeBoxReplacesIt) {
 
 // "Calculate" takes no focus: a date still being typed is taken before the
 // loan is calculated, or refused with the reason and nothing calculated.
-TEST_F(CalculatorWindow, CalculateTakesADateStillBeingTyped) {
+TEST_F(CalculatorWindowTest, CalculateTakesADateStillBeingTyped) {
     calculator.show();
     auto* date = in<QDateEdit>(calculator, "firstdate");
     type(calculator, "edamount", "1000");
@@ -293,7 +293,7 @@ TEST_F(CalculatorWindow, CalculateTakesADateStillBeingTyped) {
     EXPECT_EQ(calculator.loanTerms().paymentCount, 12);
 }
 
-TEST_F(CalculatorWindow, OneClickInADatePartLetsTypingReplaceIt) {
+TEST_F(CalculatorWindowTest, OneClickInADatePartLetsTypingReplaceIt) {
     calculator.show();
     auto* date = in<QDateEdit>(calculator, "firstdate");
     QLineEdit* edit = date->findChild<QLineEdit*>();
@@ -322,7 +322,7 @@ TEST_F(CalculatorWindow, OneClickInADatePartLetsTypingReplaceIt) {
     }
 }
 
-TEST_F(CalculatorWindow, FrequencyChangeRecalculatesOnlyAfterASuccess) {
+TEST_F(CalculatorWindowTest, FrequencyChangeRecalculatesOnlyAfterASuccess) {
     calculator.show();
     type(calculator, "edamount", "200000");
     type(calculator, "edinterestrate", "7.5");
@@ -347,7 +347,7 @@ TEST_F(CalculatorWindow, FrequencyChangeRecalculatesOnlyAfterASuccess) {
     EXPECT_FALSE(resultsShown());
 }
 
-TEST_F(CalculatorWindow, TheWheelNeverChangesAClosedList) {
+TEST_F(CalculatorWindowTest, TheWheelNeverChangesAClosedList) {
     // After a calculation a changed frequency would recalculate at once.
     calculate({"200000", "7.5", "25", 0, 3, ""});
     for (const char* name : {"cbloanperiod", "cbfrequency"}) {
@@ -364,7 +364,7 @@ TEST_F(CalculatorWindow, TheWheelNeverChangesAClosedList) {
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-TEST_F(CalculatorWindow, PeriodUnitConvertsOnlyWhenTheUserChangesIt) {
+TEST_F(CalculatorWindowTest, PeriodUnitConvertsOnlyWhenTheUserChangesIt) {
     calculator.show();
     choose("cbfrequency", 0);
     type(calculator, "edloanperiod", "25");
@@ -396,7 +396,7 @@ TEST_F(CalculatorWindow, PeriodUnitConvertsOnlyWhenTheUserChangesIt) {
     EXPECT_EQ(text("edloanperiod"), "2.5");
 }
 
-TEST_F(CalculatorWindow, UpDownStepsTheRateWithinItsOwnCount) {
+TEST_F(CalculatorWindowTest, UpDownStepsTheRateWithinItsOwnCount) {
     calculator.show();
     auto* updown = in<UpDownControl>(calculator, "udrate");
     QToolButton* up = updown->upButton();
@@ -442,7 +442,7 @@ TEST_F(CalculatorWindow, UpDownStepsTheRateWithinItsOwnCount) {
     EXPECT_EQ(text("edinterestrate"), "x");
 }
 
-TEST_F(CalculatorWindow, UpAndDownKeysStepTheRateFromTheBoxOrTheControl) {
+TEST_F(CalculatorWindowTest, UpAndDownKeysStepTheRateFromTheBoxOrTheControl) {
     calculator.show();
     QLineEdit* rate = box(calculator, "edinterestrate");
     auto* updown = in<UpDownControl>(calculator, "udrate");
@@ -477,12 +477,12 @@ TEST_F(CalculatorWindow, UpAndDownKeysStepTheRateFromTheBoxOrTheControl) {
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-TEST_F(CalculatorWindow, TheRateControlShowsAClearFrameWhenTabReachesIt) {
+TEST_F(CalculatorWindowTest, TheRateControlShowsAClearFrameWhenTabReachesIt) {
     calculator.show();
     EXPECT_GE(focusFrameContrast(in<UpDownControl>(calculator, "udrate")), 3.0);
 }
 
-TEST_F(CalculatorWindow, AmountBoxesRefuseLetters) {
+TEST_F(CalculatorWindowTest, AmountBoxesRefuseLetters) {
     calculator.show();
     for (const char* name : {"edamount", "edpayment"}) {
         SCOPED_TRACE(name);
@@ -501,7 +501,7 @@ TEST_F(CalculatorWindow, AmountBoxesRefuseLetters) {
     EXPECT_EQ(text("edamount"), "123");
 }
 
-TEST_F(CalculatorWindow, LayoutFollowsTheForm) {
+TEST_F(CalculatorWindowTest, LayoutFollowsTheForm) {
     calculator.show();
     EXPECT_EQ(calculator.size(), QSize(376, 480));
     EXPECT_EQ(calculator.windowTitle(), "Loan / Mortgage Analysis");

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
-class FeaturesWindow : public LoanWindows {
+class FeaturesWindowTest : public LoanWindows {
 protected:
     // Calculates the home loan and opens the features window for `inside`.
     void openFeatures(const std::function<void()>& inside) {
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(FeaturesWindow, ShowsTheLoanAsCalculated) {
+TEST_F(FeaturesWindowTest, ShowsTheLoanAsCalculated) {
     calculate(kHomeLoan);
     openFeatures([&] {
         QStringList original;
@@ -50,7 +50,7 @@ TEST_F(FeaturesWindow, ShowsTheLoanAsCalculated) {
     });
 }
 
-TEST_F(FeaturesWindow, AFailedCalculationLeavesTheLoanLastCalculated) {
+TEST_F(FeaturesWindowTest, AFailedCalculationLeavesTheLoanLastCalculated) {
     calculate(kHomeLoan);
     // A payment below one month's interest on the new amount cannot repay it.
     type(calculator, "edamount", "500000");
@@ -73,7 +73,7 @@ TEST_F(FeaturesWindow, AFailedCalculationLeavesTheLoanLastCalculated) {
     });
 }
 
-TEST_F(FeaturesWindow, ShowsASolvedPeriodAsPayments) {
+TEST_F(FeaturesWindowTest, ShowsASolvedPeriodAsPayments) {
     calculate({"100000", "6", "", 0, 3, "600"});
     openFeatures([&] {
         EXPECT_EQ(label(additional, "lboriginalperiod")->text(), "359 Payments");
@@ -81,7 +81,7 @@ TEST_F(FeaturesWindow, ShowsASolvedPeriodAsPayments) {
     });
 }
 
-TEST_F(FeaturesWindow, RecalculatesTheWorkedFeatures) {
+TEST_F(FeaturesWindowTest, RecalculatesTheWorkedFeatures) {
     struct Case {
         QString offset, deposit, extra;
         QStringList labels;
@@ -122,7 +122,7 @@ TEST_F(FeaturesWindow, RecalculatesTheWorkedFeatures) {
     });
 }
 
-TEST_F(FeaturesWindow, ALoanWithoutWholePaymentsSaysSoInsteadOfANegativeInterest) {
+TEST_F(FeaturesWindowTest, ALoanWithoutWholePaymentsSaysSoInsteadOfANegativeInterest) {
     // The payment repays the loan within its first period.
     calculate({"100", "6", "", 0, 3, "500"});
     ASSERT_EQ(box(calculator, "edloanperiod")->text(), "0");
@@ -140,7 +140,7 @@ TEST_F(FeaturesWindow, ALoanWithoutWholePaymentsSaysSoInsteadOfANegativeInterest
     });
 }
 
-TEST_F(FeaturesWindow, RefusedOffsetKeepsTheEarlierResults) {
+TEST_F(FeaturesWindowTest, RefusedOffsetKeepsTheEarlierResults) {
     calculate(kHomeLoan);
     openFeatures([&] {
         enterFeatures("20000", "", "");
@@ -168,7 +168,7 @@ TEST_F(FeaturesWindow, RefusedOffsetKeepsTheEarlierResults) {
     });
 }
 
-TEST_F(FeaturesWindow, LoanReportRefusesWhatRecalculateRefuses) {
+TEST_F(FeaturesWindowTest, LoanReportRefusesWhatRecalculateRefuses) {
     calculate(kHomeLoan);
     openFeatures([&] {
         enterFeatures("20000", "", "");
@@ -209,7 +209,7 @@ TEST_F(FeaturesWindow, LoanReportRefusesWhatRecalculateRefuses) {
     });
 }
 
-TEST_F(FeaturesWindow, KeepsItsBoxesBetweenOpeningsWhileTheOriginalLoanFollows) {
+TEST_F(FeaturesWindowTest, KeepsItsBoxesBetweenOpeningsWhileTheOriginalLoanFollows) {
     calculate(kHomeLoan);
     openFeatures([&] {
         enterFeatures("20000", "", "");
@@ -239,7 +239,7 @@ TEST_F(FeaturesWindow, KeepsItsBoxesBetweenOpeningsWhileTheOriginalLoanFollows) 
     });
 }
 
-TEST_F(FeaturesWindow, LayoutFollowsTheForm) {
+TEST_F(FeaturesWindowTest, LayoutFollowsTheForm) {
     EXPECT_EQ(additional.size(), QSize(629, 460));
     EXPECT_EQ(additional.windowTitle(), "Additional Loan Features");
     EXPECT_EQ(in<QWidget>(additional, "Panel1")->height(), 92);

@@ -14,7 +14,7 @@ const QString kPaymentIsWorkedOut =
 
 // The calculator with the lender's method: $500,000 at 6% over 30 years,
 // settled on 15 January 2025.
-class LenderWindow : public LoanWindows {
+class LenderWindowTest : public LoanWindows {
 protected:
     void SetUp() override {
         calculator.show();
@@ -24,7 +24,7 @@ protected:
     QString shown(const char* name) { return label(calculator, name)->text(); }
 };
 
-TEST_F(LenderWindow, WorksTheRepaymentOutAndShowsTheSchedulesFigures) {
+TEST_F(LenderWindowTest, WorksTheRepaymentOutAndShowsTheSchedulesFigures) {
     struct Case {
         int frequency;
         QString paymentBox, repayment, payoff, count, interest;
@@ -53,7 +53,7 @@ TEST_F(LenderWindow, WorksTheRepaymentOutAndShowsTheSchedulesFigures) {
     }
 }
 
-TEST_F(LenderWindow, SaysWhatItCannotTake) {
+TEST_F(LenderWindowTest, SaysWhatItCannotTake) {
     struct Case {
         LoanEntry loan;
         QString message;
@@ -81,7 +81,7 @@ TEST_F(LenderWindow, SaysWhatItCannotTake) {
 
 // A method change works the shown loan out again; where the other method
 // cannot take it, no figure of the first one is left standing as its answer.
-TEST_F(LenderWindow, AMethodThatCannotTakeTheLoanLeavesNoFiguresOfTheOther) {
+TEST_F(LenderWindowTest, AMethodThatCannotTakeTheLoanLeavesNoFiguresOfTheOther) {
     choose("cbmethod", 0);
     calculate({"500000", "6", "30", 0, 2, ""});
     ASSERT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'|').toStdString();
@@ -98,7 +98,7 @@ TEST_F(LenderWindow, AMethodThatCannotTakeTheLoanLeavesNoFiguresOfTheOther) {
     EXPECT_TRUE(shown("lbinterest").isEmpty());
 }
 
-TEST_F(LenderWindow, EverySettingChangedShowsItsScheduleAtOnce) {
+TEST_F(LenderWindowTest, EverySettingChangedShowsItsScheduleAtOnce) {
     calculate({"500000", "6", "30", 0, 3, ""});
     choose("cbrounding", 1);
     EXPECT_EQ(shown("lblenderrepayment"), "$2,998.00");
@@ -123,7 +123,7 @@ TEST_F(LenderWindow, EverySettingChangedShowsItsScheduleAtOnce) {
     EXPECT_EQ(box(calculator, "edpayment")->text(), "2997.75");
 }
 
-TEST_F(LenderWindow, LoanReportShowsTheEventsByDate) {
+TEST_F(LenderWindowTest, LoanReportShowsTheEventsByDate) {
     calculate({"500000", "6", "30", 0, 3, ""});
     whileModal(
         report, [this] { click(calculator, "pbamortise"); },
@@ -139,7 +139,7 @@ TEST_F(LenderWindow, LoanReportShowsTheEventsByDate) {
         });
 }
 
-TEST_F(LenderWindow, FeaturesTakeTheOffsetDepositsAndLumpSumsByDate) {
+TEST_F(LenderWindowTest, FeaturesTakeTheOffsetDepositsAndLumpSumsByDate) {
     calculate({"500000", "6", "30", 0, 3, ""});
     whileModal(
         additional, [this] { click(calculator, "pbadditional"); },
@@ -167,7 +167,7 @@ TEST_F(LenderWindow, FeaturesTakeTheOffsetDepositsAndLumpSumsByDate) {
         });
 }
 
-TEST_F(LenderWindow, BudgetAndLoanSetsTheBudgetAgainstTheLendersRepayment) {
+TEST_F(LenderWindowTest, BudgetAndLoanSetsTheBudgetAgainstTheLendersRepayment) {
     calculate({"500000", "6", "30", 0, 3, ""});
     whileModal(
         budgetLoan, [this] { click(calculator, "pbbudget"); },

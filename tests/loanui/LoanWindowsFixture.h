@@ -6,6 +6,7 @@
 #include "loanui/Tfrmmortgageamortisation.h"
 #include "loanui/Tfrmmortgagecalculator.h"
 #include "support/FixedClock.h"
+#include "support/QStringPrinting.h"
 #include "support/RecordingMessages.h"
 
 #include <QComboBox>
@@ -15,12 +16,6 @@
 #include <QTableView>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A loan as typed into the calculator.
 struct LoanEntry {

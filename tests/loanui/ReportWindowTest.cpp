@@ -17,7 +17,7 @@ const LoanEntry kSmallLoan{"1000", "12", "3", 1, 3, ""};
 
 } // namespace
 
-class ReportWindow : public LoanWindows {
+class ReportWindowTest : public LoanWindows {
 protected:
     QTableView* grid() { return in<QTableView>(report, "gridamortisation"); }
     // Columns 1 to 6 of a grid row (the date left out).
@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(ReportWindow, FromTheCalculatorShowsTheLoanAsCalculated) {
+TEST_F(ReportWindowTest, FromTheCalculatorShowsTheLoanAsCalculated) {
     calculate(kSmallLoan);
     ASSERT_EQ(box(calculator, "edpayment")->text(), "340.02");
     whileModal(
@@ -88,7 +88,7 @@ TEST_F(ReportWindow, FromTheCalculatorShowsTheLoanAsCalculated) {
         });
 }
 
-TEST_F(ReportWindow, FromTheFeaturesWindowShowsTheLoanWithFeatures) {
+TEST_F(ReportWindowTest, FromTheFeaturesWindowShowsTheLoanWithFeatures) {
     calculate(kSmallLoan);
     openFromFeatures("200", "", [&] {
         EXPECT_EQ(figures(2),
@@ -105,7 +105,7 @@ TEST_F(ReportWindow, FromTheFeaturesWindowShowsTheLoanWithFeatures) {
     });
 }
 
-TEST_F(ReportWindow, UsesTheFeatureBoxesAsTheyNowStand) {
+TEST_F(ReportWindowTest, UsesTheFeatureBoxesAsTheyNowStand) {
     calculate(kSmallLoan);
     whileModal(
         additional, [&] { click(calculator, "pbadditional"); },
@@ -134,7 +134,7 @@ TEST_F(ReportWindow, UsesTheFeatureBoxesAsTheyNowStand) {
         });
 }
 
-TEST_F(ReportWindow, OffsetLoanEndsBeforeTheStandardLoan) {
+TEST_F(ReportWindowTest, OffsetLoanEndsBeforeTheStandardLoan) {
     calculate({"200000", "7.5", "25", 0, 3, ""});
     openFromFeatures("20000", "", [&] {
         const QList<QLineSeries*> lines = series();
@@ -148,7 +148,7 @@ TEST_F(ReportWindow, OffsetLoanEndsBeforeTheStandardLoan) {
     });
 }
 
-TEST_F(ReportWindow, PrintReportRunsTheHandedAction) {
+TEST_F(ReportWindowTest, PrintReportRunsTheHandedAction) {
     QList<QDate> printed;
     report.setPrintAction([&](Tfrmmortgageamortisation& window) {
         printed << window.firstPaymentDate();
@@ -165,7 +165,7 @@ TEST_F(ReportWindow, PrintReportRunsTheHandedAction) {
     EXPECT_EQ(printed, (QList<QDate>{kFirstPayment, kFirstPayment}));
 }
 
-TEST_F(ReportWindow, VeryLongScheduleOpensWithEveryRow) {
+TEST_F(ReportWindowTest, VeryLongScheduleOpensWithEveryRow) {
     ScheduleRequest request;
     request.firstPaymentDate = kFirstPayment;
     request.paymentCount = 100000;
@@ -189,7 +189,7 @@ TEST_F(ReportWindow, VeryLongScheduleOpensWithEveryRow) {
     EXPECT_FALSE(report.grab().isNull());
 }
 
-TEST_F(ReportWindow, LayoutFollowsTheForm) {
+TEST_F(ReportWindowTest, LayoutFollowsTheForm) {
     ScheduleRequest request; // no payments: the opening and "Grand Total" rows only
     request.firstPaymentDate = kFirstPayment;
     report.setRequest(request);

@@ -1,7 +1,6 @@
 // Check My Statement as a person uses it: statements chosen or dropped, the
 // mapping step, the rates and settings typed, the charges, the verdict, the
 // chart and Print.
-#include "EngineStatements.h"
 #include "loan/lender/LenderSchedule.h"
 #include "loanui/LoanStyle.h"
 #include "loanui/StatementChargeRows.h"
@@ -9,6 +8,7 @@
 #include "loanui/Tfrmmortgagecalculator.h"
 #include "loanui/Tfrmstatementcheck.h"
 #include "statement/StatementPresets.h"
+#include "support/EngineStatements.h"
 #include "support/FixedClock.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingMessages.h"
@@ -38,9 +38,9 @@ QString statementFixture(const char* name) {
            QLatin1String(name);
 }
 
-class StatementCheckWindow : public ::testing::Test {
+class StatementCheckWindowTest : public ::testing::Test {
 protected:
-    StatementCheckWindow()
+    StatementCheckWindowTest()
         : services{.messages = messages,
                    .shellOpen = ShellOpener{},
                    .clock = clock,
@@ -61,7 +61,7 @@ protected:
         window.show();
         window.activateWindow();
     }
-    ~StatementCheckWindow() override { window.hide(); }
+    ~StatementCheckWindowTest() override { window.hide(); }
 
     template <typename T> T* in(const char* name) {
         T* widget = window.findChild<T*>(QString::fromLatin1(name));
@@ -105,7 +105,7 @@ protected:
         for (int r = 0; r < grid->rowCount(); ++r) {
             const QVariant colour = grid->index(r, 0).data(Qt::BackgroundRole);
             if (colour.isValid()) {
-                EXPECT_EQ(colour.value<QColor>(), HouseStyle::shortfall);
+                EXPECT_EQ(colour.value<QColor>(), HouseStyle::kShortfall);
                 rows << r;
             }
         }
@@ -124,7 +124,7 @@ protected:
     Tfrmstatementcheck window;
 };
 
-TEST_F(StatementCheckWindow, AYearCheckedWithTheChargesThatDifferMarkedAndExplained) {
+TEST_F(StatementCheckWindowTest, AYearCheckedWithTheChargesThatDifferMarkedAndExplained) {
     EXPECT_TRUE(in<QPushButton>("pbprint")->isHidden());
     year2025();
     EXPECT_EQ(box("edloanfile")->text(), QStringLiteral("loan-2025.csv"));
@@ -165,7 +165,7 @@ TEST_F(StatementCheckWindow, AYearCheckedWithTheChargesThatDifferMarkedAndExplai
     EXPECT_FALSE(in<QPushButton>("pbprint")->isHidden());
 }
 
-TEST_F(StatementCheckWindow, AStatementMadeByTheLendersMethodAgreesThroughout) {
+TEST_F(StatementCheckWindowTest, AStatementMadeByTheLendersMethodAgreesThroughout) {
     LenderSettings loan;
     loan.amount = 320'000'00;
     loan.rate = 5740;
@@ -194,7 +194,7 @@ TEST_F(StatementCheckWindow, AStatementMadeByTheLendersMethodAgreesThroughout) {
         {QStringLiteral("In the offset account then"), QStringLiteral("$15,000.00")}));
 }
 
-TEST_F(StatementCheckWindow, TheMappingStepReadsAFileThatNamesNoColumnsAndKeepsThemAsAPreset) {
+TEST_F(StatementCheckWindowTest, TheMappingStepReadsAFileThatNamesNoColumnsAndKeepsThemAsAPreset) {
     const QByteArray headerless = "15/01/2025,Repayment,4000.00,-496000.00\n"
                                   "31/01/2025,Interest charged,-1691.17,-497691.17\n";
     dir.write(QStringLiteral("loan.csv"), headerless);
@@ -233,7 +233,7 @@ TEST_F(StatementCheckWindow, TheMappingStepReadsAFileThatNamesNoColumnsAndKeepsT
     EXPECT_EQ(verdict(), QStringLiteral("The interest charge agrees within 5 cents"));
 }
 
-TEST_F(StatementCheckWindow, TheMappingStepRefusesColumnsWithoutADateAndCanBeLeft) {
+TEST_F(StatementCheckWindowTest, TheMappingStepRefusesColumnsWithoutADateAndCanBeLeft) {
     dir.write(QStringLiteral("loan.csv"), "15/01/2025,Repayment,4000.00\n");
     {
         ModalDriver driver;
@@ -252,7 +252,7 @@ TEST_F(StatementCheckWindow, TheMappingStepRefusesColumnsWithoutADateAndCanBeLef
     EXPECT_TRUE(box("edloanfile")->text().isEmpty());
 }
 
-TEST_F(StatementCheckWindow, WhatCannotBeCheckedIsToldWithTheBoxToMend) {
+TEST_F(StatementCheckWindowTest, WhatCannotBeCheckedIsToldWithTheBoxToMend) {
     dir.write(QStringLiteral("nobalances.qif"),
               "!Type:Oth L\nD15/01/2025\nT4000.00\nPRepayment\n^\n"
               "D31/01/2025\nT-1691.17\nPInterest\n^\n");
@@ -323,7 +323,7 @@ TEST_F(StatementCheckWindow, WhatCannotBeCheckedIsToldWithTheBoxToMend) {
     EXPECT_EQ(model().rowCount(), 1);
 }
 
-TEST_F(StatementCheckWindow, AFileThatIsNoStatementIsNotTaken) {
+TEST_F(StatementCheckWindowTest, AFileThatIsNoStatementIsNotTaken) {
     chosen.push_back(dir.path());
     click("pbloanfile");
     ASSERT_EQ(texts().size(), 1);
@@ -331,7 +331,7 @@ TEST_F(StatementCheckWindow, AFileThatIsNoStatementIsNotTaken) {
     EXPECT_TRUE(box("edloanfile")->text().isEmpty());
 }
 
-TEST_F(StatementCheckWindow, DroppedFilesAreTheLoansAndTheOffsetsStatements) {
+TEST_F(StatementCheckWindowTest, DroppedFilesAreTheLoansAndTheOffsetsStatements) {
     const auto drop = [this](const QStringList& paths, QWidget* onto) {
         QMimeData data;
         QList<QUrl> urls;
@@ -365,7 +365,7 @@ TEST_F(StatementCheckWindow, DroppedFilesAreTheLoansAndTheOffsetsStatements) {
     EXPECT_TRUE(texts().isEmpty()) << texts().join(u'|').toStdString();
 }
 
-TEST_F(StatementCheckWindow, PrintHandsTheAnswerToTheReport) {
+TEST_F(StatementCheckWindowTest, PrintHandsTheAnswerToTheReport) {
     int printed = 0;
     StatementCheckReport::Content content;
     window.setPrintAction([&](Tfrmstatementcheck& w) {

@@ -25,11 +25,11 @@ const char* nameOf(Window window) {
 
 // Escape and Return as the keyboard delivers them: to the widget that has the
 // focus, and from there to the window when the widget leaves the key alone.
-class LoanWindowKeys : public LoanWindows {
+class LoanWindowKeysTest : public LoanWindows {
 protected:
     // "Print Report" pressed by a key records the press instead of opening
     // the modal print dialog.
-    LoanWindowKeys() {
+    LoanWindowKeysTest() {
         report.setPrintAction([](Tfrmmortgageamortisation&) {});
         budgetLoan.setPrintAction([](Tfrmbudgetloan&) {});
     }
@@ -80,7 +80,7 @@ protected:
     }
 };
 
-TEST_F(LoanWindowKeys, EscapeLeavesTheWindowOpenAndItsCloseBoxStillCloses) {
+TEST_F(LoanWindowKeysTest, EscapeLeavesTheWindowOpenAndItsCloseBoxStillCloses) {
     struct Case {
         Window window;
         const char* focused;
@@ -106,7 +106,7 @@ TEST_F(LoanWindowKeys, EscapeLeavesTheWindowOpenAndItsCloseBoxStillCloses) {
     }
 }
 
-TEST_F(LoanWindowKeys, ReturnPressesOnlyTheCalculationOrTheFocusedButton) {
+TEST_F(LoanWindowKeysTest, ReturnPressesOnlyTheCalculationOrTheFocusedButton) {
     struct Case {
         Window window;
         const char* focused;
@@ -147,7 +147,7 @@ TEST_F(LoanWindowKeys, ReturnPressesOnlyTheCalculationOrTheFocusedButton) {
     }
 }
 
-TEST_F(LoanWindowKeys, FooterButtonsShowAClearFrameWhenTabReachesThem) {
+TEST_F(LoanWindowKeysTest, FooterButtonsShowAClearFrameWhenTabReachesThem) {
     const QList<std::pair<Window, const char*>> cases{
         {Window::Calculator, "pbexit"}, {Window::Calculator, "pbclear"},
         {Window::Features, "pbclear"},  {Window::Report, "pbprevious"},
@@ -164,7 +164,7 @@ TEST_F(LoanWindowKeys, FooterButtonsShowAClearFrameWhenTabReachesThem) {
 // Tab walks a grid's cells and leaves it from the last one; Shift+Tab leaves
 // from the first. Qt's tables started again at the other end, and the keys
 // never reached the buttons below them.
-TEST_F(LoanWindowKeys, TabLeavesAGridFromItsLastCellAndShiftTabFromItsFirst) {
+TEST_F(LoanWindowKeysTest, TabLeavesAGridFromItsLastCellAndShiftTabFromItsFirst) {
     struct Case {
         Window window;
         const char* grid;

@@ -1,6 +1,5 @@
 #include "reports/AmortisationReport.h"
 
-#include "ReportReader.h"
 #include "common/RegionalSettings.h"
 #include "loan/LoanTypes.h"
 #include "loan/PaymentCalendar.h"
@@ -9,6 +8,7 @@
 #include "reports/PageFrame.h"
 #include "reports/RecordingCanvas.h"
 #include "reports/ReportRun.h"
+#include "support/ReportReader.h"
 
 #include <QStandardItemModel>
 #include <gmock/gmock.h>
@@ -25,7 +25,7 @@ const QString kGrandTotal = QStringLiteral("Grand Total");
 enum class Every : std::int32_t {
     Week = 7,
     Fortnight = 14,
-    Month = LoanFrequency::calendarMonth,
+    Month = LoanFrequency::kCalendarMonth,
 };
 
 // A schedule as the Loan Report window lays it out: the opening row on the
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
     });
 
-TEST(AmortisationReportTest, DatesReadBackWithoutLossInTheShortDateFormats) {
+TEST(AmortisationReport, DatesReadBackWithoutLossInTheShortDateFormats) {
     for (const char* locale : {"en_US", "en_AU", "de_DE"}) {
         const RegionalSettings regional = RegionalSettings::fromName(QString::fromLatin1(locale));
         for (QDate date(1999, 12, 25); date < QDate(2101, 1, 10); date = date.addDays(13)) {
@@ -169,7 +169,7 @@ TEST(AmortisationReportTest, DatesReadBackWithoutLossInTheShortDateFormats) {
     }
 }
 
-TEST(AmortisationReportTest, EveryRowFillsPagesAndEachPageStartsWithTheFullHeader) {
+TEST(AmortisationReport, EveryRowFillsPagesAndEachPageStartsWithTheFullHeader) {
     const RegionalSettings regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
     const QDate first(2001, 3, 1);
     const ScheduleRows rows = schedule(first, Every::Month, 300, regional);
@@ -203,7 +203,7 @@ TEST(AmortisationReportTest, EveryRowFillsPagesAndEachPageStartsWithTheFullHeade
     EXPECT_EQ(lines(report, report.pageCount()).last().texts(), QStringList{kEndOfReport});
 }
 
-TEST(AmortisationReportTest, TheOpeningAndGrandTotalRowsPrintEmptyCellsAsBoxesAlone) {
+TEST(AmortisationReport, TheOpeningAndGrandTotalRowsPrintEmptyCellsAsBoxesAlone) {
     const RegionalSettings regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
     const QDate first(2001, 3, 1);
     RecordedReport report;
@@ -225,7 +225,7 @@ TEST(AmortisationReportTest, TheOpeningAndGrandTotalRowsPrintEmptyCellsAsBoxesAl
     EXPECT_GT(balance->at.x(), 16.0 + 0.127);
 }
 
-TEST(AmortisationReportTest, ADateThatCannotBeReadAbandonsTheRunOnlyWhenDatesAreRead) {
+TEST(AmortisationReport, ADateThatCannotBeReadAbandonsTheRunOnlyWhenDatesAreRead) {
     const RegionalSettings regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
     const QDate first(2001, 3, 1);
     ScheduleRows rows = schedule(first, Every::Month, 30, regional);
@@ -240,7 +240,7 @@ TEST(AmortisationReportTest, ADateThatCannotBeReadAbandonsTheRunOnlyWhenDatesAre
     EXPECT_THAT(printedDates(report), ::testing::Contains(QStringLiteral("31/31/2002")));
 }
 
-TEST(AmortisationReportTest, ModelRowsAreReadAsTheirDisplayTexts) {
+TEST(AmortisationReport, ModelRowsAreReadAsTheirDisplayTexts) {
     QStandardItemModel model(2, 7);
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 7; ++c) {
@@ -252,7 +252,7 @@ TEST(AmortisationReportTest, ModelRowsAreReadAsTheirDisplayTexts) {
     EXPECT_EQ(rows[1], (QStringList{"1,0", "1,1", "1,2", "1,3", "1,4", "1,5", "1,6"}));
 }
 
-TEST(AmortisationReportTest, TheLendersEventsPrintUnderTheirOwnColumns) {
+TEST(AmortisationReport, TheLendersEventsPrintUnderTheirOwnColumns) {
     const RegionalSettings regional = RegionalSettings::fromName(QStringLiteral("en_AU"));
     LenderSettings loan;
     loan.amount = 1'200'000; // $12,000.00 at 6% over a year, monthly

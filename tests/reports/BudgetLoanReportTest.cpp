@@ -1,6 +1,5 @@
 #include "reports/BudgetLoanReport.h"
 
-#include "ReportReader.h"
 #include "common/RegionalSettings.h"
 #include "loan/AffordabilityTexts.h"
 #include "loan/LoanFormats.h"
@@ -8,6 +7,7 @@
 #include "reports/PageFrame.h"
 #include "reports/RecordingCanvas.h"
 #include "reports/ReportRun.h"
+#include "support/ReportReader.h"
 #include "ui/HouseStyle.h"
 
 #include <QRegularExpression>
@@ -148,7 +148,7 @@ TEST_F(BudgetLoanReportTest, OnePageOfTheFiguresAndTheRateTableWithTheUncoveredR
             continue;
         }
         ++shades;
-        EXPECT_EQ(all[i].colour, HouseStyle::shortfall);
+        EXPECT_EQ(all[i].colour, HouseStyle::kShortfall);
         // Under the cell's box and text, never over them.
         ASSERT_LT(i + 1, all.size());
         EXPECT_EQ(all[i + 1].kind, ReportItem::Kind::Box);

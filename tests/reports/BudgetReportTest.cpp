@@ -1,12 +1,12 @@
 #include "reports/BudgetReport.h"
 
-#include "ReportReader.h"
 #include "budget/BudgetDetails.h"
 #include "budget/BudgetSheet.h"
 #include "common/RegionalSettings.h"
 #include "reports/PageFrame.h"
 #include "reports/RecordingCanvas.h"
 #include "reports/ReportRun.h"
+#include "support/ReportReader.h"
 
 #include <cmath>
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
-#include "ReportReader.h"
 #include "reports/RecordingCanvas.h"
+#include "support/ReportReader.h"
 
 #include <QFontMetricsF>
 #include <QImage>

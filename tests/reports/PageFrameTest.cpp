@@ -1,9 +1,9 @@
 #include "reports/PageFrame.h"
 
-#include "ReportReader.h"
 #include "reports/RecordingCanvas.h"
 #include "reports/ReportAbandoned.h"
 #include "reports/ReportRun.h"
+#include "support/ReportReader.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 // The three reports printed to a real printing service: a private CUPS with a
 // virtual PDF printer, as a user with a printer would print them. Skipped,
 // with the reason, where the machine has no CUPS to start.
-#include "ReportReader.h"
 #include "budget/BudgetDetails.h"
 #include "budget/BudgetSheet.h"
 #include "common/Services.h"
@@ -18,6 +17,7 @@
 #include "support/ModalDriver.h"
 #include "support/PrivateCups.h"
 #include "support/RecordingMessages.h"
+#include "support/ReportReader.h"
 #include "support/TempDataDir.h"
 
 #include <QCheckBox>

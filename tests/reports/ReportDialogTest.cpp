@@ -754,7 +754,7 @@ QImage printedOnPage(const ReportChart& chart) {
     return page;
 }
 
-TEST(ReportChartTest, AChartIsDrawnStretchedIntoItsRectangleAlsoWhenNeverShown) {
+TEST(ReportChart, AChartIsDrawnStretchedIntoItsRectangleAlsoWhenNeverShown) {
     RedChartView neverShown;
     RedChartView shown;
     shown.setAttribute(Qt::WA_DontShowOnScreen);
@@ -771,7 +771,7 @@ TEST(ReportChartTest, AChartIsDrawnStretchedIntoItsRectangleAlsoWhenNeverShown) 
     EXPECT_EQ(page, printedOnPage(ReportChart::fromWidget(&shown))) << "as it would look on screen";
 }
 
-TEST(ReportChartTest, AChartOnASceneOfItsOwnIsDrawnAsAViewOfThatSizeShowsIt) {
+TEST(ReportChart, AChartOnASceneOfItsOwnIsDrawnAsAViewOfThatSizeShowsIt) {
     for (const QBrush& background : {QBrush(Qt::NoBrush), QBrush(Qt::white)}) {
         RedChartView view;
         view.setBackgroundBrush(background);

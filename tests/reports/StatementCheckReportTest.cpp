@@ -1,9 +1,9 @@
 #include "reports/StatementCheckReport.h"
 
-#include "ReportReader.h"
 #include "reports/PageFrame.h"
 #include "reports/RecordingCanvas.h"
 #include "reports/ReportRun.h"
+#include "support/ReportReader.h"
 #include "ui/HouseStyle.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +112,7 @@ TEST(StatementCheckReport, TheAnswerOnOnePageWithTheFlaggedChargeShaded) {
     ASSERT_EQ(shades.size(), kHeadings.size());
     const Line flagged = lines(report, 1).at(expected.size() + 2);
     for (const ReportItem& shade : shades) {
-        EXPECT_EQ(shade.colour, HouseStyle::shortfall);
+        EXPECT_EQ(shade.colour, HouseStyle::kShortfall);
         EXPECT_LT(shade.rect.top(), flagged.baseline);
         EXPECT_GT(shade.rect.bottom(), flagged.baseline);
     }

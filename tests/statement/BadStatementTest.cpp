@@ -16,7 +16,7 @@ namespace {
 
 // Files from outside that no one writes on purpose: each is refused with a
 // reason, never a crash, a hang or a line quietly left out.
-class BadStatement : public testing::Test {
+class BadStatementTest : public testing::Test {
 protected:
     StatementRead read(const QString& name, const QByteArray& bytes,
                        const StatementOptions& options = statementOptions()) {
@@ -41,7 +41,7 @@ protected:
     TempDataDir dir;
 };
 
-TEST_F(BadStatement, EmptyFiles) {
+TEST_F(BadStatementTest, EmptyFiles) {
     for (const QByteArray& bytes :
          {QByteArray(), QByteArray("\n\r\n  \n"), QByteArray("\xEF\xBB\xBF"),
           QByteArray("\xFF\xFE", 2), QByteArray("\xFF\xFE\n\0", 4)}) {
@@ -51,7 +51,7 @@ TEST_F(BadStatement, EmptyFiles) {
     }
 }
 
-TEST_F(BadStatement, BinaryFiles) {
+TEST_F(BadStatementTest, BinaryFiles) {
     QByteArray withNul("Date,Description,Amount\n31/01/2025,Inter\0est,-5.00\n", 50);
     const StatementRead nul = read(QStringLiteral("nul.csv"), withNul);
     ASSERT_FALSE(nul.statement);
@@ -68,7 +68,7 @@ TEST_F(BadStatement, BinaryFiles) {
     }
 }
 
-TEST_F(BadStatement, FilesFarTooLarge) {
+TEST_F(BadStatementTest, FilesFarTooLarge) {
     // Fifty megabytes are refused before a byte is read.
     QFile big(dir.filePath(QStringLiteral("big.csv")));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
@@ -106,7 +106,7 @@ TEST_F(BadStatement, FilesFarTooLarge) {
         << slow.error.reason.toStdString();
 }
 
-TEST_F(BadStatement, PathsThatAreNoStatementFile) {
+TEST_F(BadStatementTest, PathsThatAreNoStatementFile) {
     const StatementRead missing =
         readStatement(dir.filePath(QStringLiteral("missing.csv")), statementOptions());
     ASSERT_FALSE(missing.statement);
@@ -122,7 +122,7 @@ TEST_F(BadStatement, PathsThatAreNoStatementFile) {
     EXPECT_TRUE(pipe.error.reason.contains(QStringLiteral("it is not a file")));
 }
 
-TEST_F(BadStatement, LongLines) {
+TEST_F(BadStatementTest, LongLines) {
     const QByteArray longField(1024 * 1024, 'x');
     const StatementRead csv =
         read(QStringLiteral("long.csv"),
@@ -140,7 +140,7 @@ TEST_F(BadStatement, LongLines) {
 }
 
 // Every fixture, spoilt at random byte by byte, read by its reader.
-TEST_F(BadStatement, SpoiltFixtures) {
+TEST_F(BadStatementTest, SpoiltFixtures) {
     const QStringList names = QDir(statementFixture(QString())).entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(names.isEmpty());
     QRandomGenerator random(7);
@@ -165,7 +165,7 @@ TEST_F(BadStatement, SpoiltFixtures) {
 }
 
 // Reading leaves the file and its folder as they were.
-TEST_F(BadStatement, FilesAreOnlyRead) {
+TEST_F(BadStatementTest, FilesAreOnlyRead) {
     for (const QString& name : {QStringLiteral("loan-debit-credit.csv"), QStringLiteral("loan.qif"),
                                 QStringLiteral("loan.ofx"), QStringLiteral("loan-xml.ofx")}) {
         const QByteArray bytes = fixture(name);

@@ -2,10 +2,10 @@
 // them and read back: every charge agrees. Statements whose bank charged at
 // a wrong rate, or without the offset, have exactly those charges flagged, and
 // the hints point at the cause.
-#include "EngineStatements.h"
 #include "loan/lender/LenderSchedule.h"
 #include "statement/ReplayTexts.h"
 #include "statement/StatementCheck.h"
+#include "support/EngineStatements.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -97,9 +97,9 @@ void write(Written& w, const BankStatements& s, const LenderSettings& loan, Expo
     }
 }
 
-class EngineStatement : public ::testing::TestWithParam<EngineCase> {};
+class EngineStatementTest : public ::testing::TestWithParam<EngineCase> {};
 
-TEST_P(EngineStatement, EveryChargeAgrees) {
+TEST_P(EngineStatementTest, EveryChargeAgrees) {
     const EngineCase& c = GetParam();
     const LenderResult schedule = computeLenderSchedule(c.loan);
     ASSERT_TRUE(schedule.ok()) << schedule.message.toStdString();
@@ -125,7 +125,7 @@ TEST_P(EngineStatement, EveryChargeAgrees) {
     EXPECT_TRUE(r.ok());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EngineStatement, ::testing::ValuesIn(kEngineCases),
+INSTANTIATE_TEST_SUITE_P(Cases, EngineStatementTest, ::testing::ValuesIn(kEngineCases),
                          [](const auto& info) { return std::to_string(info.index); });
 
 // The flagged charges of a check, by date.

@@ -196,9 +196,9 @@ Statement loanOf(const ReplayCase& c) {
     return s;
 }
 
-class Replay : public ::testing::TestWithParam<ReplayCase> {};
+class ReplayTest : public ::testing::TestWithParam<ReplayCase> {};
 
-TEST_P(Replay, ChargesAndBalances) {
+TEST_P(ReplayTest, ChargesAndBalances) {
     const ReplayCase& c = GetParam();
     const Statement loan = loanOf(c);
     const std::optional<Statement> offset =
@@ -221,7 +221,7 @@ TEST_P(Replay, ChargesAndBalances) {
     EXPECT_EQ(r.flaggedCount, flagged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Replay, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, ReplayTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return caseName(info.param.name); });
 
 TEST(ReplayOpening, OfxLedgerBalanceLessEveryLine) {
@@ -307,9 +307,9 @@ const RefusedCase kRefused[] = {
      "checked."},
 };
 
-class ReplayRefused : public ::testing::TestWithParam<RefusedCase> {};
+class ReplayRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(ReplayRefused, SaysWhy) {
+TEST_P(ReplayRefusedTest, SaysWhy) {
     const RefusedCase& c = GetParam();
     const ReplayResult r = replayStatements(statementOf(c.loan), nullptr, c.settings);
     ASSERT_FALSE(r.ok());
@@ -324,7 +324,7 @@ TEST_P(ReplayRefused, SaysWhy) {
     EXPECT_TRUE(r.charges.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReplayRefused, ::testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(Cases, ReplayRefusedTest, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return caseName(info.param.name); });
 
 } // namespace

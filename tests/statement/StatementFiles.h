@@ -1,12 +1,12 @@
 #pragma once
 
 #include "statement/StatementOptions.h"
+#include "support/QStringPrinting.h"
 #include "support/TempDataDir.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <ostream>
 
 // A fixture of tests/statement/files.
 QString statementFixture(const QString& name);
@@ -25,8 +25,3 @@ QStringList describeLines(const Statement& statement);
 // Writes the bytes to a file of that name in the directory and reads it.
 StatementRead readWritten(const TempDataDir& dir, const QString& name, const QByteArray& bytes,
                           const StatementOptions& options = statementOptions());
-
-// Texts in GoogleTest's messages as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}

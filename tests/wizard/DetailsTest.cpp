@@ -1,8 +1,8 @@
 // Basic Details and the Partner's Details dialog: the name line, the
 // frequency labels, the recalculations they run, and Cancel.
-#include "WizardFixture.h"
 #include "budget/NameLine.h"
 #include "support/Wheel.h"
+#include "support/WizardFixture.h"
 #include "wizard/BasicDetailsPage.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"

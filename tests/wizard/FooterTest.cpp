@@ -1,5 +1,5 @@
-#include "WizardFixture.h"
 #include "support/Contrast.h"
+#include "support/WizardFixture.h"
 
 #include <QApplication>
 #include <QPushButton>

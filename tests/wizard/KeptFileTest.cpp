@@ -1,9 +1,9 @@
 // The budget file as the wizard found it: a file read only in part is kept
 // whole before any save, a file another program changed is never saved over,
 // and the wizard's own files beside it never reach outside its folder.
-#include "WizardFixture.h"
 #include "budget/DataFileNames.h"
 #include "budget/RecoveryCopy.h"
+#include "support/WizardFixture.h"
 #include "wizard/RecoveryKeeper.h"
 #include "wizard/Tfrmmain.h"
 

@@ -1,8 +1,8 @@
 // Moving between the pages: Next, Previous, the tabs, the one move of the
 // Summary page, the step numbers and guidance texts, and closing.
-#include "WizardFixture.h"
 #include "budget/DataFileNames.h"
 #include "support/Wheel.h"
+#include "support/WizardFixture.h"
 #include "wizard/Tfrmmain.h"
 
 #include <QApplication>

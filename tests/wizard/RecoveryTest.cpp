@@ -1,11 +1,11 @@
 // The recovery copy of the changes not yet saved, the file each save
 // replaces, a saved budget that cannot be shown, and a closing save that
 // keeps failing.
-#include "WizardFixture.h"
 #include "budget/BudgetFile.h"
 #include "budget/DataFileNames.h"
 #include "budget/RecoveryCopy.h"
 #include "support/FileSizeLimit.h"
+#include "support/WizardFixture.h"
 #include "wizard/RecoveryKeeper.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"

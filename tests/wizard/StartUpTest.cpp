@@ -1,7 +1,7 @@
 // The wizard's first showing: the file checks, the welcome window, the
 // question about the saved budget, and what a kept or a new budget looks like.
-#include "WizardFixture.h"
 #include "budget/DataFileNames.h"
+#include "support/WizardFixture.h"
 #include "wizard/Tfrmmain.h"
 
 #include <QComboBox>

@@ -3,6 +3,7 @@
 #include "budget/BudgetSheet.h"
 #include "budget/Frequency.h"
 #include "support/Contrast.h"
+#include "support/QStringPrinting.h"
 #include "support/Wheel.h"
 #include "ui/HouseStyle.h"
 #include "wizard/grids/CellPicker.h"
@@ -22,15 +23,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace {
 
-const QStringList expenseCategories{"Home", "Food", "Car", "Insurance"};
+const QStringList kExpenseCategories{"Home", "Food", "Car", "Insurance"};
 
 // One grid on a page of its own, shown and active, with a few rows.
 class EntryGridTest : public ::testing::Test {
@@ -47,7 +42,7 @@ protected:
         page->resize(620, 219);
         grid = new EntryGrid(section, page.get());
         grid->setGeometry(0, 0, 620, 219);
-        grid->setCategories(expenseCategories);
+        grid->setCategories(kExpenseCategories);
         selections = std::make_unique<QSignalSpy>(grid, &EntryGrid::cellSelected);
         page->show();
         QApplication::setActiveWindow(page.get());
@@ -199,7 +194,7 @@ TEST_F(EntryGridTest, AHowOftenThatCountsForNothingIsMarkedInItsCell) {
     open(SectionId::Expense);
     const auto marked = [this](int row) {
         return cell(row, 3).data(Qt::BackgroundRole).value<QBrush>().color() ==
-               HouseStyle::shortfall;
+               HouseStyle::kShortfall;
     };
     EXPECT_TRUE(marked(0)); // "weekly", 120
     EXPECT_EQ(cell(0, 3).data(Qt::AccessibleDescriptionRole).toString(),
@@ -484,7 +479,7 @@ TEST_F(EntryGridTest, APickerFollowsItsCellWhenTheGridScrolls) {
     const QPoint before = category->pos();
     grid->verticalScrollBar()->setValue(2);
     EXPECT_EQ(category->pos(), grid->visualRect(cell(3, 0)).topLeft());
-    EXPECT_EQ(category->pos().y(), before.y() - 2 * GridLook::rowHeight);
+    EXPECT_EQ(category->pos().y(), before.y() - 2 * GridLook::kRowHeight);
     // It still writes into its own cell.
     category->setFocus();
     QTest::keyClick(category, Qt::Key_Home);
@@ -530,7 +525,7 @@ TEST_P(GridSettingsTest, NamesWidthsAndChoices) {
     EXPECT_EQ(grid->font().pixelSize(), 11);
 
     ASSERT_NE(picker(c.categoryPicker), nullptr);
-    EXPECT_EQ(picker(c.categoryPicker)->count(), expenseCategories.size());
+    EXPECT_EQ(picker(c.categoryPicker)->count(), kExpenseCategories.size());
     EXPECT_FALSE(picker(c.categoryPicker)->isEditable());
     if (QString(c.frequencyPicker).isEmpty()) {
         EXPECT_EQ(grid->frequencyPicker(), nullptr);
@@ -628,16 +623,16 @@ TEST_F(PaintedGridTest, AmountColumnAndHeadersHaveTheirOwnColours) {
             grid, QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) - 6,
                          header->height() - 4));
     };
-    EXPECT_EQ(QColor(image.pixel(headerPoint(0))), HouseStyle::gridHeader);
-    EXPECT_EQ(QColor(image.pixel(headerPoint(2))), HouseStyle::buttonStrip);
-    EXPECT_EQ(QColor(image.pixel(headerPoint(3))), HouseStyle::gridHeader);
+    EXPECT_EQ(QColor(image.pixel(headerPoint(0))), HouseStyle::kGridHeader);
+    EXPECT_EQ(QColor(image.pixel(headerPoint(2))), HouseStyle::kButtonStrip);
+    EXPECT_EQ(QColor(image.pixel(headerPoint(3))), HouseStyle::kGridHeader);
 
     const QRect amount = grid->visualRect(cell(0, 2));
     EXPECT_EQ(QColor(image.pixel(inGrid(amount, amount.width() - 3, amount.height() - 3))),
-              HouseStyle::amountColumn);
+              HouseStyle::kAmountColumn);
     const QRect other = grid->visualRect(cell(1, 1));
     EXPECT_EQ(QColor(image.pixel(inGrid(other, other.width() - 3, other.height() - 3))),
-              HouseStyle::pagePanel);
+              HouseStyle::kPagePanel);
 
     // The amount header's text is white, never black.
     bool white = false;

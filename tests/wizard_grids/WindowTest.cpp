@@ -3,8 +3,8 @@
 // error stops Next, and the charts follow the view buttons and the names.
 #include "budget/Frequency.h"
 #include "charts/PieChartView.h"
+#include "support/WizardFixture.h"
 #include "wizard/Tfrmmain.h"
-#include "wizard/WizardFixture.h"
 #include "wizard/grids/CellPicker.h"
 #include "wizard/grids/EntryGrid.h"
 
@@ -15,9 +15,9 @@
 
 namespace {
 
-const QColor maroon(128, 0, 0);
-const QColor green(0, 128, 0);
-const QColor red(255, 0, 0);
+const QColor kMaroon(128, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
 
 class WindowTest : public WizardTest {
 protected:
@@ -79,7 +79,7 @@ TEST_F(WindowTest, SelectionsByMouseAndKeyboardRecalculate) {
     click(income, 1, 1);
     EXPECT_EQ(label("lbtotaladditional"), "$5,200.00");
     EXPECT_EQ(chart("incomechart")->slices(),
-              (QList<PieSlices::Slice>{{"Remaining", 31200, green}}));
+              (QList<PieSlices::Slice>{{"Remaining", 31200, kGreen}}));
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
@@ -151,7 +151,7 @@ TEST_F(WindowTest, KeptBudgetShowsItsTotalsAndChartsFollowTheViewButtons) {
     PieChartView* income = chart("incomechart");
     EXPECT_EQ(income->titleLines(), (QStringList{"Income Remaining", "For: Ann and Bob", ""}));
     EXPECT_EQ(income->slices(),
-              (QList<PieSlices::Slice>{{"Remaining", 25800, green}, {"Expenses", 26800, red}}));
+              (QList<PieSlices::Slice>{{"Remaining", 25800, kGreen}, {"Expenses", 26800, kRed}}));
     EXPECT_EQ(income->legendTexts(), (QStringList{"25,800 Remaining", "26,800 Expenses"}));
 
     // Housing: rent and the car; Food: groceries and the holiday savings.
@@ -162,7 +162,7 @@ TEST_F(WindowTest, KeptBudgetShowsItsTotalsAndChartsFollowTheViewButtons) {
     clickButton("rbcomparison");
     EXPECT_EQ(income->titleLines().first(), "Income Vs Expenses");
     EXPECT_EQ(income->slices(),
-              (QList<PieSlices::Slice>{{"Income", 52600, green}, {"Expenses", 26800, red}}));
+              (QList<PieSlices::Slice>{{"Income", 52600, kGreen}, {"Expenses", 26800, kRed}}));
     clickButton("rbremaining");
     EXPECT_EQ(income->titleLines().first(), "Income Remaining");
     EXPECT_EQ(income->slices().first().label, "Remaining");
@@ -175,10 +175,10 @@ TEST_F(WindowTest, OverspendingTurnsTheIncomeSliceMaroon) {
     typeInto(expenses, 1, 2, "3000"); // Rent monthly: 36,000 against 26,000
     click(expenses, 0, 0);
     EXPECT_EQ(chart("incomechart")->slices(),
-              (QList<PieSlices::Slice>{{"Overspent", 10000, maroon}, {"Expenses", 36000, red}}));
+              (QList<PieSlices::Slice>{{"Overspent", 10000, kMaroon}, {"Expenses", 36000, kRed}}));
     clickButton("rbcomparison");
     EXPECT_EQ(chart("incomechart")->slices(),
-              (QList<PieSlices::Slice>{{"Income", 26000, maroon}, {"Expenses", 36000, red}}));
+              (QList<PieSlices::Slice>{{"Income", 26000, kMaroon}, {"Expenses", 36000, kRed}}));
 }
 
 TEST_F(WindowTest, LongTermAndSavingsLinesAppearFromTheirPagesOn) {

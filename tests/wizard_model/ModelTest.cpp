@@ -8,11 +8,11 @@
 // and the Summary shows the model's own totals to the cent.
 #include "BudgetModel.h"
 #include "Script.h"
+#include "support/WizardFixture.h"
 #include "support/XInput.h"
 #include "support/XServer.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
-#include "wizard/WizardFixture.h"
 #include "wizard/grids/CellPicker.h"
 #include "wizard/grids/EntryGrid.h"
 

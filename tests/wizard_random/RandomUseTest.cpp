@@ -3,8 +3,8 @@
 // cell may have changed but the one being typed into or the one under a
 // picker the user chose from, and no page whose tab is hidden may be current.
 #include "support/Wheel.h"
+#include "support/WizardFixture.h"
 #include "wizard/Tfrmmain.h"
-#include "wizard/WizardFixture.h"
 #include "wizard/grids/CellPicker.h"
 #include "wizard/grids/EntryGrid.h"
 

@@ -3,9 +3,9 @@
 // was made, with the totals a recalculation of the restored texts gives; the
 // editors' own undo first; the grids' context menu; a history that starts
 // empty.
+#include "support/WizardFixture.h"
 #include "wizard/Tfrmeasyadditionalearner.h"
 #include "wizard/Tfrmmain.h"
-#include "wizard/WizardFixture.h"
 #include "wizard/grids/CellPicker.h"
 #include "wizard/grids/EntryGrid.h"
 

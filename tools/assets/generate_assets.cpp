@@ -17,12 +17,12 @@
 
 namespace {
 
-const QColor headerBlue(0x00, 0x00, 0x8C);
-const QColor darkBlue(0x00, 0x00, 0x66);
-const QColor stripBlue(0x60, 0x7C, 0xB0);
-const QColor tan(0xF3, 0xDA, 0xC2);
-const QColor amber(0xE2, 0xA8, 0x6D);
-const QColor paleBlue(0xDE, 0xE4, 0xEF);
+const QColor kHeaderBlue(0x00, 0x00, 0x8C);
+const QColor kDarkBlue(0x00, 0x00, 0x66);
+const QColor kStripBlue(0x60, 0x7C, 0xB0);
+const QColor kTan(0xF3, 0xDA, 0xC2);
+const QColor kAmber(0xE2, 0xA8, 0x6D);
+const QColor kPaleBlue(0xDE, 0xE4, 0xEF);
 
 QFont sans(int pixels, bool bold = true, bool italic = false) {
     QFont f;
@@ -78,7 +78,7 @@ void emblem(QPainter& p, const QPointF& centre, qreal radius) {
     p.save();
     QRadialGradient sun(centre, radius);
     sun.setColorAt(0, QColor(0xFF, 0xF4, 0xD8));
-    sun.setColorAt(0.55, amber);
+    sun.setColorAt(0.55, kAmber);
     sun.setColorAt(1, QColor(0xE2, 0xA8, 0x6D, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(sun);
@@ -96,11 +96,11 @@ void path(QPainter& p, const QPointF& horizon, qreal baseY, qreal baseHalfWidth)
     road.lineTo(horizon.x() - baseHalfWidth, baseY);
     road.closeSubpath();
     QLinearGradient g(horizon, QPointF(horizon.x(), baseY));
-    g.setColorAt(0, amber);
-    g.setColorAt(1, tan);
+    g.setColorAt(0, kAmber);
+    g.setColorAt(1, kTan);
     p.fillPath(road, g);
     // Centre dashes getting longer towards the viewer.
-    p.setPen(QPen(stripBlue, 2));
+    p.setPen(QPen(kStripBlue, 2));
     qreal y = horizon.y() + 6;
     qreal len = 3;
     while (y + len < baseY) {
@@ -111,11 +111,11 @@ void path(QPainter& p, const QPointF& horizon, qreal baseY, qreal baseHalfWidth)
 }
 
 void landscape(QPainter& p, const QRectF& r, qreal horizonY) {
-    verticalGradient(p, QRectF(r.left(), r.top(), r.width(), horizonY - r.top()), darkBlue,
-                     stripBlue);
+    verticalGradient(p, QRectF(r.left(), r.top(), r.width(), horizonY - r.top()), kDarkBlue,
+                     kStripBlue);
     emblem(p, QPointF(r.center().x(), horizonY), (horizonY - r.top()) * 0.55);
-    verticalGradient(p, QRectF(r.left(), horizonY, r.width(), r.bottom() - horizonY), headerBlue,
-                     darkBlue);
+    verticalGradient(p, QRectF(r.left(), horizonY, r.width(), r.bottom() - horizonY), kHeaderBlue,
+                     kDarkBlue);
     path(p, QPointF(r.center().x(), horizonY), r.bottom(),
          std::min(r.width() * 0.22, (r.bottom() - horizonY) * 1.3));
 }
@@ -136,17 +136,17 @@ void save(const QImage& img, const QDir& dir, const char* name) {
 }
 
 QImage splashLogo() {
-    QImage img = canvas(319, 239, darkBlue);
+    QImage img = canvas(319, 239, kDarkBlue);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     landscape(p, QRectF(0, 0, 319, 239), 150);
-    text(p, QRectF(0, 14, 319, 22), QStringLiteral("F I S C O R A"), sans(17), tan,
+    text(p, QRectF(0, 14, 319, 22), QStringLiteral("F I S C O R A"), sans(17), kTan,
          Qt::AlignHCenter | Qt::AlignVCenter);
     text(p, QRectF(0, 38, 319, 46), QStringLiteral("Dawnpath"), serif(40, true, true), Qt::white,
          Qt::AlignHCenter | Qt::AlignVCenter);
     text(p, QRectF(0, 84, 319, 18), QStringLiteral("Your budget, one step at a time"),
-         sans(13, false), paleBlue, Qt::AlignHCenter | Qt::AlignVCenter);
-    p.setPen(QPen(tan, 1));
+         sans(13, false), kPaleBlue, Qt::AlignHCenter | Qt::AlignVCenter);
+    p.setPen(QPen(kTan, 1));
     p.drawRect(QRectF(0.5, 0.5, 318, 238));
     return img;
 }
@@ -159,28 +159,28 @@ QImage stepBadge() {
     QPainterPath card;
     card.addRoundedRect(QRectF(1, 1, 94, 148), 10, 10);
     QLinearGradient g(0, 0, 0, 150);
-    g.setColorAt(0, stripBlue);
-    g.setColorAt(1, darkBlue);
+    g.setColorAt(0, kStripBlue);
+    g.setColorAt(1, kDarkBlue);
     p.fillPath(card, g);
-    p.setPen(QPen(amber, 2));
+    p.setPen(QPen(kAmber, 2));
     p.drawPath(card);
-    text(p, QRectF(0, 8, 96, 20), QStringLiteral("STEP"), sans(16), tan, Qt::AlignCenter);
+    text(p, QRectF(0, 8, 96, 20), QStringLiteral("STEP"), sans(16), kTan, Qt::AlignCenter);
     // The step number is drawn over this disc by the window.
     QRadialGradient disc(QPointF(48, 76), 34);
     disc.setColorAt(0, QColor(0xFF, 0xE9, 0xC4));
-    disc.setColorAt(0.7, amber);
+    disc.setColorAt(0.7, kAmber);
     disc.setColorAt(1, QColor(0xB8, 0x7A, 0x40));
     p.setPen(Qt::NoPen);
     p.setBrush(disc);
     p.drawEllipse(QPointF(48, 76), 34, 34);
-    p.setBrush(darkBlue);
+    p.setBrush(kDarkBlue);
     p.drawEllipse(QPointF(48, 76), 27, 27);
-    text(p, QRectF(0, 118, 96, 20), QStringLiteral("of 7"), sans(14), tan, Qt::AlignCenter);
+    text(p, QRectF(0, 118, 96, 20), QStringLiteral("of 7"), sans(14), kTan, Qt::AlignCenter);
     return img;
 }
 
 QImage welcomePicture() {
-    QImage img = canvas(603, 436, darkBlue);
+    QImage img = canvas(603, 436, kDarkBlue);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     landscape(p, QRectF(0, 0, 603, 120), 84);
@@ -194,7 +194,7 @@ QImage welcomePicture() {
                   sans(15), Qt::white);
     y += 12;
     text(p, QRectF(30, y, 543, 22), QStringLiteral("When you are ready to go further:"), sans(16),
-         amber);
+         kAmber);
     y += 28;
     const QStringList points = {
         QStringLiteral("Fiscora Dawnpath Plus plans WHEN each bill falls due, not just how much"),
@@ -204,26 +204,26 @@ QImage welcomePicture() {
     };
     for (const QString& point : points) {
         p.setPen(Qt::NoPen);
-        p.setBrush(amber);
+        p.setBrush(kAmber);
         p.drawEllipse(QPointF(40, y + 10), 4, 4);
-        text(p, QRectF(54, y, 519, 20), point, sans(14, false), paleBlue);
+        text(p, QRectF(54, y, 519, 20), point, sans(14, false), kPaleBlue);
         y += 26;
     }
     y += 8;
     paragraph(p, 30, y, 543,
               QStringLiteral("We recommend Fiscora Dawnpath Plus to every household and small "
                              "business that wants its budget to work all year round."),
-              sans(14, true, true), tan);
+              sans(14, true, true), kTan);
     // The window's web link sits to the right of this prompt (at 262,387).
     text(p, QRectF(30, 383, 222, 28), QStringLiteral("Find out more at:"), sans(15), Qt::white,
          Qt::AlignRight | Qt::AlignVCenter);
-    p.setPen(QPen(stripBlue, 1));
+    p.setPen(QPen(kStripBlue, 1));
     p.drawLine(30, 376, 573, 376);
     return img;
 }
 
 QImage closingPicture() {
-    QImage img = canvas(573, 420, darkBlue);
+    QImage img = canvas(573, 420, kDarkBlue);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     landscape(p, QRectF(0, 0, 573, 110), 78);
@@ -250,26 +250,26 @@ QImage closingPicture() {
     cardPath.addRoundedRect(card, 10, 10);
     QLinearGradient g(card.topLeft(), card.bottomLeft());
     g.setColorAt(0, QColor(0xFF, 0xF6, 0xEC));
-    g.setColorAt(1, tan);
+    g.setColorAt(1, kTan);
     p.fillPath(cardPath, g);
     text(p, QRectF(card.left() + 14, card.top() - 6, 40, 56), QStringLiteral("\u201C"), serif(60),
-         amber, Qt::AlignLeft | Qt::AlignTop);
+         kAmber, Qt::AlignLeft | Qt::AlignTop);
     const qreal cy = paragraph(p, card.left() + 56, card.top() + 14, card.width() - 76, quote,
-                               serif(15, false, true), darkBlue);
+                               serif(15, false, true), kDarkBlue);
     text(p, QRectF(card.left() + 56, cy + 6, card.width() - 76, 20),
-         QStringLiteral("Margaret and Tom, Ballarat"), sans(13), headerBlue,
+         QStringLiteral("Margaret and Tom, Ballarat"), sans(13), kHeaderBlue,
          Qt::AlignRight | Qt::AlignVCenter);
     // "MORE TESTIMONIALS" is a link of the window at 217,348 of this picture.
-    p.setPen(QPen(stripBlue, 1));
+    p.setPen(QPen(kStripBlue, 1));
     p.drawLine(26, 356, 205, 356);
     p.drawLine(353, 356, 547, 356);
     // Bonus offer; the window's red "Click Here !" sits to the right (from 405,387).
     QPainterPath tag;
     tag.addRoundedRect(QRectF(20, 378, 376, 34), 17, 17);
-    p.fillPath(tag, amber);
+    p.fillPath(tag, kAmber);
     text(p, QRectF(34, 378, 350, 34),
          QStringLiteral("BONUS: a free Bill Timing Planner with Dawnpath Plus  \u2192"), sans(15),
-         darkBlue, Qt::AlignLeft | Qt::AlignVCenter);
+         kDarkBlue, Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }
 
@@ -277,36 +277,36 @@ QImage nextStepTiming() {
     QImage img = canvas(305, 193, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    verticalGradient(p, QRectF(0, 0, 305, 193), Qt::white, paleBlue);
-    text(p, QRectF(10, 6, 285, 24), QStringLiteral("Timing is everything"), serif(20), headerBlue,
+    verticalGradient(p, QRectF(0, 0, 305, 193), Qt::white, kPaleBlue);
+    text(p, QRectF(10, 6, 285, 24), QStringLiteral("Timing is everything"), serif(20), kHeaderBlue,
          Qt::AlignHCenter | Qt::AlignVCenter);
     // A month calendar with the bill days marked.
     const QRectF cal(18, 38, 150, 120);
     p.fillRect(cal, Qt::white);
-    p.fillRect(QRectF(cal.left(), cal.top(), cal.width(), 20), stripBlue);
+    p.fillRect(QRectF(cal.left(), cal.top(), cal.width(), 20), kStripBlue);
     text(p, QRectF(cal.left(), cal.top(), cal.width(), 20), QStringLiteral("THIS MONTH"), sans(11),
          Qt::white, Qt::AlignCenter);
     const qreal cw = cal.width() / 7, ch = (cal.height() - 20) / 5;
     const QList<int> billDays = {3, 10, 11, 24, 28};
     for (int day = 0; day < 35; ++day) {
         const QRectF cell(cal.left() + (day % 7) * cw, cal.top() + 20 + (day / 7) * ch, cw, ch);
-        p.setPen(QPen(paleBlue, 1));
-        p.setBrush(billDays.contains(day) ? amber : Qt::white);
+        p.setPen(QPen(kPaleBlue, 1));
+        p.setBrush(billDays.contains(day) ? kAmber : Qt::white);
         p.drawRect(cell);
     }
-    p.setPen(QPen(stripBlue, 1));
+    p.setPen(QPen(kStripBlue, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(cal);
     qreal y = 44;
     for (const QString& line : {QStringLiteral("See when each"), QStringLiteral("bill falls due"),
                                 QStringLiteral("and plan your"), QStringLiteral("pay around it")}) {
-        text(p, QRectF(176, y, 120, 20), line, sans(13), darkBlue);
+        text(p, QRectF(176, y, 120, 20), line, sans(13), kDarkBlue);
         y += 20;
     }
     text(p, QRectF(176, y + 8, 120, 20), QStringLiteral("Dawnpath Plus"), sans(14, true, true),
          QColor(0xB8, 0x5A, 0x10));
     text(p, QRectF(10, 166, 285, 20), QStringLiteral("Bill days marked in amber"), sans(11, false),
-         stripBlue, Qt::AlignHCenter | Qt::AlignVCenter);
+         kStripBlue, Qt::AlignHCenter | Qt::AlignVCenter);
     return img;
 }
 
@@ -314,9 +314,9 @@ QImage nextStepGrowth() {
     QImage img = canvas(305, 202, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    verticalGradient(p, QRectF(0, 0, 305, 202), Qt::white, tan);
+    verticalGradient(p, QRectF(0, 0, 305, 202), Qt::white, kTan);
     text(p, QRectF(10, 6, 285, 24), QStringLiteral("Watch your savings grow"), serif(20),
-         headerBlue, Qt::AlignHCenter | Qt::AlignVCenter);
+         kHeaderBlue, Qt::AlignHCenter | Qt::AlignVCenter);
     // Rising bars with a trend line.
     const qreal base = 170;
     const QList<qreal> heights = {22, 34, 41, 57, 66, 84, 101, 118};
@@ -324,17 +324,17 @@ QImage nextStepGrowth() {
     for (int i = 0; i < heights.size(); ++i) {
         const QRectF bar(24 + i * 33, base - heights[i], 22, heights[i]);
         QLinearGradient g(bar.topLeft(), bar.bottomLeft());
-        g.setColorAt(0, stripBlue);
-        g.setColorAt(1, headerBlue);
+        g.setColorAt(0, kStripBlue);
+        g.setColorAt(1, kHeaderBlue);
         p.fillRect(bar, g);
         trend << QPointF(bar.center().x(), bar.top() - 6);
     }
-    p.setPen(QPen(amber, 3));
+    p.setPen(QPen(kAmber, 3));
     p.drawPolyline(trend);
-    p.setPen(QPen(darkBlue, 1));
+    p.setPen(QPen(kDarkBlue, 1));
     p.drawLine(QPointF(16, base), QPointF(289, base));
     text(p, QRectF(10, 176, 285, 20), QStringLiteral("Goals, reminders and yearly reports"),
-         sans(12), darkBlue, Qt::AlignHCenter | Qt::AlignVCenter);
+         sans(12), kDarkBlue, Qt::AlignHCenter | Qt::AlignVCenter);
     return img;
 }
 
@@ -348,9 +348,9 @@ QImage reportLogo() {
     p.setClipPath(clip);
     landscape(p, scene, 52);
     p.setClipping(false);
-    text(p, QRectF(0, 76, 160, 14), QStringLiteral("F I S C O R A"), sans(11), stripBlue,
+    text(p, QRectF(0, 76, 160, 14), QStringLiteral("F I S C O R A"), sans(11), kStripBlue,
          Qt::AlignCenter);
-    text(p, QRectF(0, 90, 160, 26), QStringLiteral("Dawnpath"), serif(24, true, true), headerBlue,
+    text(p, QRectF(0, 90, 160, 26), QStringLiteral("Dawnpath"), serif(24, true, true), kHeaderBlue,
          Qt::AlignCenter);
     return img;
 }

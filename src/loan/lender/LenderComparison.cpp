@@ -17,7 +17,7 @@ int calculatorFrequency(LenderFrequency frequency) {
     case LenderFrequency::Monthly:
         break;
     }
-    return LoanFrequency::monthlyIndex;
+    return LoanFrequency::kMonthlyIndex;
 }
 
 // A whole count in hundredths or thousandths as the boxes would hold it: "6.125".

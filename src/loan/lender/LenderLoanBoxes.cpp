@@ -78,5 +78,5 @@ Read readLenderLoanBoxes(const LenderLoanBoxes& boxes, const RegionalSettings& r
 
 QString lenderPaymentBoxText(std::int64_t cents, const RegionalSettings& regional) {
     return MoneyDisplay::plainMoney(static_cast<long double>(cents) / 100.0L,
-                                    MoneyDisplay::allDigits, regional);
+                                    MoneyDisplay::kAllDigits, regional);
 }

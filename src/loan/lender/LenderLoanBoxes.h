@@ -16,7 +16,7 @@ struct LenderLoanBoxes {
     QString periodText;
     QString paymentText;
     PeriodUnit unit = PeriodUnit::Years;
-    int frequencyIndex = LoanFrequency::monthlyIndex;
+    int frequencyIndex = LoanFrequency::kMonthlyIndex;
 };
 
 enum class LoanBox { Amount, Rate, Period, Unit, Frequency };

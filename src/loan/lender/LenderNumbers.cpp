@@ -78,7 +78,7 @@ Read readFixed(const QString& text, const QString& separator, int decimals) {
 
 Read readCents(const QString& text, const RegionalSettings& regional) {
     Read read = readFixed(text, regional.decimalSeparator(), 2);
-    if (read.value && *read.value > LenderLimits::maxAmount) {
+    if (read.value && *read.value > LenderLimits::kMaxAmount) {
         return {std::nullopt,
                 QCoreApplication::translate("LenderNumbers",
                                             "%1 is too large: amounts are less than a trillion")
@@ -89,7 +89,7 @@ Read readCents(const QString& text, const RegionalSettings& regional) {
 
 Read readRate(const QString& text, const RegionalSettings& regional) {
     Read read = readFixed(text, regional.decimalSeparator(), 3);
-    if (read.value && *read.value > LenderLimits::maxRate) {
+    if (read.value && *read.value > LenderLimits::kMaxRate) {
         return {std::nullopt,
                 QCoreApplication::translate("LenderNumbers", "%1 is more than 100 per cent")
                     .arg(quoted(text))};

@@ -144,7 +144,7 @@ bool LenderRun::depositIntoOffset() {
         m_regularDeposits.advance();
         deposit(m_s.deposit.cents);
     }
-    return m_offset <= LenderLimits::maxOffset;
+    return m_offset <= LenderLimits::kMaxOffset;
 }
 
 bool LenderRun::repay() {
@@ -209,7 +209,7 @@ bool LenderRun::charge() {
         m_r.warningDate = QDate::fromJulianDay(m_day);
     }
     m_lastChargeBalance = m_balance;
-    return m_balance <= LenderLimits::maxBalance;
+    return m_balance <= LenderLimits::kMaxBalance;
 }
 
 // A lump sum or an interest-only repayment cleared the balance: the interest
@@ -241,7 +241,7 @@ void LenderRun::run() {
     const QDate settlement = m_s.settlement;
     m_r.firstRepayment = firstRepaymentOf(m_s);
     const std::int64_t start = settlement.toJulianDay();
-    const std::int64_t limit = settlement.addMonths(LenderLimits::giveUpMonths).toJulianDay();
+    const std::int64_t limit = settlement.addMonths(LenderLimits::kGiveUpMonths).toJulianDay();
     m_interestOnlyEnd = m_s.interestOnlyYears > 0
                             ? settlement.addMonths(12 * m_s.interestOnlyYears).toJulianDay()
                             : start;

@@ -81,17 +81,17 @@ struct LenderSettings {
 
 namespace LenderLimits {
 
-constexpr std::int64_t maxAmount = 99'999'999'999'999; // 999,999,999,999.99
-constexpr std::int32_t maxRate = 100'000;              // 100.000%
-constexpr int minYears = 1;
-constexpr int maxYears = 50;
-constexpr int maxInterestOnlyYears = 10;
+constexpr std::int64_t kMaxAmount = 99'999'999'999'999; // 999,999,999,999.99
+constexpr std::int32_t kMaxRate = 100'000;              // 100.000%
+constexpr int kMinYears = 1;
+constexpr int kMaxYears = 50;
+constexpr int kMaxInterestOnlyYears = 10;
 // Past this the schedule gives up: the loan is not paid off.
-constexpr int giveUpMonths = 1200;
+constexpr int kGiveUpMonths = 1200;
 // Balances beyond these are no loan anyone repays; stopping there keeps every
 // sum within 64 bits.
-constexpr std::int64_t maxBalance = 10'000'000'000'000'000;
-constexpr std::int64_t maxOffset = 1'000'000'000'000'000'000;
+constexpr std::int64_t kMaxBalance = 10'000'000'000'000'000;
+constexpr std::int64_t kMaxOffset = 1'000'000'000'000'000'000;
 // The latest settlement whose give-up date is still a four-digit year.
 QDate latestSettlement();
 

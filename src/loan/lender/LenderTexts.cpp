@@ -10,7 +10,7 @@
 namespace LenderTexts {
 
 QString money(std::int64_t cents, const RegionalSettings& regional) {
-    return MoneyDisplay::formatCents(cents, MoneyDisplay::allDigits, regional);
+    return MoneyDisplay::formatCents(cents, MoneyDisplay::kAllDigits, regional);
 }
 
 QString rate(std::int32_t thousandths, const RegionalSettings& regional) {

@@ -21,7 +21,7 @@ QString rate(std::int32_t thousandths, const RegionalSettings& regional);
 QString kindCaption(LenderEventKind kind);
 
 // The schedule's columns: Date, Event, Amount, Loan Balance, Offset Balance.
-constexpr int columnCount = 5;
+constexpr int kColumnCount = 5;
 QStringList headers();
 // One row per event, with the settlement first and the total interest last.
 QList<QStringList> rows(const LenderResult& result, std::int64_t loanAmount,

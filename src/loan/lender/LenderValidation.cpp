@@ -4,7 +4,7 @@
 #include <QSet>
 
 QDate LenderLimits::latestSettlement() {
-    return QDate(9999 - LenderLimits::giveUpMonths / 12, 12, 31);
+    return QDate(9999 - LenderLimits::kGiveUpMonths / 12, 12, 31);
 }
 
 namespace {
@@ -21,7 +21,7 @@ std::optional<LenderIssue> checkAmount(LenderField field, std::int64_t cents, co
             QCoreApplication::translate("LenderValidation", "The %1 cannot be below 0.")
                 .arg(QCoreApplication::translate("LenderValidation", name))};
     }
-    if (cents > LenderLimits::maxAmount) {
+    if (cents > LenderLimits::kMaxAmount) {
         return LenderIssue{
             field, -1,
             QCoreApplication::translate("LenderValidation", "The %1 must be less than a trillion.")
@@ -31,7 +31,7 @@ std::optional<LenderIssue> checkAmount(LenderField field, std::int64_t cents, co
 }
 
 bool rateInRange(std::int32_t rate) {
-    return rate >= 0 && rate <= LenderLimits::maxRate;
+    return rate >= 0 && rate <= LenderLimits::kMaxRate;
 }
 
 std::optional<LenderIssue> checkTerms(const LenderSettings& s) {
@@ -39,7 +39,7 @@ std::optional<LenderIssue> checkTerms(const LenderSettings& s) {
         return issue(LenderField::Amount,
                      QT_TRANSLATE_NOOP("LenderValidation", "The loan amount must be more than 0."));
     }
-    if (s.amount > LenderLimits::maxAmount) {
+    if (s.amount > LenderLimits::kMaxAmount) {
         return issue(
             LenderField::Amount,
             QT_TRANSLATE_NOOP("LenderValidation", "The loan amount must be less than a trillion."));
@@ -49,12 +49,12 @@ std::optional<LenderIssue> checkTerms(const LenderSettings& s) {
                      QT_TRANSLATE_NOOP("LenderValidation",
                                        "The interest rate must be from 0 to 100 per cent."));
     }
-    if (s.years < LenderLimits::minYears || s.years > LenderLimits::maxYears) {
+    if (s.years < LenderLimits::kMinYears || s.years > LenderLimits::kMaxYears) {
         return issue(
             LenderField::Period,
             QT_TRANSLATE_NOOP("LenderValidation", "The loan period must be from 1 to 50 years."));
     }
-    if (s.interestOnlyYears < 0 || s.interestOnlyYears > LenderLimits::maxInterestOnlyYears) {
+    if (s.interestOnlyYears < 0 || s.interestOnlyYears > LenderLimits::kMaxInterestOnlyYears) {
         return issue(LenderField::InterestOnly,
                      QT_TRANSLATE_NOOP("LenderValidation",
                                        "The interest-only period must be from 0 to 10 years."));
@@ -151,7 +151,7 @@ std::optional<LenderIssue> checkDated(const std::vector<DatedAmount>& entries, L
                      : QT_TRANSLATE_NOOP("LenderValidation", "A deposit must be more than 0."),
                 k);
         }
-        if (entry.cents > LenderLimits::maxAmount) {
+        if (entry.cents > LenderLimits::kMaxAmount) {
             return issue(field,
                          lump ? QT_TRANSLATE_NOOP("LenderValidation",
                                                   "A lump sum must be less than a trillion.")

@@ -73,8 +73,8 @@ void CellPicker::selectMatching(const QString& text) {
 
 void CellPicker::setNotCounted(const QString& reason) {
     QPalette colours = palette();
-    colours.setColor(QPalette::Button,
-                     reason.isEmpty() ? QPalette().color(QPalette::Button) : HouseStyle::shortfall);
+    colours.setColor(QPalette::Button, reason.isEmpty() ? QPalette().color(QPalette::Button)
+                                                        : HouseStyle::kShortfall);
     setPalette(colours);
     setToolTip(reason);
     setAccessibleDescription(reason);

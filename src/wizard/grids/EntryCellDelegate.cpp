@@ -18,7 +18,7 @@ void EntryCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         QStyledItemDelegate::paint(painter, plain, index);
     } else {
         painter->save();
-        painter->fillRect(option.rect, HouseStyle::amountColumn);
+        painter->fillRect(option.rect, HouseStyle::kAmountColumn);
         painter->setPen(Qt::black);
         painter->setFont(option.font);
         painter->drawText(option.rect.adjusted(2, 2, 0, 0),

@@ -44,15 +44,15 @@ EntryGrid::EntryGrid(BudgetSection& section, QWidget* parent)
     setObjectName(GridLook::gridName(section.id()));
     setFont(HouseStyle::sansSerif());
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, HouseStyle::pagePanel);
+    colours.setColor(QPalette::Base, HouseStyle::kPagePanel);
     colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
     setPalette(colours);
 
     setHorizontalHeader(new GridHeader(this));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(GridLook::rowHeight);
-    verticalHeader()->setDefaultSectionSize(GridLook::rowHeight);
+    verticalHeader()->setMinimumSectionSize(GridLook::kRowHeight);
+    verticalHeader()->setDefaultSectionSize(GridLook::kRowHeight);
     setModel(m_model);
     setItemDelegate(new EntryCellDelegate(this));
     const std::array<int, 4> widths = GridLook::columnWidths(section.id());

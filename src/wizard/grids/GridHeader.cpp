@@ -11,18 +11,18 @@ GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setSectionsClickable(false);
     setHighlightSections(false);
     setSectionResizeMode(QHeaderView::Fixed);
-    setFixedHeight(GridLook::rowHeight);
+    setFixedHeight(GridLook::kRowHeight);
     // Right of the last column the header row shows the grid's own colour.
     QPalette colours = palette();
-    colours.setColor(QPalette::Button, HouseStyle::pagePanel);
-    colours.setColor(QPalette::Window, HouseStyle::pagePanel);
+    colours.setColor(QPalette::Button, HouseStyle::kPagePanel);
+    colours.setColor(QPalette::Window, HouseStyle::kPagePanel);
     setPalette(colours);
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     const bool amount = logicalIndex == Column::Amount;
     painter->save();
-    painter->fillRect(rect, amount ? HouseStyle::buttonStrip : HouseStyle::gridHeader);
+    painter->fillRect(rect, amount ? HouseStyle::kButtonStrip : HouseStyle::kGridHeader);
 
     // The same grid line as between the data cells, on the right and bottom edges.
     QStyleOption option;

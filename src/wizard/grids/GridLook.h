@@ -9,7 +9,7 @@
 // pickers' names, and the captions of the pages they stand on.
 namespace GridLook {
 
-constexpr int rowHeight = 19;
+constexpr int kRowHeight = 19;
 
 std::array<int, 4> columnWidths(SectionId id);
 

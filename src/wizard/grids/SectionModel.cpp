@@ -45,7 +45,7 @@ QVariant SectionModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::BackgroundRole:
         return YearlyAmount::notCounted(m_section.id(), row)
-                   ? QVariant(QBrush(HouseStyle::shortfall))
+                   ? QVariant(QBrush(HouseStyle::kShortfall))
                    : QVariant();
     default:
         return {};

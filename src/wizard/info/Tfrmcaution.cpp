@@ -31,7 +31,7 @@ QTextEdit* textBlock(const QString& objectName, const QString& text, QWidget* pa
     block->setPlainText(text);
     block->document()->setDocumentMargin(0);
     QPalette palette = block->palette();
-    palette.setColor(QPalette::Base, HouseStyle::headerBand);
+    palette.setColor(QPalette::Base, HouseStyle::kHeaderBand);
     palette.setColor(QPalette::Text, Qt::white);
     block->setPalette(palette);
     return block;
@@ -52,7 +52,7 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
 
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    HouseStyle::setBackground(panel, HouseStyle::headerBand);
+    HouseStyle::setBackground(panel, HouseStyle::kHeaderBand);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(kMargin, 8, kMargin, 8);
     column->setSpacing(6);
@@ -101,7 +101,7 @@ Tfrmcaution::Tfrmcaution(Services& services, const QString& web2, QWidget* paren
 
     auto* strip = new QWidget(this);
     strip->setFixedHeight(28);
-    HouseStyle::setBackground(strip, HouseStyle::buttonStrip);
+    HouseStyle::setBackground(strip, HouseStyle::kButtonStrip);
     auto* stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(8, 4, 8, 4);
     stripRow->addStretch();

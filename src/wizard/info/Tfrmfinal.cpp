@@ -17,7 +17,7 @@ Tfrmfinal::Tfrmfinal(Services& services, const QString& web3, const QString& web
     setAccessibleName(tr("Fiscora - Dawnpath"));
     setFixedSize(581, 453);
 
-    QFrame* panel = WindowParts::loweredPanel(this, QRect(0, 0, 581, 425), HouseStyle::darkPanel);
+    QFrame* panel = WindowParts::loweredPanel(this, QRect(0, 0, 581, 425), HouseStyle::kDarkPanel);
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(4, 4, 573, 420);

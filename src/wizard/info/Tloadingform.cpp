@@ -18,7 +18,7 @@ Tloadingform::Tloadingform(Services& services, QWidget* parent)
     setAccessibleName(tr("Fiscora - Dawnpath"));
     setFixedSize(611, 453);
 
-    QFrame* panel = WindowParts::loweredPanel(this, QRect(0, 0, 611, 425), HouseStyle::darkPanel);
+    QFrame* panel = WindowParts::loweredPanel(this, QRect(0, 0, 611, 425), HouseStyle::kDarkPanel);
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(4, 2, 603, 421);

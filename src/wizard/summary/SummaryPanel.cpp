@@ -15,8 +15,8 @@ namespace {
 constexpr int kFigureWidth = 110;
 constexpr int kColumnGap = 24;
 
-const QColor green(0, 128, 0);
-const QColor maroon(128, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kMaroon(128, 0, 0);
 
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -39,17 +39,17 @@ QLabel* value(const QString& name, const QColor& colour, QWidget* parent) {
 
 SummaryPanel::SummaryPanel(const RegionalSettings& regional, QWidget* parent)
     : QWidget(parent), m_chart(new PieChartView(PieChartView::summaryLook(), regional, this)),
-      m_wages(value(QStringLiteral("lbtotalwages"), green, this)),
-      m_additional(value(QStringLiteral("lbtotaladditional"), green, this)),
-      m_income(value(QStringLiteral("lbtotalincome"), green, this)),
-      m_regulars(value(QStringLiteral("lbtotalregulars"), maroon, this)),
+      m_wages(value(QStringLiteral("lbtotalwages"), kGreen, this)),
+      m_additional(value(QStringLiteral("lbtotaladditional"), kGreen, this)),
+      m_income(value(QStringLiteral("lbtotalincome"), kGreen, this)),
+      m_regulars(value(QStringLiteral("lbtotalregulars"), kMaroon, this)),
       m_longTermCaption(caption(tr("Long Term Expenses per Year:"), this)),
-      m_longTerm(value(QStringLiteral("lbtotallongterm"), maroon, this)),
+      m_longTerm(value(QStringLiteral("lbtotallongterm"), kMaroon, this)),
       m_savingsCaption(caption(tr("Savings per Year:"), this)),
-      m_savings(value(QStringLiteral("lbtotalsavings"), maroon, this)),
-      m_expenses(value(QStringLiteral("lbtotalexpenses"), maroon, this)),
+      m_savings(value(QStringLiteral("lbtotalsavings"), kMaroon, this)),
+      m_expenses(value(QStringLiteral("lbtotalexpenses"), kMaroon, this)),
       m_notCounted(caption(QString(), this)) {
-    HouseStyle::setBackground(this, HouseStyle::pagePanel);
+    HouseStyle::setBackground(this, HouseStyle::kPagePanel);
 
     m_longTermCaption->setObjectName(QStringLiteral("lblongterm"));
     m_savingsCaption->setObjectName(QStringLiteral("lbsavings"));
@@ -78,7 +78,7 @@ SummaryPanel::SummaryPanel(const RegionalSettings& regional, QWidget* parent)
     line(caption(tr("Total Expenses per Year:"), this), m_expenses, 3, 3);
     m_notCounted->setObjectName(QStringLiteral("lbnotcounted"));
     m_notCounted->setAutoFillBackground(true);
-    HouseStyle::setBackground(m_notCounted, HouseStyle::shortfall);
+    HouseStyle::setBackground(m_notCounted, HouseStyle::kShortfall);
     m_notCounted->setContentsMargins(4, 0, 4, 0);
     m_notCounted->hide();
     totals->addWidget(m_notCounted, 3, 0, 1, 2, Qt::AlignLeft);

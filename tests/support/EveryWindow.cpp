@@ -1,4 +1,4 @@
-#include "EveryWindow.h"
+#include "support/EveryWindow.h"
 
 #include "app/StartUp.h"
 #include "budget/DataFileNames.h"

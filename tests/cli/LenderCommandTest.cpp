@@ -39,7 +39,7 @@ QString text(const QJsonValue& value) {
     return value.toString();
 }
 
-TEST(LenderCli, TheIssuesWorkedChecks) {
+TEST(LenderCommand, TheIssuesWorkedChecks) {
     const LenderRun monthly = runLender(homeLoan());
     ASSERT_EQ(monthly.exitCode, 0) << monthly.err.data();
     EXPECT_TRUE(monthly.err.isEmpty());
@@ -80,7 +80,7 @@ TEST(LenderCli, TheIssuesWorkedChecks) {
     EXPECT_EQ(text(offset[QStringLiteral("payoffDate")]), QStringLiteral("2046-07-15"));
 }
 
-TEST(LenderCli, CsvIsOneLinePerEvent) {
+TEST(LenderCommand, CsvIsOneLinePerEvent) {
     // A lender's help page: the first repayment of 4,000 on 15 January.
     const LenderRun run = runLender(
         words("--amount 500000 --rate 4 --period 30 --frequency monthly --settlement 2025-01-01 "
@@ -100,7 +100,7 @@ TEST(LenderCli, CsvIsOneLinePerEvent) {
     EXPECT_TRUE(run.out.endsWith(",0.00,0.00,\r\n")) << run.out.right(80).data();
 }
 
-TEST(LenderCli, OptionsLeftOutTakeTheirDefaults) {
+TEST(LenderCommand, OptionsLeftOutTakeTheirDefaults) {
     const LenderRun shortest = runLender(homeLoan());
     const LenderRun spelled = runLender(
         homeLoan() + words("--first-date 2025-02-15 --day-count 365 --charge month-end "
@@ -110,7 +110,7 @@ TEST(LenderCli, OptionsLeftOutTakeTheirDefaults) {
     EXPECT_EQ(shortest.out, spelled.out);
 }
 
-TEST(LenderCli, ARepaymentThatNoLongerCoversTheInterestIsSaid) {
+TEST(LenderCommand, ARepaymentThatNoLongerCoversTheInterestIsSaid) {
     const QStringList args = homeLoan() + words("--rate-change 2026-01-01:9:keep "
                                                 "--rate-change 2028-01-01:5:keep");
     const LenderRun json = runLender(args);
@@ -122,7 +122,7 @@ TEST(LenderCli, ARepaymentThatNoLongerCoversTheInterestIsSaid) {
     EXPECT_TRUE(csv.err.startsWith("lender: " + warning.toUtf8())) << csv.err.data();
 }
 
-TEST(LenderCli, FiguresInTheNotationOfTheLocale) {
+TEST(LenderCommand, FiguresInTheNotationOfTheLocale) {
     const LenderRun run =
         runLender(words("--amount 500000,00 --rate 6,000 --period 30 --frequency monthly "
                         "--settlement 2025-01-15 --locale de_DE --lump 2030-01-01:1000,50"));
@@ -132,7 +132,7 @@ TEST(LenderCli, FiguresInTheNotationOfTheLocale) {
     EXPECT_TRUE(run.out.contains("\"amount\":\"1000.50\""));
 }
 
-TEST(LenderCli, BadInputIsRefusedWithTheOptionAndExitTwo) {
+TEST(LenderCommand, BadInputIsRefusedWithTheOptionAndExitTwo) {
     const struct {
         const char* args; // after the home loan's
         const char* message;
@@ -217,7 +217,7 @@ TEST(LenderCli, BadInputIsRefusedWithTheOptionAndExitTwo) {
     }
 }
 
-TEST(LenderCli, ALoanNeverPaidOffIsAnErrorWithExitOne) {
+TEST(LenderCommand, ALoanNeverPaidOffIsAnErrorWithExitOne) {
     const LenderRun run = runLender(homeLoan() + words("--rate-change 2026-01-01:7.5:keep"));
     EXPECT_EQ(run.exitCode, 1);
     const QJsonObject o = run.json();
@@ -229,7 +229,7 @@ TEST(LenderCli, ALoanNeverPaidOffIsAnErrorWithExitOne) {
     EXPECT_TRUE(run.err.startsWith("lender: The loan is not paid off")) << run.err.data();
 }
 
-TEST(LenderCli, OutputThatCannotBeWrittenIsAFailure) {
+TEST(LenderCommand, OutputThatCannotBeWrittenIsAFailure) {
     for (const char* format : {"json", "csv"}) {
         const LenderRun run =
             runLender(homeLoan() + words("--format") + QStringList{QString::fromLatin1(format)},

@@ -1,4 +1,4 @@
-#include "ReportReader.h"
+#include "support/ReportReader.h"
 
 #include <algorithm>
 #include <cmath>

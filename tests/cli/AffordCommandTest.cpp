@@ -16,10 +16,10 @@ struct AffordRun {
 };
 
 // 52,000 a year of wages against 39,000 of rent.
-const QByteArray surplusBudget = "H,,,Weekly,1000,0,,,\r\n"
-                                 "R,Expense,Rent,Weekly,Home,750\r\n";
+const QByteArray kSurplusBudget = "H,,,Weekly,1000,0,,,\r\n"
+                                  "R,Expense,Rent,Weekly,Home,750\r\n";
 
-class AffordCommand : public testing::Test {
+class AffordCommandTest : public testing::Test {
 protected:
     AffordRun run(const QStringList& extra, const char* rate = "6", const char* period = "10",
                   const char* payment = "") const {
@@ -60,8 +60,8 @@ float single(const QJsonValue& value) {
     return static_cast<float>(value.toDouble());
 }
 
-TEST_F(AffordCommand, PrintsTheFiguresOfTheBudgetAndLoan) {
-    writeBudget(surplusBudget);
+TEST_F(AffordCommandTest, PrintsTheFiguresOfTheBudgetAndLoan) {
+    writeBudget(kSurplusBudget);
     const AffordRun r = run({});
     ASSERT_EQ(r.exitCode, 0) << r.err.data();
     const QJsonObject o = r.json();
@@ -88,8 +88,8 @@ TEST_F(AffordCommand, PrintsTheFiguresOfTheBudgetAndLoan) {
     EXPECT_TRUE(r.out.contains("\"spare\":-26.87,")) << r.out.data();
 }
 
-TEST_F(AffordCommand, TheBudgetMayHoldTheLoanAndTheBufferMayBeChosen) {
-    writeBudget(surplusBudget);
+TEST_F(AffordCommandTest, TheBudgetMayHoldTheLoanAndTheBufferMayBeChosen) {
+    writeBudget(kSurplusBudget);
     const AffordRun r =
         run({QStringLiteral("--includes-loan"), QStringLiteral("--buffer"), QStringLiteral("0")});
     ASSERT_EQ(r.exitCode, 0) << r.err.data();
@@ -104,7 +104,7 @@ TEST_F(AffordCommand, TheBudgetMayHoldTheLoanAndTheBufferMayBeChosen) {
     EXPECT_EQ(power[QStringLiteral("bufferPoints")].toDouble(), 0.0);
 }
 
-TEST_F(AffordCommand, ABudgetWithoutIncomeBorrowsNothingAndSaysWhy) {
+TEST_F(AffordCommandTest, ABudgetWithoutIncomeBorrowsNothingAndSaysWhy) {
     writeBudget("H,,,,,0,,,\r\nR,Expense,Rent,Weekly,Home,750\r\n");
     const AffordRun r = run({});
     ASSERT_EQ(r.exitCode, 0) << r.err.data();
@@ -120,7 +120,7 @@ TEST_F(AffordCommand, ABudgetWithoutIncomeBorrowsNothingAndSaysWhy) {
     EXPECT_TRUE(o[QStringLiteral("rateRise")].isNull());
 }
 
-TEST_F(AffordCommand, ABudgetOrLoanThatCannotBeWorkedOutGivesItsMessageAndNoFigures) {
+TEST_F(AffordCommandTest, ABudgetOrLoanThatCannotBeWorkedOutGivesItsMessageAndNoFigures) {
     const struct {
         const char* name;
         QByteArray budget;
@@ -131,7 +131,7 @@ TEST_F(AffordCommand, ABudgetOrLoanThatCannotBeWorkedOutGivesItsMessageAndNoFigu
     } cases[] = {
         {"budget", "H,,,Weekly,1000,0,,,\r\nR,Expense,Rent,Weekly,Home,lots\r\n", "10", "",
          "budget-invalid", "One or more Expense entries have invalid amounts"},
-        {"loan", surplusBudget, "", "400", "loan-invalid",
+        {"loan", kSurplusBudget, "", "400", "loan-invalid",
          "One or more values entered are invalid"},
     };
     for (const auto& c : cases) {
@@ -148,8 +148,8 @@ TEST_F(AffordCommand, ABudgetOrLoanThatCannotBeWorkedOutGivesItsMessageAndNoFigu
     }
 }
 
-TEST_F(AffordCommand, UnusableArgumentsExitWithTwo) {
-    writeBudget(surplusBudget);
+TEST_F(AffordCommandTest, UnusableArgumentsExitWithTwo) {
+    writeBudget(kSurplusBudget);
     const struct {
         QStringList extra;
         const char* reason;

@@ -107,7 +107,7 @@ TEST_P(StepKindTest, EveryRedoPutsTheChangeInPlaceAndEveryUndoTakesItBack) {
 INSTANTIATE_TEST_SUITE_P(Kinds, StepKindTest, ::testing::ValuesIn(kindCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StepTest, ACellStepTellsWhichCellItChangedAndTheGridsShowIt) {
+TEST(BudgetStep, ACellStepTellsWhichCellItChangedAndTheGridsShowIt) {
     BudgetDocument document;
     document.sheet().section(SectionId::Savings).place({"", "", "", ""});
     document.sheet().section(SectionId::Savings).place({"", "Holiday", "", ""});
@@ -123,7 +123,7 @@ TEST(StepTest, ACellStepTellsWhichCellItChangedAndTheGridsShowIt) {
     }
 }
 
-TEST(StepTest, EachStepIsNamedForWhatItChanged) {
+TEST(BudgetStep, EachStepIsNamedForWhatItChanged) {
     BudgetDocument document;
     BudgetSection& expenses = document.sheet().section(SectionId::Expense);
     expenses.place({"Housing", "Rent", "1,200", "Monthly"});

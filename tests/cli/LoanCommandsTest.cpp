@@ -35,7 +35,7 @@ QJsonObject json(const CliRun& run) {
     return QJsonDocument::fromJson(run.out).object();
 }
 
-TEST(LoanCli, LoanPrintsTheCalculation) {
+TEST(LoanCommands, LoanPrintsTheCalculation) {
     const QJsonObject o = json(runCli(loanArgs("loan", "200000", "7.5", "25", "years", "")));
     EXPECT_EQ(o[QStringLiteral("status")].toString(), QStringLiteral("ok"));
     EXPECT_TRUE(o[QStringLiteral("message")].isNull());
@@ -58,7 +58,7 @@ TEST(LoanCli, LoanPrintsTheCalculation) {
     EXPECT_EQ(table[19].toArray()[3].toString(), QStringLiteral("$454,212.48"));
 }
 
-TEST(LoanCli, RefusalsAreReportedInTheObject) {
+TEST(LoanCommands, RefusalsAreReportedInTheObject) {
     const QJsonObject invalid = json(runCli(loanArgs("loan", "100000", "6", "", "years", "400")));
     EXPECT_EQ(invalid[QStringLiteral("status")].toString(), QStringLiteral("invalid"));
     EXPECT_EQ(invalid[QStringLiteral("message")].toString(),
@@ -71,7 +71,7 @@ TEST(LoanCli, RefusalsAreReportedInTheObject) {
     EXPECT_EQ(error[QStringLiteral("rateTable")].toArray().size(), 20);
 }
 
-TEST(LoanCli, FeaturesAddTheOutcome) {
+TEST(LoanCommands, FeaturesAddTheOutcome) {
     QStringList args = loanArgs("features", "200000", "7.5", "25", "years", "");
     args << QStringLiteral("--offset") << QStringLiteral("20000") << QStringLiteral("--deposit")
          << QStringLiteral("200") << QStringLiteral("--extra") << QStringLiteral("100");
@@ -90,7 +90,7 @@ TEST(LoanCli, FeaturesAddTheOutcome) {
     EXPECT_EQ(labels[QStringLiteral("lbsavedinterest")].toString(), QStringLiteral("$142,759.83"));
 }
 
-TEST(LoanCli, ScheduleAsCsvQuotesMoneyWithSeparators) {
+TEST(LoanCommands, ScheduleAsCsvQuotesMoneyWithSeparators) {
     QStringList args = loanArgs("schedule", "1000", "12", "3", "payments", "");
     args << QStringLiteral("--offset") << QStringLiteral("200");
     const CliRun run = runCli(args);
@@ -116,7 +116,7 @@ TEST(LoanCli, ScheduleAsCsvQuotesMoneyWithSeparators) {
 // deposits of 200 and extra payments of 100: the interest once the offset
 // passes the balance shows its sign, the pay-off row repays the 1,173.44
 // still owed, and the Grand Total is the sum of the rows as shown.
-TEST(LoanCli, ScheduleOfTheLoanWithFeaturesAddsUp) {
+TEST(LoanCommands, ScheduleOfTheLoanWithFeaturesAddsUp) {
     QStringList args = loanArgs("schedule", "200000", "7.5", "25", "years", "");
     args << QStringLiteral("--offset") << QStringLiteral("20000") << QStringLiteral("--deposit")
          << QStringLiteral("200") << QStringLiteral("--extra") << QStringLiteral("100")
@@ -134,7 +134,7 @@ TEST(LoanCli, ScheduleOfTheLoanWithFeaturesAddsUp) {
                                      "\"$200,000.00\",\"$100,634.89\",\r"));
 }
 
-TEST(LoanCli, ScheduleAsJson) {
+TEST(LoanCommands, ScheduleAsJson) {
     QStringList args = loanArgs("schedule", "1000", "12", "3", "payments", "");
     args << QStringLiteral("--format") << QStringLiteral("json");
     const QJsonObject o = json(runCli(args));
@@ -153,7 +153,7 @@ TEST(LoanCli, ScheduleAsJson) {
               QStringLiteral("15/2/2024"));
 }
 
-TEST(LoanCli, UnusableArgumentsExitWithTwo) {
+TEST(LoanCommands, UnusableArgumentsExitWithTwo) {
     QStringList badDate = loanArgs("loan", "1", "1", "1", "years", "");
     badDate.replace(badDate.indexOf(QStringLiteral("2024-01-15")), QStringLiteral("15/01/2024"));
     for (const QStringList& args : {badDate, loanArgs("loan", "1", "1", "1", "decades", ""),
@@ -169,7 +169,7 @@ TEST(LoanCli, UnusableArgumentsExitWithTwo) {
     }
 }
 
-TEST(LoanCli, OutputThatCannotBeWrittenIsAFailure) {
+TEST(LoanCommands, OutputThatCannotBeWrittenIsAFailure) {
     for (const char* command : {"loan", "features", "schedule", "schedule-json"}) {
         const bool json = qstrcmp(command, "schedule-json") == 0;
         QStringList args =

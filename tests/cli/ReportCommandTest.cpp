@@ -74,7 +74,7 @@ QStringList loanArgs(const QString& pdf, const QString& frequency, const QString
             pdf};
 }
 
-class ReportCliTest : public ::testing::Test {
+class ReportCommandTest : public ::testing::Test {
 protected:
     void writeBudget(const QByteArray& extraRows = QByteArray()) {
         data.write(QStringLiteral("FCDPbudget.dpd"),
@@ -91,7 +91,7 @@ protected:
     TempDataDir data;
 };
 
-TEST_F(ReportCliTest, TheBudgetReportIsWrittenFromTheSavedBudget) {
+TEST_F(ReportCommandTest, TheBudgetReportIsWrittenFromTheSavedBudget) {
     writeBudget();
     const CliRun run = runCli({QStringLiteral("budget"), QStringLiteral("--dir"), data.path(),
                                QStringLiteral("--pdf"), pdf(), QStringLiteral("--locale"),
@@ -121,7 +121,7 @@ TEST_F(ReportCliTest, TheBudgetReportIsWrittenFromTheSavedBudget) {
     EXPECT_TRUE(german.contains(QStringLiteral("52.000,00"))) << german.toStdString();
 }
 
-TEST_F(ReportCliTest, AnAmountThatIsNoNumberAbandonsTheBudgetReport) {
+TEST_F(ReportCommandTest, AnAmountThatIsNoNumberAbandonsTheBudgetReport) {
     writeBudget("R,Expense,Bad,Weekly,Food,12.5.0\r\n");
     data.write(QStringLiteral("out.pdf"), "kept");
     const CliRun run = runCli({QStringLiteral("budget"), QStringLiteral("--dir"), data.path(),
@@ -147,7 +147,7 @@ mode_t nodeType(const QString& path) {
 
 // A pipe takes the report as it is written; it used to be removed and a
 // regular file put in its place, exit 0.
-TEST_F(ReportCliTest, APipeTakesTheReportAndStaysAPipe) {
+TEST_F(ReportCommandTest, APipeTakesTheReportAndStaysAPipe) {
     writeBudget();
     const QString pipe = data.filePath(QStringLiteral("report.pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -169,7 +169,7 @@ TEST_F(ReportCliTest, APipeTakesTheReportAndStaysAPipe) {
 }
 
 // Standard output for "-", with every write checked.
-TEST_F(ReportCliTest, ADashWritesTheReportToStandardOutput) {
+TEST_F(ReportCommandTest, ADashWritesTheReportToStandardOutput) {
     writeBudget();
     const CliRun run = runCli({QStringLiteral("budget"), QStringLiteral("--dir"), data.path(),
                                QStringLiteral("--pdf"), QStringLiteral("-")},
@@ -182,7 +182,7 @@ TEST_F(ReportCliTest, ADashWritesTheReportToStandardOutput) {
 // Character devices are written into (as root this replaced /dev/full). The
 // nodes are made in the test's own folder, with the numbers of /dev/null and
 // /dev/full.
-TEST_F(ReportCliTest, ADeviceIsWrittenIntoAndNeverReplaced) {
+TEST_F(ReportCommandTest, ADeviceIsWrittenIntoAndNeverReplaced) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "making a device node needs root";
     }
@@ -210,7 +210,7 @@ TEST_F(ReportCliTest, ADeviceIsWrittenIntoAndNeverReplaced) {
 }
 
 // Anything else that is no file is refused with exit 1, and left as it was.
-TEST_F(ReportCliTest, ADirectoryOrASocketIsRefused) {
+TEST_F(ReportCommandTest, ADirectoryOrASocketIsRefused) {
     writeBudget();
     const QString folder = data.filePath(QStringLiteral("folder.pdf"));
     ASSERT_TRUE(QDir().mkdir(folder));
@@ -236,7 +236,7 @@ TEST_F(ReportCliTest, ADirectoryOrASocketIsRefused) {
     ::close(socket);
 }
 
-TEST_F(ReportCliTest, APdfCutShortByAFullDiskKeepsTheOneBefore) {
+TEST_F(ReportCommandTest, APdfCutShortByAFullDiskKeepsTheOneBefore) {
     writeBudget();
     const QStringList args = {QStringLiteral("budget"),
                               QStringLiteral("--dir"),
@@ -260,7 +260,7 @@ TEST_F(ReportCliTest, APdfCutShortByAFullDiskKeepsTheOneBefore) {
               (QStringList{QStringLiteral("FCDPbudget.dpd"), QStringLiteral("out.pdf")}));
 }
 
-TEST_F(ReportCliTest, TheAmortisationReportPrintsAnniversariesOrEveryRow) {
+TEST_F(ReportCommandTest, TheAmortisationReportPrintsAnniversariesOrEveryRow) {
     const CliRun anniversaries = runCli(loanArgs(pdf(), QStringLiteral("monthly"), "25"));
     ASSERT_EQ(anniversaries.exitCode, 0) << anniversaries.err.toStdString();
     QString text = pdfText(pdf());
@@ -286,7 +286,7 @@ TEST_F(ReportCliTest, TheAmortisationReportPrintsAnniversariesOrEveryRow) {
     EXPECT_FALSE(text.contains(QStringLiteral("Loan Repayment Projections")));
 }
 
-TEST_F(ReportCliTest, UnusableArgumentsAndUnworkableLoansAreToldApart) {
+TEST_F(ReportCommandTest, UnusableArgumentsAndUnworkableLoansAreToldApart) {
     writeBudget();
     struct Case {
         QStringList args;

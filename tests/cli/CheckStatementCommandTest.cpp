@@ -1,6 +1,6 @@
 // dawnpath-cli check-statement, run as a script would run it.
-#include "EngineStatements.h"
 #include "loan/lender/LenderSchedule.h"
+#include "support/EngineStatements.h"
 #include "support/TempDataDir.h"
 
 #include <QDir>
@@ -42,7 +42,7 @@ const QByteArray kJanuary = "Date,Description,Amount,Balance\n"
                             "15/01/2025,Repayment,4000.00,-496000.00\n"
                             "31/01/2025,Interest charged,-1691.17,-497691.17\n";
 
-class CheckStatementCli : public ::testing::Test {
+class CheckStatementCommandTest : public ::testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes) {
         dir.write(name, bytes);
@@ -56,7 +56,7 @@ protected:
     TempDataDir dir;
 };
 
-TEST_F(CheckStatementCli, TheLendersExampleAsJson) {
+TEST_F(CheckStatementCommandTest, TheLendersExampleAsJson) {
     const CheckRun run = runCheck(january());
     ASSERT_EQ(run.exitCode, 0) << run.err.data();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.data();
@@ -73,7 +73,7 @@ TEST_F(CheckStatementCli, TheLendersExampleAsJson) {
     EXPECT_TRUE(run.out.endsWith("}\n"));
 }
 
-TEST_F(CheckStatementCli, CsvIsOneLinePerInterestLine) {
+TEST_F(CheckStatementCommandTest, CsvIsOneLinePerInterestLine) {
     const CheckRun run = runCheck(january() + words("--format csv --tolerance 0"));
     ASSERT_EQ(run.exitCode, 0) << run.err.data();
     EXPECT_EQ(run.out, "date,from,to,days,charged,computed,difference,flagged,partial,"
@@ -82,7 +82,7 @@ TEST_F(CheckStatementCli, CsvIsOneLinePerInterestLine) {
                        "1691.18,3.99998\r\n");
 }
 
-TEST_F(CheckStatementCli, AFlaggedChargeAndABalanceMismatchStillExitZero) {
+TEST_F(CheckStatementCommandTest, AFlaggedChargeAndABalanceMismatchStillExitZero) {
     // The offset of 100,000 was left out of the charge; the offset statement
     // writes a balance its lines do not give.
     const QString offset =
@@ -103,7 +103,7 @@ TEST_F(CheckStatementCli, AFlaggedChargeAndABalanceMismatchStillExitZero) {
                            {QStringLiteral("replayed"), QStringLiteral("99990.00")}}));
 }
 
-TEST_F(CheckStatementCli, BalancesInTheMismatchAsTheStatementWritesThem) {
+TEST_F(CheckStatementCommandTest, BalancesInTheMismatchAsTheStatementWritesThem) {
     const QString loan =
         write(QStringLiteral("loan.csv"), "Date,Description,Amount,Balance\n"
                                           "15/01/2025,Repayment,4000.00,-496000.00\n"
@@ -119,7 +119,7 @@ TEST_F(CheckStatementCli, BalancesInTheMismatchAsTheStatementWritesThem) {
                            {QStringLiteral("replayed"), QStringLiteral("-496010.00")}}));
 }
 
-TEST_F(CheckStatementCli, ColumnsAndDateFormatForFilesWithoutAHeader) {
+TEST_F(CheckStatementCommandTest, ColumnsAndDateFormatForFilesWithoutAHeader) {
     const QString loan =
         write(QStringLiteral("loan.csv"), "2025.01.15;x;Repayment;4000,00;-496000,00\n"
                                           "2025.01.31;x;Interest;-1691,17;-497691,17\n");
@@ -136,7 +136,7 @@ TEST_F(CheckStatementCli, ColumnsAndDateFormatForFilesWithoutAHeader) {
     EXPECT_TRUE(run.json()[QStringLiteral("firstBalanceMismatch")].isNull());
 }
 
-TEST_F(CheckStatementCli, AStatementMadeByTheLendersMethodAgreesInEveryFormat) {
+TEST_F(CheckStatementCommandTest, AStatementMadeByTheLendersMethodAgreesInEveryFormat) {
     LenderSettings loan;
     loan.amount = 350'000'00;
     loan.rate = 5990;
@@ -191,7 +191,7 @@ const RefusedCase kRefused[] = {
      "--opening-balance: '1,000' is not a number"},
 };
 
-TEST_F(CheckStatementCli, RefusedArgumentsNameTheOption) {
+TEST_F(CheckStatementCommandTest, RefusedArgumentsNameTheOption) {
     const QString loan = write(QStringLiteral("loan.csv"), kJanuary);
     for (const RefusedCase& c : kRefused) {
         SCOPED_TRACE(c.args);
@@ -209,7 +209,7 @@ TEST_F(CheckStatementCli, RefusedArgumentsNameTheOption) {
     }
 }
 
-TEST_F(CheckStatementCli, RequiredOptionsAndAStatementWithoutBalances) {
+TEST_F(CheckStatementCommandTest, RequiredOptionsAndAStatementWithoutBalances) {
     EXPECT_EQ(runCheck(words("--rate 4")).json()[QStringLiteral("message")].toString(),
               QStringLiteral("--loan is required"));
     const QString loan =
@@ -231,7 +231,7 @@ TEST_F(CheckStatementCli, RequiredOptionsAndAStatementWithoutBalances) {
     EXPECT_EQ(typed.json()[QStringLiteral("totalComputed")].toString(), QStringLiteral("1691.18"));
 }
 
-TEST_F(CheckStatementCli, FilesThatAreNoStatementsAreUnreadable) {
+TEST_F(CheckStatementCommandTest, FilesThatAreNoStatementsAreUnreadable) {
     const struct {
         const char* name;
         QByteArray bytes;
@@ -267,7 +267,7 @@ TEST_F(CheckStatementCli, FilesThatAreNoStatementsAreUnreadable) {
         << run.out.data();
 }
 
-TEST_F(CheckStatementCli, TheFilesAreOnlyRead) {
+TEST_F(CheckStatementCommandTest, TheFilesAreOnlyRead) {
     const QStringList args = january();
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
     const QByteArray bytes = dir.read(QStringLiteral("loan.csv"));
@@ -276,7 +276,7 @@ TEST_F(CheckStatementCli, TheFilesAreOnlyRead) {
     EXPECT_EQ(dir.read(QStringLiteral("loan.csv")), bytes);
 }
 
-TEST_F(CheckStatementCli, OutputThatCannotBeWrittenFails) {
+TEST_F(CheckStatementCommandTest, OutputThatCannotBeWrittenFails) {
     for (const char* format : {"json", "csv"}) {
         const CheckRun run = runCheck(
             january() + QStringList{QStringLiteral("--format"), QString::fromLatin1(format)},

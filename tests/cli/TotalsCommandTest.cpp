@@ -19,7 +19,7 @@ struct CliRun {
     QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
 };
 
-class TotalsCommand : public testing::Test {
+class TotalsCommandTest : public testing::Test {
 protected:
     CliRun run(const QStringList& extra = {}, const QString& outputFile = QString()) const {
         QProcess process;
@@ -53,7 +53,7 @@ protected:
     TempDataDir dir;
 };
 
-TEST_F(TotalsCommand, PrintsTotalsLabelsAndDissection) {
+TEST_F(TotalsCommandTest, PrintsTotalsLabelsAndDissection) {
     dir.write(QStringLiteral("fcdpbudget.DPD"), // found without regard to letter case
               "H,Citizen,Jo,Weekly,500,0,Sam,Monthly,1000\r\n"
               "R,Income,Gift,This Time Only,Other,100\r\n"
@@ -87,7 +87,7 @@ TEST_F(TotalsCommand, PrintsTotalsLabelsAndDissection) {
     EXPECT_TRUE(r.out.contains("3639.48")) << r.out.data();
 }
 
-TEST_F(TotalsCommand, StopsLikeTheRecalculationWithoutLabels) {
+TEST_F(TotalsCommandTest, StopsLikeTheRecalculationWithoutLabels) {
     dir.write(QStringLiteral("FCDPbudget.dpd"), "H,,,Weekly,500,0,,,\r\n"
                                                 "R,Expense,Rent,Weekly,Home,100\r\n"
                                                 "R,Expense,Rent,Weekly,Home,1.200,00\r\n");
@@ -111,7 +111,7 @@ TEST_F(TotalsCommand, StopsLikeTheRecalculationWithoutLabels) {
               QStringLiteral("'5OO' is not a valid floating point value"));
 }
 
-TEST_F(TotalsCommand, MissingOrUnreadableFileExitsWithTwo) {
+TEST_F(TotalsCommandTest, MissingOrUnreadableFileExitsWithTwo) {
     CliRun r = run();
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.out.isEmpty());
@@ -129,7 +129,7 @@ TEST_F(TotalsCommand, MissingOrUnreadableFileExitsWithTwo) {
 
 // What the wizard reads, the command reads: a budget saved as UTF-16 gives
 // its totals; a file with no details is refused as the wizard refuses it.
-TEST_F(TotalsCommand, ReadsTheSavedBudgetAsTheWizardDoes) {
+TEST_F(TotalsCommandTest, ReadsTheSavedBudgetAsTheWizardDoes) {
     const QString budget = QStringLiteral("H,Citizen,\u0141ucja,Weekly,500,0,,,\r\n"
                                           "R,Expense,Groceries,Weekly,Food,19.99\r\n");
     const struct {
@@ -168,7 +168,7 @@ TEST_F(TotalsCommand, ReadsTheSavedBudgetAsTheWizardDoes) {
 // Lines end as an editor ends them; what cannot be read is told, never
 // passed over in silence, and bytes that are no text are an error naming
 // their line.
-TEST_F(TotalsCommand, ReadsEveryLineEndAndTellsWhatItPassedOver) {
+TEST_F(TotalsCommandTest, ReadsEveryLineEndAndTellsWhatItPassedOver) {
     const QByteArray lines[] = {"H,Citizen,Jo,Weekly,500,0,,,",
                                 "R,Expense,Groceries,Weekly,Food,19.99",
                                 "R,Income,Gift,This Time Only,Other,100"};
@@ -219,7 +219,7 @@ TEST_F(TotalsCommand, ReadsEveryLineEndAndTellsWhatItPassedOver) {
 // Without --dir the command reads the budget the program works on: in the
 // folder it is started in when that holds the data files, else in the
 // per-user folder.
-TEST_F(TotalsCommand, WithoutDirReadsTheBudgetWhereTheProgramWorks) {
+TEST_F(TotalsCommandTest, WithoutDirReadsTheBudgetWhereTheProgramWorks) {
     TempDataDir home;
     home.write(QStringLiteral("dawnpath/FCDPbudget.dpd"), "H,Citizen,Jo,Weekly,500,0,,,\r\n");
     TempDataDir portable;
@@ -244,7 +244,7 @@ TEST_F(TotalsCommand, WithoutDirReadsTheBudgetWhereTheProgramWorks) {
 
 // A pipe or a directory in the budget's place is named for what it is, and
 // never holds the command up.
-TEST_F(TotalsCommand, ABudgetThatIsNoFileIsNamedSo) {
+TEST_F(TotalsCommandTest, ABudgetThatIsNoFileIsNamedSo) {
     const QString budget = dir.filePath(QStringLiteral("FCDPbudget.dpd"));
     for (const auto& [what, make] :
          {std::pair{"directory", +[](const QString& p) { return QDir().mkdir(p); }},
@@ -262,7 +262,7 @@ TEST_F(TotalsCommand, ABudgetThatIsNoFileIsNamedSo) {
     }
 }
 
-TEST_F(TotalsCommand, RefusesWhatItCannotHonour) {
+TEST_F(TotalsCommandTest, RefusesWhatItCannotHonour) {
     dir.write(QStringLiteral("FCDPbudget.dpd"), "H,Citizen,Jo,Weekly,500,0,,,\r\n");
     // A locale no one has is refused, not replaced by another.
     CliRun r = run({QStringLiteral("--locale"), QStringLiteral("xx_YY")});

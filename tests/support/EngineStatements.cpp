@@ -1,4 +1,4 @@
-#include "EngineStatements.h"
+#include "support/EngineStatements.h"
 
 #include <algorithm>
 

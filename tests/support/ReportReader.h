@@ -1,15 +1,10 @@
 #pragma once
 
 #include "reports/RecordedReport.h"
+#include "support/QStringPrinting.h"
 
 #include <QList>
 #include <QStringList>
-#include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // Reading a recorded report the way a reader reads the page: lines of text
 // from the top, each line's texts from the left.
