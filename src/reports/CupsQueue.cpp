@@ -1,7 +1,8 @@
 #include "reports/CupsQueue.h"
 
+#include "common/LoadedLibrary.h"
+
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QStringList>
@@ -39,38 +40,26 @@ struct Library {
     QString error; // why it could not be loaded; empty when every function was found
 };
 
-template <typename Function>
-void resolve(QLibrary& library, const char* name, Function*& into, QString& error) {
-    into = reinterpret_cast<Function*>(library.resolve(name));
-    if (into == nullptr && error.isEmpty()) {
-        error = library.errorString();
-    }
-}
-
 Library load() {
     Library c;
-    // Kept loaded until the program ends.
-    QLibrary library(QStringLiteral("cups"), 2);
-    if (!library.load()) {
-        c.error = library.errorString();
-        return c;
-    }
-    resolve(library, "cupsAddOption", c.cupsAddOption, c.error);
-    resolve(library, "cupsFreeOptions", c.cupsFreeOptions, c.error);
-    resolve(library, "cupsServer", c.cupsServer, c.error);
-    resolve(library, "ippPort", c.ippPort, c.error);
-    resolve(library, "cupsEncryption", c.cupsEncryption, c.error);
-    resolve(library, "httpConnect2", c.httpConnect2, c.error);
-    resolve(library, "httpClose", c.httpClose, c.error);
-    resolve(library, "cupsLastError", c.cupsLastError, c.error);
-    resolve(library, "cupsLastErrorString", c.cupsLastErrorString, c.error);
-    resolve(library, "cupsGetNamedDest", c.cupsGetNamedDest, c.error);
-    resolve(library, "cupsFreeDests", c.cupsFreeDests, c.error);
-    resolve(library, "cupsCreateJob", c.cupsCreateJob, c.error);
-    resolve(library, "cupsStartDocument", c.cupsStartDocument, c.error);
-    resolve(library, "cupsWriteRequestData", c.cupsWriteRequestData, c.error);
-    resolve(library, "cupsFinishDocument", c.cupsFinishDocument, c.error);
-    resolve(library, "cupsCancelJob2", c.cupsCancelJob2, c.error);
+    LoadedLibrary library(QStringLiteral("cups"), 2);
+    library.resolve("cupsAddOption", c.cupsAddOption);
+    library.resolve("cupsFreeOptions", c.cupsFreeOptions);
+    library.resolve("cupsServer", c.cupsServer);
+    library.resolve("ippPort", c.ippPort);
+    library.resolve("cupsEncryption", c.cupsEncryption);
+    library.resolve("httpConnect2", c.httpConnect2);
+    library.resolve("httpClose", c.httpClose);
+    library.resolve("cupsLastError", c.cupsLastError);
+    library.resolve("cupsLastErrorString", c.cupsLastErrorString);
+    library.resolve("cupsGetNamedDest", c.cupsGetNamedDest);
+    library.resolve("cupsFreeDests", c.cupsFreeDests);
+    library.resolve("cupsCreateJob", c.cupsCreateJob);
+    library.resolve("cupsStartDocument", c.cupsStartDocument);
+    library.resolve("cupsWriteRequestData", c.cupsWriteRequestData);
+    library.resolve("cupsFinishDocument", c.cupsFinishDocument);
+    library.resolve("cupsCancelJob2", c.cupsCancelJob2);
+    c.error = library.error();
     return c;
 }
 

@@ -1,10 +1,10 @@
 #include "statement/Libofx.h"
 
+#include "common/LoadedLibrary.h"
 #include "statement/StderrCapture.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLibrary>
 #include <QRegularExpression>
 #include <libofx/libofx.h>
 #include <map>
@@ -34,32 +34,20 @@ const char* const kMessageSwitches[] = {"ofx_PARSER_msg",  "ofx_DEBUG_msg",  "of
                                         "ofx_DEBUG5_msg",  "ofx_STATUS_msg", "ofx_INFO_msg",
                                         "ofx_WARNING_msg", "ofx_ERROR_msg"};
 
-template <typename Symbol>
-void resolve(QLibrary& library, const char* name, Symbol*& into, QString& error) {
-    into = reinterpret_cast<Symbol*>(library.resolve(name));
-    if (into == nullptr && error.isEmpty()) {
-        error = library.errorString();
-    }
-}
-
 Library load(const QString& name) {
     Library l;
-    // Kept loaded until the program ends.
-    QLibrary library(name, 7);
-    if (!library.load()) {
-        l.error = library.errorString();
-        return l;
-    }
-    resolve(library, "libofx_get_new_context", l.newContext, l.error);
-    resolve(library, "libofx_free_context", l.freeContext, l.error);
-    resolve(library, "ofx_set_transaction_cb", l.setTransactionCallback, l.error);
-    resolve(library, "ofx_set_statement_cb", l.setStatementCallback, l.error);
-    resolve(library, "ofx_set_status_cb", l.setStatusCallback, l.error);
-    resolve(library, "libofx_proc_file", l.processFile, l.error);
+    LoadedLibrary library(name, 7);
+    library.resolve("libofx_get_new_context", l.newContext);
+    library.resolve("libofx_free_context", l.freeContext);
+    library.resolve("ofx_set_transaction_cb", l.setTransactionCallback);
+    library.resolve("ofx_set_statement_cb", l.setStatementCallback);
+    library.resolve("ofx_set_status_cb", l.setStatusCallback);
+    library.resolve("libofx_proc_file", l.processFile);
     for (const char* name : kMessageSwitches) {
-        resolve(library, name, l.messages[name], l.error);
+        library.resolve(name, l.messages[name]);
     }
-    resolve(library, "ofx_show_position", l.showPosition, l.error);
+    library.resolve("ofx_show_position", l.showPosition);
+    l.error = library.error();
     return l;
 }
 
