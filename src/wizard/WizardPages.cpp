@@ -84,6 +84,12 @@ WizardPages::WizardPages(BudgetDocument& document, const RegionalSettings& regio
     for (int i = 0; i < PageFlow::kPageCount; ++i) {
         addTab(m_sheets[static_cast<std::size_t>(i)], captions[i]);
     }
+    // Where a translation's captions are too long for the bar, every step
+    // stays in sight with its caption shortened, instead of the later steps
+    // going behind scroll buttons.
+    tabBar()->setElideMode(Qt::ElideRight);
+    tabBar()->setUsesScrollButtons(false);
+    nameShortenedTabs();
     connect(this, &QTabWidget::currentChanged, this, &WizardPages::pageChanged);
     // A second click within the double-click time (a tab, Ctrl+Z, the tab
     // again) arrives as a double click, which a tab bar does not take as a
@@ -129,6 +135,15 @@ void WizardPages::setTabShown(int position, bool shown) {
     // pass over disabled tabs but not over merely hidden ones.
     setTabVisible(position, shown);
     setTabEnabled(position, shown);
+    nameShortenedTabs();
+}
+
+void WizardPages::nameShortenedTabs() {
+    // The bar's own size is that of its captions in full.
+    const bool shortened = tabBar()->sizeHint().width() > width();
+    for (int position = 0; position < count(); ++position) {
+        setTabToolTip(position, shortened ? tabText(position) : QString());
+    }
 }
 
 void WizardPages::showRevealed(const PageFlow& flow) {

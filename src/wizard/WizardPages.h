@@ -68,6 +68,7 @@ private:
         return m_grids[static_cast<std::size_t>(section)];
     }
     void setTabShown(int position, bool shown);
+    void nameShortenedTabs();
 
     BudgetDocument& m_document;
     const RegionalSettings& m_regional;

@@ -356,8 +356,21 @@ QStringList faultsOf(QWidget* window, const QString& state, const QStringList& d
                    group && !group->title().isEmpty()) {
             faults.text(group, QStringLiteral("group title"), group->title());
         } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            // Captions too long for the bar may be shortened, each tab then
+            // naming its page in full as its tooltip; none may go out of sight.
+            const bool shortened = tabs->sizeHint().width() > tabs->width();
             for (int tab = 0; tab < tabs->count(); ++tab) {
-                faults.text(tabs, QStringLiteral("tab"), caption(tabs->tabText(tab)));
+                if (!tabs->isTabVisible(tab)) {
+                    continue;
+                }
+                const QString text = caption(tabs->tabText(tab));
+                faults.text(tabs, QStringLiteral("tab"), text);
+                if (!tabs->rect().contains(tabs->tabRect(tab))) {
+                    faults.width(tabs, text, tabs->tabRect(tab).right(), tabs->width());
+                }
+                if (shortened && caption(tabs->tabToolTip(tab)) != text) {
+                    faults.width(tabs, text, tabs->sizeHint().width(), tabs->width());
+                }
             }
         } else if (auto* box = qobject_cast<QLineEdit*>(widget);
                    box && !box->placeholderText().isEmpty()) {
