@@ -1,6 +1,7 @@
 #include "charts/PieSlices.h"
 
 #include "common/RegionalSettings.h"
+#include "ui/HouseStyle.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -10,8 +11,6 @@ namespace PieSlices {
 
 namespace {
 
-const QColor kMaroon(128, 0, 0);
-const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 
 // Categories below this share of the whole go into "All Others".
@@ -35,15 +34,16 @@ QList<Slice> incomeSlices(Money income, Money expenses, IncomeView view) {
     const long double out = expenses.units();
     const bool comparison = view == IncomeView::Comparison;
     if (income.tenThousandths() < expenses.tenThousandths()) {
-        slices.append(comparison ? Slice{QCoreApplication::translate("PieSlices", "Income"),
-                                         static_cast<double>(in), kMaroon}
-                                 : Slice{QCoreApplication::translate("PieSlices", "Overspent"),
-                                         static_cast<double>(out - in), kMaroon});
+        slices.append(comparison
+                          ? Slice{QCoreApplication::translate("PieSlices", "Income"),
+                                  static_cast<double>(in), HouseStyle::kSpendingFigure}
+                          : Slice{QCoreApplication::translate("PieSlices", "Overspent"),
+                                  static_cast<double>(out - in), HouseStyle::kSpendingFigure});
     } else {
         slices.append(comparison ? Slice{QCoreApplication::translate("PieSlices", "Income"),
-                                         static_cast<double>(in), kGreen}
+                                         static_cast<double>(in), HouseStyle::kIncomeFigure}
                                  : Slice{QCoreApplication::translate("PieSlices", "Remaining"),
-                                         static_cast<double>(in - out), kGreen});
+                                         static_cast<double>(in - out), HouseStyle::kIncomeFigure});
     }
     if (expenses.tenThousandths() > 0) {
         slices.append(Slice{QCoreApplication::translate("PieSlices", "Expenses"),

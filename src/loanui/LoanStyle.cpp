@@ -5,7 +5,6 @@
 #include "ui/TextRoom.h"
 #include "ui/WheelGuard.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -18,10 +17,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -33,34 +30,10 @@ namespace {
 // some in a language whose texts are longer.
 int textShortfall(const QWidget* window) {
     int most = 0;
-    for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty()) {
-            const int room = label->contentsRect().width() - 2 * label->margin();
-            most = std::max(most, label->fontMetrics().horizontalAdvance(label->text()) - room);
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisible()) {
+            most = std::max(most, TextRoom::shortfall(widget));
         }
-    }
-    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || button->text().isEmpty()) {
-            continue;
-        }
-        QString shown = button->text();
-        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-        shown.remove(u'&');
-        shown.replace(u'\x01', u'&');
-        int room = button->contentsRect().width();
-        if (qobject_cast<const QCheckBox*>(button) != nullptr ||
-            qobject_cast<const QRadioButton*>(button) != nullptr) {
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            const auto element = qobject_cast<const QCheckBox*>(button) != nullptr
-                                     ? QStyle::SE_CheckBoxContents
-                                     : QStyle::SE_RadioButtonContents;
-            room = button->style()->subElementRect(element, &option, button).width();
-        } else if (!button->icon().isNull()) {
-            room -= button->iconSize().width() + 4;
-        }
-        most = std::max(most, button->fontMetrics().horizontalAdvance(shown) - room);
     }
     return most;
 }

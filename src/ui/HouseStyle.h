@@ -22,6 +22,10 @@ inline const QColor kHeaderBand{0x00, 0x00, 0x8C};
 inline const QColor kDarkPanel{0x00, 0x00, 0x66};
 // What the budget does not cover: rate-table rows on screen and on paper.
 inline const QColor kShortfall{0xF2, 0x9E, 0x9E};
+// Income and what is left of it, and spending and what is overspent: the
+// Summary's totals and the slices of the income chart.
+inline const QColor kIncomeFigure{0x00, 0x80, 0x00};
+inline const QColor kSpendingFigure{0x80, 0x00, 0x00};
 
 // "MS Sans Serif" at a pixel height (8 point is 11 pixels). Where it is not
 // installed an Arial-compatible face stands in, which keeps the widths close.

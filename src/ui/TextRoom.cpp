@@ -57,12 +57,11 @@ int buttonShortfall(const QAbstractButton* button) {
         room = button->style()
                    ->subElementRect(QStyle::SE_RadioButtonContents, &option, button)
                    .width();
+    } else if (!button->icon().isNull()) {
+        room -= button->iconSize().width() + 4;
     } else {
         // A push button's bevel takes a few pixels on either side.
         room -= kBevel;
-        if (!button->icon().isNull()) {
-            room -= button->iconSize().width() + 4;
-        }
     }
     return std::max(0, needed - room);
 }

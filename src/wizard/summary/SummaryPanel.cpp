@@ -15,9 +15,6 @@ namespace {
 constexpr int kFigureWidth = 110;
 constexpr int kColumnGap = 24;
 
-const QColor kGreen(0, 128, 0);
-const QColor kMaroon(128, 0, 0);
-
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(HouseStyle::sansSerif());
@@ -39,15 +36,15 @@ QLabel* value(const QString& name, const QColor& colour, QWidget* parent) {
 
 SummaryPanel::SummaryPanel(const RegionalSettings& regional, QWidget* parent)
     : QWidget(parent), m_chart(new PieChartView(PieChartView::summaryLook(), regional, this)),
-      m_wages(value(QStringLiteral("lbtotalwages"), kGreen, this)),
-      m_additional(value(QStringLiteral("lbtotaladditional"), kGreen, this)),
-      m_income(value(QStringLiteral("lbtotalincome"), kGreen, this)),
-      m_regulars(value(QStringLiteral("lbtotalregulars"), kMaroon, this)),
+      m_wages(value(QStringLiteral("lbtotalwages"), HouseStyle::kIncomeFigure, this)),
+      m_additional(value(QStringLiteral("lbtotaladditional"), HouseStyle::kIncomeFigure, this)),
+      m_income(value(QStringLiteral("lbtotalincome"), HouseStyle::kIncomeFigure, this)),
+      m_regulars(value(QStringLiteral("lbtotalregulars"), HouseStyle::kSpendingFigure, this)),
       m_longTermCaption(caption(tr("Long Term Expenses per Year:"), this)),
-      m_longTerm(value(QStringLiteral("lbtotallongterm"), kMaroon, this)),
+      m_longTerm(value(QStringLiteral("lbtotallongterm"), HouseStyle::kSpendingFigure, this)),
       m_savingsCaption(caption(tr("Savings per Year:"), this)),
-      m_savings(value(QStringLiteral("lbtotalsavings"), kMaroon, this)),
-      m_expenses(value(QStringLiteral("lbtotalexpenses"), kMaroon, this)),
+      m_savings(value(QStringLiteral("lbtotalsavings"), HouseStyle::kSpendingFigure, this)),
+      m_expenses(value(QStringLiteral("lbtotalexpenses"), HouseStyle::kSpendingFigure, this)),
       m_notCounted(caption(QString(), this)) {
     HouseStyle::setBackground(this, HouseStyle::kPagePanel);
 
